@@ -1,0 +1,12 @@
+# korvane_add_test(NAME <target> SOURCES <files...> LIBS <libs...>)
+# One GoogleTest executable per subsystem; cases are discovered for CTest.
+function(korvane_add_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(NOT KORVANE_BUILD_TESTS)
+    return()
+  endif()
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} korvane_testsupport GTest::gtest_main)
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "KORVANE_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+endfunction()

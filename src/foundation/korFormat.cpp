@@ -1,0 +1,268 @@
+#include "foundation/korFormat.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "foundation/korException.h"
+
+namespace kor {
+namespace {
+
+[[noreturn]] void Invalid(std::string_view format) {
+  std::string message = "Format '";
+  message.append(format);
+  message.append("' invalid or incompatible with argument");
+  throw EConvertError(message);
+}
+
+std::string AddThousands(const std::string& digits) {
+  // digits: optional '-', integer part, optional fraction
+  std::size_t start = (!digits.empty() && digits[0] == '-') ? 1 : 0;
+  std::size_t dot = digits.find('.');
+  std::size_t intEnd = dot == std::string::npos ? digits.size() : dot;
+  std::string out = digits.substr(0, start);
+  std::size_t len = intEnd - start;
+  for (std::size_t i = 0; i < len; ++i) {
+    if (i > 0 && (len - i) % 3 == 0) out.push_back(',');
+    out.push_back(digits[start + i]);
+  }
+  out.append(digits, intEnd, std::string::npos);
+  return out;
+}
+
+// Scientific form with a sign and at least three exponent digits ("1.50000000000000E+003").
+std::string Scientific(double value, int precision) {
+  if (precision < 1) precision = 1;
+  if (precision > 18) precision = 18;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*E", precision - 1, value);
+  std::string text(buffer);
+  std::size_t e = text.find('E');
+  if (e == std::string::npos) return text;
+  std::string mantissa = text.substr(0, e);
+  char sign = text[e + 1];
+  std::string exponent = text.substr(e + 2);
+  while (exponent.size() < 3) exponent.insert(exponent.begin(), '0');
+  return mantissa + "E" + sign + exponent;
+}
+
+// General form: the shortest of fixed and scientific for the given significant digits.
+std::string General(double value, int precision) {
+  if (precision < 1 || precision > 15) precision = 15;
+  if (value == 0) return "0";
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*E", precision - 1, value);
+  std::string text(buffer);
+  std::size_t e = text.find('E');
+  int exponent = std::atoi(text.c_str() + e + 1);
+  std::string mantissa = text.substr(0, e);
+  bool negative = mantissa[0] == '-';
+  std::string digits;
+  for (char c : mantissa)
+    if (c >= '0' && c <= '9') digits.push_back(c);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out = negative ? "-" : "";
+  if (exponent >= precision || exponent < -5) {
+    out.push_back(digits[0]);
+    if (digits.size() > 1) {
+      out.push_back('.');
+      out.append(digits, 1, std::string::npos);
+    }
+    out.push_back('E');
+    if (exponent < 0) out.push_back('-');
+    out.append(std::to_string(std::abs(exponent)));
+    return out;
+  }
+  if (exponent < 0) {
+    out.append("0.");
+    out.append(static_cast<std::size_t>(-exponent - 1), '0');
+    out.append(digits);
+    return out;
+  }
+  std::size_t intDigits = static_cast<std::size_t>(exponent) + 1;
+  if (digits.size() <= intDigits) {
+    out.append(digits);
+    out.append(intDigits - digits.size(), '0');
+  } else {
+    out.append(digits, 0, intDigits);
+    out.push_back('.');
+    out.append(digits, intDigits, std::string::npos);
+  }
+  return out;
+}
+
+std::string Fixed(double value, int decimals) {
+  char buffer[400];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  std::string text(buffer);
+  // "-0.00" reads oddly in messages; print the plain zero.
+  if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
+}
+
+}  // namespace
+
+std::string FloatToStr(double value) { return General(value, 15); }
+
+std::string FloatToStrF(double value, int decimals) { return Fixed(value, decimals); }
+
+std::string FormatList(std::string_view format, std::initializer_list<FormatArg> args) {
+  std::vector<const FormatArg*> list;
+  list.reserve(args.size());
+  for (const FormatArg& a : args) list.push_back(&a);
+
+  std::string out;
+  out.reserve(format.size() + 16 * list.size());
+  std::size_t next = 0;
+  std::size_t i = 0;
+  auto takeNumber = [&](int& value) -> bool {
+    if (i < format.size() && format[i] == '*') {
+      ++i;
+      if (next >= list.size()) Invalid(format);
+      const auto& v = list[next++]->Value();
+      if (auto p = std::get_if<std::int64_t>(&v)) value = static_cast<int>(*p);
+      else if (auto q = std::get_if<std::uint64_t>(&v)) value = static_cast<int>(*q);
+      else Invalid(format);
+      return true;
+    }
+    bool any = false;
+    value = 0;
+    while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
+      value = value * 10 + (format[i] - '0');
+      ++i;
+      any = true;
+    }
+    return any;
+  };
+
+  while (i < format.size()) {
+    char c = format[i];
+    if (c != '%') {
+      out.push_back(c);
+      ++i;
+      continue;
+    }
+    ++i;
+    if (i >= format.size()) Invalid(format);
+    if (format[i] == '%') {
+      out.push_back('%');
+      ++i;
+      continue;
+    }
+    // [index ":"] ["-"] [width] ["." precision] type
+    int number = 0;
+    std::size_t mark = i;
+    if (takeNumber(number) && i < format.size() && format[i] == ':') {
+      next = static_cast<std::size_t>(number);
+      ++i;
+    } else {
+      i = mark;
+    }
+    bool left = false;
+    if (i < format.size() && format[i] == '-') {
+      left = true;
+      ++i;
+    }
+    int width = 0;
+    takeNumber(width);
+    int precision = -1;
+    if (i < format.size() && format[i] == '.') {
+      ++i;
+      int p = 0;
+      takeNumber(p);
+      precision = p;
+    }
+    if (i >= format.size()) Invalid(format);
+    char type = static_cast<char>(format[i] | 0x20);
+    ++i;
+    if (next >= list.size()) Invalid(format);
+    const auto& value = list[next++]->Value();
+
+    std::string piece;
+    auto asInteger = [&](bool& isSigned, std::int64_t& s, std::uint64_t& u) {
+      if (auto p = std::get_if<std::int64_t>(&value)) {
+        isSigned = true;
+        s = *p;
+      } else if (auto q = std::get_if<std::uint64_t>(&value)) {
+        isSigned = false;
+        u = *q;
+      } else {
+        Invalid(format);
+      }
+    };
+    auto asFloat = [&]() -> double {
+      if (auto p = std::get_if<double>(&value)) return *p;
+      if (auto p = std::get_if<std::int64_t>(&value)) return static_cast<double>(*p);
+      if (auto p = std::get_if<std::uint64_t>(&value)) return static_cast<double>(*p);
+      Invalid(format);
+    };
+    switch (type) {
+      case 'd':
+      case 'u': {
+        bool isSigned = false;
+        std::int64_t s = 0;
+        std::uint64_t u = 0;
+        asInteger(isSigned, s, u);
+        bool negative = false;
+        std::string digits;
+        if (isSigned && type == 'd') {
+          negative = s < 0;
+          digits = std::to_string(negative ? 0 - static_cast<std::uint64_t>(s) : static_cast<std::uint64_t>(s));
+        } else {
+          // %u of a negative number shows its 32-bit two's complement, as the texts expect.
+          std::uint64_t v = isSigned ? (s < 0 ? static_cast<std::uint32_t>(s) : static_cast<std::uint64_t>(s)) : u;
+          digits = std::to_string(v);
+        }
+        if (precision > 0 && static_cast<int>(digits.size()) < precision)
+          digits.insert(0, static_cast<std::size_t>(precision) - digits.size(), '0');
+        piece = negative ? "-" + digits : digits;
+        break;
+      }
+      case 'x': {
+        bool isSigned = false;
+        std::int64_t s = 0;
+        std::uint64_t u = 0;
+        asInteger(isSigned, s, u);
+        std::uint64_t v = isSigned ? static_cast<std::uint64_t>(s) : u;
+        if (isSigned && s < 0 && s >= INT32_MIN) v = static_cast<std::uint32_t>(s);
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%llX", static_cast<unsigned long long>(v));
+        piece = buffer;
+        if (precision > 0 && static_cast<int>(piece.size()) < precision)
+          piece.insert(0, static_cast<std::size_t>(precision) - piece.size(), '0');
+        break;
+      }
+      case 'f':
+        piece = Fixed(asFloat(), precision < 0 ? 2 : precision);
+        break;
+      case 'n':
+        piece = AddThousands(Fixed(asFloat(), precision < 0 ? 2 : precision));
+        break;
+      case 'e':
+        piece = Scientific(asFloat(), precision < 0 ? 15 : precision);
+        break;
+      case 'g':
+        piece = General(asFloat(), precision < 0 ? 15 : precision);
+        break;
+      case 's': {
+        auto p = std::get_if<std::string_view>(&value);
+        if (!p) Invalid(format);
+        piece.assign(precision >= 0 && static_cast<std::size_t>(precision) < p->size() ? p->substr(0, precision) : *p);
+        break;
+      }
+      default:
+        Invalid(format);
+    }
+    if (static_cast<int>(piece.size()) < width) {
+      std::string pad(static_cast<std::size_t>(width) - piece.size(), ' ');
+      piece = left ? piece + pad : pad + piece;
+    }
+    out.append(piece);
+  }
+  return out;
+}
+
+}  // namespace kor

@@ -1,0 +1,31 @@
+#pragma once
+// GUIDs, held as 16 bytes and written as 38-character braced upper-case text.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kor {
+
+struct TGUID {
+  std::uint32_t D1 = 0;
+  std::uint16_t D2 = 0;
+  std::uint16_t D3 = 0;
+  std::array<std::uint8_t, 8> D4{};
+
+  friend bool operator==(const TGUID&, const TGUID&) = default;
+};
+
+// "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"
+std::string GUIDToString(const TGUID& guid);
+bool TryStringToGUID(std::string_view text, TGUID& guid);
+// Raises EConvertError naming the text when it is not a braced GUID.
+TGUID StringToGUID(std::string_view text);
+// A new random (version 4) GUID from the operating system's entropy.
+TGUID CreateGUID();
+
+const TGUID& NullGUID();
+bool IsNullGUID(const TGUID& guid);
+
+}  // namespace kor

@@ -1,0 +1,7 @@
+#include "foundation/korVersion.h"
+
+namespace kor {
+
+const char* ProgramVersion() { return KORVANE_VERSION; }
+
+}  // namespace kor
