@@ -1,0 +1,37 @@
+#pragma once
+// The one variant of the system: NULL, boolean, 64-bit integer, double, date-time or text.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "foundation/korDateTime.h"
+
+namespace kor {
+
+// A date-time kept apart from plain doubles (both are doubles underneath).
+struct TVarDateTime {
+  TDateTime Value = 0;
+  bool operator==(const TVarDateTime&) const = default;
+};
+
+using TVariant = std::variant<std::monostate, bool, std::int64_t, double, TVarDateTime, std::string>;
+
+inline bool VarIsNull(const TVariant& value) { return std::holds_alternative<std::monostate>(value); }
+
+// Equality as a user reads it: integers, doubles and date-times compare by number; otherwise
+// both values must be of the same kind and equal.
+inline bool VarSameValue(const TVariant& a, const TVariant& b) {
+  auto number = [](const TVariant& v, double& out) {
+    if (auto* i = std::get_if<std::int64_t>(&v)) out = static_cast<double>(*i);
+    else if (auto* d = std::get_if<double>(&v)) out = *d;
+    else if (auto* t = std::get_if<TVarDateTime>(&v)) out = t->Value;
+    else return false;
+    return true;
+  };
+  double x = 0, y = 0;
+  if (number(a, x) && number(b, y)) return x == y;
+  return a == b;
+}
+
+}  // namespace kor
