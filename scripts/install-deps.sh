@@ -3,10 +3,12 @@
 # Safe to run again: only missing packages are installed.
 set -euo pipefail
 
+# firebird3.0-server only supplies /usr/sbin/firebird: the network tests start their own
+# server process on a free port, so the package's own service need not run.
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev
-  libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils
+  libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server
   libzip-dev
   python3
 )
