@@ -1,0 +1,202 @@
+#include "filler/generation/korDataLibrary.h"
+
+#include <zip.h>
+
+#include <filesystem>
+
+#include "foundation/korFolders.h"
+#include "foundation/korFormat.h"
+#include "foundation/korText.h"
+
+namespace kor {
+namespace {
+
+struct TCatalogueEntry {
+  int Category;
+  int ID;
+  std::string_view Name;
+};
+
+constexpr TCatalogueEntry Catalogue[] = {
+    {4, 4000, "All Available Last Names"},
+    {4, 4001, "American"},
+    {4, 4032, "Belgian"},
+    {4, 4031, "Dutch"},
+    {4, 4034, "Spanish"},
+    {3, 30000, "Male"},
+    {3, 30001, "Female"},
+    {3, 3000, "Male & Female"},
+    {3, 30010, "American: Male"},
+    {3, 30011, "American: Female"},
+    {3, 3001, "American: Male & Female"},
+    {3, 30320, "Belgian: Male"},
+    {3, 30321, "Belgian: Female"},
+    {3, 3032, "Belgian: Male & Female"},
+    {3, 30310, "Dutch: Male"},
+    {3, 30311, "Dutch: Female"},
+    {3, 3031, "Dutch: Male & Female"},
+    {3, 30340, "Spanish: Male"},
+    {3, 30341, "Spanish: Female"},
+    {3, 3034, "Spanish: Male & Female"},
+    {1, 1000, "All Available Cities"},
+    {1, 1061, "Australia"},
+    {1, 1032, "Belgium"},
+    {1, 1033, "France"},
+    {1, 1049, "Germany"},
+    {1, 1034, "Spain"},
+    {1, 1031, "The Netherlands"},
+    {1, 1044, "United Kingdom"},
+    {1, 1001, "United States"},
+    {2, 2000, "All Available Streets"},
+    {2, 2061, "Australia"},
+    {2, 2032, "Belgium"},
+    {2, 2033, "France"},
+    {2, 2049, "Germany"},
+    {2, 2034, "Spain"},
+    {2, 2031, "The Netherlands"},
+    {2, 2044, "United Kingdom"},
+    {2, 2001, "United States"},
+    {0, 100, "Countries"},
+    {0, 200, "Company Names"},
+    {0, 152, "US State Codes"},
+    {0, 151, "US State Names"},
+};
+
+// Older IDs, and the Belgian name lists that the Dutch ones serve.
+constexpr std::pair<int, int> MappedIDs[] = {
+    {1, 4000},      {2, 100},       {3, 200},       {4, 2000},  {5, 3000},
+    {7, 30001},     {8, 30000},     {9, 152},       {10, 151},  {50, 30340},
+    {51, 30341},    {52, 4034},     {53, 3034},     {3032, 3031}, {4032, 4031},
+    {30320, 30310}, {30321, 30311},
+};
+
+struct TUnion {
+  int ID;
+  std::initializer_list<int> Parts;
+};
+
+const TUnion Unions[] = {
+    {3000, {30000, 30001}},
+    {30000, {30010, 30310, 30340}},
+    {30001, {30011, 30311, 30341}},
+    {3001, {30010, 30011}},
+    {3031, {30310, 30311}},
+    {3034, {30340, 30341}},
+    {4000, {4034, 4031, 4001}},
+    {1000, {1001, 1031, 1032, 1034, 1033, 1044, 1049, 1061}},
+    {2000, {2001, 2031, 2032, 2034, 2033, 2044, 2049, 2061}},
+};
+
+int ResolveID(int ID) {
+  for (const auto& [from, to] : MappedIDs)
+    if (from == ID) return to;
+  return ID;
+}
+
+TDataLibraryInfo ToInfo(const TCatalogueEntry& entry) { return {std::string(entry.Name), entry.ID, entry.Category}; }
+
+struct TZipDiscard {
+  void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct TZipFileClose {
+  void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+
+// One item per line; CR LF and LF both end a line, and a final line end adds no item.
+void SplitLines(std::string_view text, TDataLibraryList& list) {
+  constexpr std::string_view Utf8BOM = "\xEF\xBB\xBF";
+  if (text.starts_with(Utf8BOM)) text.remove_prefix(Utf8BOM.size());
+  while (!text.empty()) {
+    std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    list.emplace_back(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+}
+
+}  // namespace
+
+TDataLibrary::TDataLibrary(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
+
+const TDataLibraryList& TDataLibrary::GetList(int ID) {
+  ID = ResolveID(ID);
+  if (ID < 0 || ID > MaxID) throw EDataLibraryError(Format("Invalid data library ID: %d", ID));
+  auto found = lists_.find(ID);
+  if (found != lists_.end()) return *found->second;
+  // The slot exists before loading, so that a failed load is not retried.
+  TDataLibraryList& list = *lists_.emplace(ID, std::make_unique<TDataLibraryList>()).first->second;
+  TDataLibraryList loaded;
+  LoadList(ID, loaded);
+  list = std::move(loaded);
+  return list;
+}
+
+void TDataLibrary::LoadList(int ID, TDataLibraryList& list) {
+  for (const TUnion& u : Unions) {
+    if (u.ID != ID) continue;
+    for (int part : u.Parts) {
+      const TDataLibraryList& items = GetList(part);
+      list.insert(list.end(), items.begin(), items.end());
+    }
+    return;
+  }
+  LoadArchive(ID, list);
+}
+
+void TDataLibrary::LoadArchive(int ID, TDataLibraryList& list) const {
+  const std::string fileName = dataFolder_ + "datalib" + IntToStr(ID) + ".dlb";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(fileName, ec))
+    throw EDataLibraryError(Format("File \"%s\" does not exist, is the data library ID %d correct?", fileName, ID));
+
+  int errorCode = 0;
+  std::unique_ptr<zip_t, TZipDiscard> archive(zip_open(fileName.c_str(), ZIP_RDONLY, &errorCode));
+  if (!archive) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, errorCode);
+    std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    throw EDataLibraryError(Format("File \"%s\" is not a readable data library archive: %s", fileName, reason));
+  }
+  if (zip_get_num_entries(archive.get(), 0) <= 0) throw EDataLibraryError(Format("File \"%s\" holds not data files.", fileName));
+
+  const std::string password = passwordPrefix_ + IntToStr(ID);
+  std::unique_ptr<zip_file_t, TZipFileClose> entry(zip_fopen_index_encrypted(archive.get(), 0, 0, password.c_str()));
+  if (!entry)
+    throw EDataLibraryError(Format("File \"%s\" cannot be read: %s", fileName, zip_strerror(archive.get())));
+  std::string bytes;
+  char buffer[65536];
+  zip_int64_t count;
+  while ((count = zip_fread(entry.get(), buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(count));
+  if (count < 0)
+    throw EDataLibraryError(Format("File \"%s\" cannot be read: %s", fileName, zip_file_strerror(entry.get())));
+  SplitLines(bytes, list);
+}
+
+int TDataLibrary::Count() const { return static_cast<int>(std::size(Catalogue)); }
+
+TDataLibraryInfo TDataLibrary::GetInfo(int index) const {
+  KOR_ASSERT(index >= 0 && index < Count(), "Data library catalogue index out of range");
+  return ToInfo(Catalogue[index]);
+}
+
+std::optional<TDataLibraryInfo> TDataLibrary::FindByID(int ID) const {
+  for (auto it = std::rbegin(Catalogue); it != std::rend(Catalogue); ++it)
+    if (it->ID == ID) return ToInfo(*it);
+  return std::nullopt;
+}
+
+std::optional<TDataLibraryInfo> TDataLibrary::FindByName(std::string_view name) const {
+  for (auto it = std::rbegin(Catalogue); it != std::rend(Catalogue); ++it)
+    if (SameText(it->Name, name)) return ToInfo(*it);
+  return std::nullopt;
+}
+
+TDataLibrary& DataLibrary() {
+  static TDataLibrary library(Folders().DataFolder);
+  return library;
+}
+
+}  // namespace kor
