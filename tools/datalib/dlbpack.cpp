@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <regex>
 #include <string>

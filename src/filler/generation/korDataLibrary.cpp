@@ -3,6 +3,9 @@
 #include <zip.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <iterator>
+#include <utility>
 
 #include "foundation/korFolders.h"
 #include "foundation/korFormat.h"
