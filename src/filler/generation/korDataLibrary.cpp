@@ -7,6 +7,7 @@
 #include <iterator>
 #include <utility>
 
+#include "foundation/korEncoding.h"
 #include "foundation/korFolders.h"
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
@@ -107,8 +108,6 @@ struct TZipFileClose {
 
 // One item per line; CR LF and LF both end a line, and a final line end adds no item.
 void SplitLines(std::string_view text, TDataLibraryList& list) {
-  constexpr std::string_view Utf8BOM = "\xEF\xBB\xBF";
-  if (text.starts_with(Utf8BOM)) text.remove_prefix(Utf8BOM.size());
   while (!text.empty()) {
     std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
@@ -175,7 +174,8 @@ void TDataLibrary::LoadArchive(int ID, TDataLibraryList& list) const {
   while ((count = zip_fread(entry.get(), buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(count));
   if (count < 0)
     throw EDataLibraryError(Format("File \"%s\" cannot be read: %s", fileName, zip_file_strerror(entry.get())));
-  SplitLines(bytes, list);
+  // Encoding from the byte-order mark, else the Windows code page lists were made in.
+  SplitLines(DecodeBufferByBOM(bytes, encANSI), list);
 }
 
 int TDataLibrary::Count() const { return static_cast<int>(std::size(Catalogue)); }

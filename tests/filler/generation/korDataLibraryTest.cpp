@@ -116,13 +116,25 @@ TEST(DataLibraryTest, AFailedLoadReportsOnceAndThenGivesTheEmptyList) {
   }
 }
 
-TEST(DataLibraryTest, ReadsOneItemPerLineWithThePasswordPrefixSetting) {
+TEST(DataLibraryTest, ReadsOneItemPerLineInTheEncodingOfTheByteOrderMark) {
+  struct Case {
+    int ID;
+    std::string Bytes;
+    TDataLibraryList Items;
+  };
+  const Case cases[] = {
+      {4001, "\xEF\xBB\xBFSmith\r\nJones\r\n\r\nM\xC3\xBCller\r\n", {"Smith", "Jones", "", "M\xC3\xBCller"}},
+      {4031, std::string("\xFF\xFEJ\0\xE9\0\n\0B\0o\0s\0", 14), {"J\xC3\xA9", "Bos"}},
+      {4034, "Pe\xF1" "a\nRuiz", {"Pe\xC3\xB1" "a", "Ruiz"}},
+  };
   test::TempFolder folder;
-  WriteArchive(folder.File("datalib4001.dlb"), "\xEF\xBB\xBFSmith\r\nJones\r\n\r\nM\xC3\xBCller\r\n", "Other12344001");
   TDataLibrary library(folder.Path().string() + "/");
   EXPECT_EQ(library.PasswordPrefix(), DefaultDataLibraryPasswordPrefix);
   library.SetPasswordPrefix("Other1234");
-  EXPECT_EQ(library.GetList(4001), (TDataLibraryList{"Smith", "Jones", "", "M\xC3\xBCller"}));
+  for (const Case& c : cases) {
+    WriteArchive(folder.File("datalib" + std::to_string(c.ID) + ".dlb"), c.Bytes, "Other1234" + std::to_string(c.ID));
+    EXPECT_EQ(library.GetList(c.ID), c.Items) << c.ID;
+  }
 }
 
 TEST(DataLibraryTest, FindPicksTheLastMatchingCatalogueEntry) {
