@@ -1,5 +1,6 @@
 #include "foundation/korEncoding.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -139,6 +140,16 @@ void AppendEncoded(std::string& out, char32_t c, TTextEncoding encoding) {
 
 std::string SystemReason() { return std::strerror(errno); }
 
+// A folder opens like a file and then reads as empty; refuse it as the system would.
+std::unique_ptr<std::ifstream> OpenForReading(const std::string& fileName) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(fileName, ignored))
+    throw EFOpenError(Format("Cannot open file \"%s\". %s", fileName, std::strerror(EISDIR)));
+  auto in = std::make_unique<std::ifstream>(fileName, std::ios::binary);
+  if (!*in) throw EFOpenError(Format("Cannot open file \"%s\". %s", fileName, SystemReason()));
+  return in;
+}
+
 }  // namespace
 
 std::string EncodingName(TTextEncoding encoding) {
@@ -182,10 +193,8 @@ std::optional<TTextEncoding> DetectBOM(std::string_view bytes) {
 }
 
 TTextEncoding DetectFileEncoding(const std::string& fileName, TTextEncoding fallback) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw EFOpenError(Format("Cannot open file \"%s\". %s", fileName, SystemReason()));
   std::string head(5, '\0');
-  in.read(head.data(), 5);
+  OpenForReading(fileName)->read(head.data(), 5);
   return DetectBOM(head).value_or(fallback);
 }
 
@@ -249,11 +258,10 @@ std::string CodePointsToUTF8(std::u32string_view codePoints) {
 }
 
 std::string ReadFileBytes(const std::string& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw EFOpenError(Format("Cannot open file \"%s\". %s", fileName, SystemReason()));
+  auto in = OpenForReading(fileName);
   std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) throw EFOpenError(Format("Cannot read file \"%s\". %s", fileName, SystemReason()));
+  bytes << in->rdbuf();
+  if (in->bad()) throw EFOpenError(Format("Cannot read file \"%s\". %s", fileName, SystemReason()));
   return std::move(bytes).str();
 }
 
@@ -280,12 +288,7 @@ void WriteFileBytes(const std::string& fileName, std::string_view bytes) {
 }
 
 TTextReader::TTextReader(const std::string& fileName, TTextEncoding encoding, bool detectBOM, std::size_t bufferSize)
-    : encoding_(encoding), bufferSize_(bufferSize < 16 ? 16 : bufferSize) {
-  auto file = std::make_unique<std::ifstream>(fileName, std::ios::binary);
-  if (!*file) throw EFOpenError(Format("Cannot open file \"%s\". %s", fileName, SystemReason()));
-  stream_ = std::move(file);
-  Start(detectBOM);
-}
+    : TTextReader(OpenForReading(fileName), encoding, detectBOM, bufferSize) {}
 
 TTextReader::TTextReader(std::unique_ptr<std::istream> stream, TTextEncoding encoding, bool detectBOM,
                          std::size_t bufferSize)

@@ -165,6 +165,7 @@ TEST(Encoding, FilesThatCannotBeReadOrWritten) {
   EXPECT_THROW(ReadFileBytes(missing), EFOpenError);
   EXPECT_THROW(DetectFileEncoding(missing), EFOpenError);
   EXPECT_THROW(TTextReader(missing, encUTF8, false), EFOpenError);
+  EXPECT_THROW(ReadFileBytes(folder.Path().string()), EFOpenError);  // a folder is no file
   try {
     ReadFileBytes(missing);
   } catch (const EFOpenError& e) {

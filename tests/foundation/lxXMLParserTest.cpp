@@ -91,6 +91,7 @@ TEST(XMLDocument, FileIsWrittenByteForByte) {
   item.AddAttribute("Bin", "00FF7A", true);
   item.AddTextNode("Data", "x\r\ny");
   root.AddNode("Empty");
+  root.AddTextNode("Note", "");
 
   kor::test::TempFolder folder;
   const std::string file = folder.File("doc.xml");
@@ -105,6 +106,9 @@ TEST(XMLDocument, FileIsWrittenByteForByte) {
             "    </ITEM>\r\n"
             "    <EMPTY>\r\n"
             "    </EMPTY>\r\n"
+            "    <NOTE>\r\n"
+            "<![CDATA[]]>\r\n"
+            "    </NOTE>\r\n"
             "</ROOT>\r\n");
 }
 
