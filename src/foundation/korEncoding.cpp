@@ -223,6 +223,45 @@ std::string DecodeBufferByBOM(std::string_view bytes, TTextEncoding fallback) {
   return DecodeText(bytes, fallback);
 }
 
+bool IsValidUTF8(std::string_view bytes) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    unsigned char c = static_cast<unsigned char>(bytes[i]);
+    std::size_t extra;
+    char32_t minimum;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if ((c & 0xE0) == 0xC0) {
+      extra = 1;
+      minimum = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+      extra = 2;
+      minimum = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+      extra = 3;
+      minimum = 0x10000;
+    } else {
+      return false;
+    }
+    if (i + extra >= bytes.size()) return false;
+    char32_t code = c & (0x3F >> extra);
+    for (std::size_t k = 1; k <= extra; ++k) {
+      unsigned char next = static_cast<unsigned char>(bytes[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
+std::string DecodeSystemText(std::string_view bytes) {
+  if (DetectBOM(bytes)) return DecodeBufferByBOM(bytes, encUTF8);
+  return IsValidUTF8(bytes) ? std::string(bytes) : DecodeText(bytes, encANSI);
+}
+
 void AppendUTF8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);

@@ -52,6 +52,10 @@ std::string DecodeText(std::string_view bytes, TTextEncoding encoding);
 std::string EncodeText(std::string_view utf8, TTextEncoding encoding);
 // Decodes by the byte-order mark (which is dropped), else in the fallback encoding.
 std::string DecodeBufferByBOM(std::string_view bytes, TTextEncoding fallback);
+// Text files of unknown origin: by the byte-order mark; without one, UTF-8 when the bytes are
+// valid UTF-8 (files written here), else Windows-1252 (files written on Windows).
+std::string DecodeSystemText(std::string_view bytes);
+bool IsValidUTF8(std::string_view bytes);
 
 // Unicode code points and UTF-8.
 void AppendUTF8(std::string& out, char32_t c);

@@ -98,6 +98,19 @@ std::vector<std::string> SplitString(std::string_view text, char delimiter) {
   }
 }
 
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t p = 0; p < text.size(); ++p) {
+    if (text[p] != '\r' && text[p] != '\n') continue;
+    lines.emplace_back(text.substr(start, p - start));
+    if (text[p] == '\r' && p + 1 < text.size() && text[p + 1] == '\n') ++p;
+    start = p + 1;
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
 std::string IntToStr(std::int64_t value) { return std::to_string(value); }
 
 bool TryStrToInt64(std::string_view text, std::int64_t& value) {

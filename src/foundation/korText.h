@@ -26,6 +26,8 @@ inline bool IsNotEmptyText(std::string_view text, bool trimFirst = true) { retur
 
 std::string StringReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 std::vector<std::string> SplitString(std::string_view text, char delimiter);
+// One entry per line; CR LF, LF and CR each end a line, and a final line end adds no entry.
+std::vector<std::string> SplitLines(std::string_view text);
 
 std::string IntToStr(std::int64_t value);
 // Decimal integers with an optional sign, or "$" followed by hex digits; no blanks.

@@ -84,8 +84,6 @@ TProgramSettings::TProgramSettings(std::string fileName) : File(std::move(fileNa
   Version = &Settings.AddValue("Version", "0");
   TSetting& preferences = Settings.AddKey("Preferences");
   DontShowForMessagesOnly = &Settings.AddValue("DontShowForMessagesOnly", "0", preferences.ItemID);
-  TSetting& dataLibrary = Settings.AddKey("DataLibrary");
-  DataLibraryPasswordPrefix = &Settings.AddValue("PasswordPrefix", "", dataLibrary.ItemID);
 }
 
 namespace {

@@ -83,7 +83,6 @@ struct TProgramSettings {
   TlxRzSettings Settings;
   TSetting* Version;
   TSetting* DontShowForMessagesOnly;
-  TSetting* DataLibraryPasswordPrefix;
 
   explicit TProgramSettings(std::string fileName);
 };

@@ -49,20 +49,6 @@ int HexDigit(char c) {
   return -1;
 }
 
-// Lines end at CR, LF or CR LF; a break at the very end starts no further line.
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t p = 0; p < text.size(); ++p) {
-    if (text[p] != '\r' && text[p] != '\n') continue;
-    lines.emplace_back(text.substr(start, p - start));
-    if (text[p] == '\r' && p + 1 < text.size() && text[p + 1] == '\n') ++p;
-    start = p + 1;
-  }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
-  return lines;
-}
-
 }  // namespace
 
 // ---- TlxXMLAttribute
@@ -292,7 +278,7 @@ void TlxXMLFile::LoadFromString(std::string_view text, TlxXMLFileFormat format) 
 }
 
 void TlxXMLFile::LoadFromBytes(std::string_view bytes, TlxXMLFileFormat format) {
-  LoadFromText(DecodeBufferByBOM(bytes, encANSI), format);
+  LoadFromText(DecodeSystemText(bytes), format);
 }
 
 void TlxXMLFile::LoadFromText(std::string_view text, TlxXMLFileFormat format) {

@@ -87,6 +87,21 @@ TEST(Encoding, NamesAndTheChoiceList) {
   EXPECT_EQ(texts, (std::vector<std::string>{"ANSI", "Unicode", "Big Endian Unicode", "UTF-8"}));
 }
 
+TEST(Encoding, SystemTextGuessesWithoutMark) {
+  struct Case {
+    std::string bytes;
+    const char* text;
+  } cases[] = {
+      {"caf\xC3\xA9", "café"},             // valid UTF-8
+      {"caf\xE9", "café"},                  // Windows-1252
+      {"\xC3\xA9t\xE9", "Ã©té"},          // mixed: not UTF-8 as a whole
+      {"\xED\xA0\x80", "í\xC2\xA0\xE2\x82\xAC"},  // an encoded surrogate is not UTF-8
+      {"\xF0\x9F\x98", "ðŸ˜"},            // cut off
+      {"\xEF\xBB\xBF\xE9", "\xEF\xBF\xBD"},  // a mark decides, even over bad bytes
+  };
+  for (const Case& c : cases) EXPECT_EQ(DecodeSystemText(c.bytes), c.text) << c.text;
+}
+
 TEST(Encoding, UTF7IsRefusedClearly) {
   EXPECT_THROW(DecodeText("abc", encUTF7), EEncodingError);
   EXPECT_THROW(EncodeText("abc", encUTF7), EEncodingError);

@@ -154,7 +154,8 @@ TEST(XMLDocument, FileEncodingsFollowTheByteOrderMark) {
       {"\xEF\xBB\xBF" + text},
       {"\xFF\xFE" + EncodeText(text, encUnicode)},
       {"\xFE\xFF" + EncodeText(text, encBigEndianUnicode)},
-      {EncodeText(text, encANSI)},  // no mark: Windows-1252
+      {EncodeText(text, encANSI)},  // no mark, not UTF-8: Windows-1252
+      {text},                       // no mark, valid UTF-8: written here
   };
   kor::test::TempFolder folder;
   for (const Case& c : cases) {

@@ -106,18 +106,6 @@ struct TZipFileClose {
   void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
 
-// One item per line; CR LF and LF both end a line, and a final line end adds no item.
-void SplitLines(std::string_view text, TDataLibraryList& list) {
-  while (!text.empty()) {
-    std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    list.emplace_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-}
-
 }  // namespace
 
 TDataLibrary::TDataLibrary(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
@@ -174,8 +162,7 @@ void TDataLibrary::LoadArchive(int ID, TDataLibraryList& list) const {
   while ((count = zip_fread(entry.get(), buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(count));
   if (count < 0)
     throw EDataLibraryError(Format("File \"%s\" cannot be read: %s", fileName, zip_file_strerror(entry.get())));
-  // Encoding from the byte-order mark, else the Windows code page lists were made in.
-  SplitLines(DecodeBufferByBOM(bytes, encANSI), list);
+  list = SplitLines(DecodeSystemText(bytes));
 }
 
 int TDataLibrary::Count() const { return static_cast<int>(std::size(Catalogue)); }

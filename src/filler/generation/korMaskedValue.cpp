@@ -133,6 +133,9 @@ std::string_view MacroCommandName(std::int64_t code) {
 
 TMaskedCommands CompileMacro(std::string_view macro) {
   MacroText m(macro);
+  // Entry 0 ends constants and names, so the character cannot be stored.
+  for (std::size_t p = 1; p <= m.Length(); ++p)
+    if (m.At(p) == 0) throw Exception(Format("Invalid character (code 0) at position %d.", p));
   TMaskedCommands result;
   std::u32string buffer;
   bool flag = false;
@@ -339,14 +342,7 @@ void TMacroFiles::Prepare(TMaskedCommands& commands, std::string_view baseFolder
       } catch (const Exception& e) {
         throw Exception(Format("Cannot read the file \"%s\" of the macro: %s", path, e.Message()));
       }
-      FileList list{name, {}};
-      for (std::string& line : SplitString(DecodeBufferByBOM(bytes, encANSI), '\n')) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        list.Lines.push_back(std::move(line));
-      }
-      // A final line break does not start another line.
-      if (!list.Lines.empty() && list.Lines.back().empty()) list.Lines.pop_back();
-      lists_.push_back(std::move(list));
+      lists_.push_back({name, SplitLines(DecodeSystemText(bytes))});
     }
     commands[i + 2] = static_cast<std::int64_t>(reference);
     commands[i + 3] = 0;

@@ -104,6 +104,12 @@ TEST(Macro, MalformedMacrosAreRefusedWithTheirMessage) {
       {"#R:0;", "'' is not a valid integer value"},
       {"#R:20;", "'' is not a valid integer value"},
   };
+  try {
+    CompileMacro(std::string("[a\0b]", 5));
+    ADD_FAILURE() << "a NUL character compiled";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Invalid character (code 0) at position 3.");
+  }
   for (const Case& c : cases) {
     try {
       CompileMacro(c.macro);

@@ -1,0 +1,40 @@
+#pragma once
+// What the fill fields, generators and lookups of an item may ask of the item that owns them.
+// The item itself (table, procedure or SQL statement) belongs to the project layer above.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kor {
+
+class TCustomFillField;
+class TCustomDataLookup;
+
+using TFillFieldList = std::vector<std::unique_ptr<TCustomFillField>>;
+
+// Fill modes of an item: how many rows it produces.
+enum TItemFillMode : std::uint8_t {
+  fmFixedRows,
+  fmRandomRows,
+  fmForEachMaster,
+  fmAllFromLookup,
+};
+
+class IFillableItem {
+public:
+  virtual ~IFillableItem() = default;
+  virtual std::string GetName() const = 0;
+  virtual std::uint8_t GetFillMode() const = 0;
+  virtual std::string GetMasterObject() const = 0;
+  // The item's fields in column order, built on first use.
+  virtual TFillFieldList& GetFields() = 0;
+  // The last lookup of that name (compared without regard to case), or nullptr.
+  virtual TCustomDataLookup* FindLookup(std::string_view name) const = 0;
+  // The copy of the master lookup the item walks while it runs per lookup row, or nullptr.
+  virtual TCustomDataLookup* GetMasterLookup() const = 0;
+};
+
+}  // namespace kor
