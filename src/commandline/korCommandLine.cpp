@@ -1,32 +1,64 @@
 #include "commandline/korCommandLine.h"
 
+#include <functional>
 #include <ostream>
 
+#include "foundation/korException.h"
 #include "foundation/korVersion.h"
 
 namespace kor {
 namespace {
 
-void PrintUsage(std::ostream& out) {
-  out << "Usage: korvane [--help] [--version]\n"
+using TCommandArgs = std::vector<std::string>;
+
+struct TCommand {
+  const char* Name;
+  const char* Usage;  // shown by --help
+  std::function<int(const TCommandArgs& args, std::ostream& out, std::ostream& err)> Run;
+};
+
+int PrintVersion(const TCommandArgs&, std::ostream& out, std::ostream&) {
+  out << ProductName << ' ' << ProgramVersion() << '\n';
+  return ExitOk;
+}
+
+const std::vector<TCommand>& Commands();
+
+int PrintUsage(const TCommandArgs&, std::ostream& out, std::ostream&) {
+  out << "Usage: korvane COMMAND [OPTIONS]\n"
          "\n"
          "Korvane generates realistic test data for Firebird and InterBase databases.\n"
          "\n"
-         "Options:\n"
-         "  --help       show this text\n"
-         "  --version    show the program version\n";
+         "Commands:\n";
+  for (const TCommand& command : Commands()) out << "  " << command.Usage << '\n';
+  return ExitOk;
+}
+
+// Every command of the program; a command's handler gets the arguments after its name.
+const std::vector<TCommand>& Commands() {
+  static const std::vector<TCommand> commands = {
+      {"--help", "--help       show this text", PrintUsage},
+      {"--version", "--version    show the program version", PrintVersion},
+  };
+  return commands;
 }
 
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-    PrintUsage(out);
-    return args.empty() ? ExitUsage : ExitOk;
+  if (args.empty()) {
+    PrintUsage(args, out, err);
+    return ExitUsage;
   }
-  if (args[0] == "--version") {
-    out << ProductName << ' ' << ProgramVersion() << '\n';
-    return ExitOk;
+  std::string name = args[0] == "-h" || args[0] == "help" ? "--help" : args[0];
+  for (const TCommand& command : Commands()) {
+    if (name != command.Name) continue;
+    try {
+      return command.Run(TCommandArgs(args.begin() + 1, args.end()), out, err);
+    } catch (const Exception& e) {
+      err << "korvane: " << e.Message() << '\n';
+      return ExitErrors;
+    }
   }
   err << "korvane: unknown command or option \"" << args[0] << "\" (see korvane --help)\n";
   return ExitUsage;
