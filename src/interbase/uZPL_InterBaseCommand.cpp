@@ -1,0 +1,780 @@
+#include "interbase/uZPL_InterBaseCommand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "foundation/korFormat.h"
+#include "foundation/korText.h"
+#include "interbase/uZPL_InterBase.h"
+
+namespace kor {
+namespace {
+
+constexpr short CS_OCTETS = 1;
+constexpr short CS_UNICODE_FSS = 3;
+constexpr short CS_UTF8 = 4;
+// The attachment's own character set.
+constexpr short CS_DYNAMIC = 127;
+constexpr std::size_t MaxTextParamBytes = 32767;
+constexpr unsigned short BlobSegmentSize = 32768;
+
+int CharSetOf(short subType) { return subType & 0xFF; }
+
+int BytesPerChar(int charSet) {
+  switch (charSet) {
+    case CS_UNICODE_FSS: return 3;
+    case CS_UTF8: return 4;
+    case 5: case 6: case 44: case 56: case 57: case 67: case 68: return 2;  // the double-byte Asian sets
+    case 69: return 4;  // GB18030
+    default: return 1;
+  }
+}
+
+std::size_t CharCount(std::string_view text, int charSet) {
+  if (charSet == CS_UTF8 || charSet == CS_UNICODE_FSS) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  }
+  return text.size() / BytesPerChar(charSet);
+}
+
+bool IsTextType(short sqlType) {
+  sqlType &= ~1;
+  return sqlType == SQL_TEXT || sqlType == SQL_VARYING;
+}
+
+XSQLDA* NewSqlda(int count) {
+  count = std::max(count, 1);
+  auto* sqlda = static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(count)));
+  if (!sqlda) throw std::bad_alloc();
+  sqlda->version = SQLDA_VERSION1;
+  sqlda->sqln = static_cast<ISC_SHORT>(count);
+  return sqlda;
+}
+
+std::size_t Align(std::size_t offset, std::size_t alignment) { return (offset + alignment - 1) / alignment * alignment; }
+
+// Exact decimal text of a scaled integer.
+std::string ScaledToText(std::int64_t value, int scale) {
+  if (scale >= 0) return IntToStr(value) + std::string(static_cast<std::size_t>(scale), '0');
+  bool negative = value < 0;
+  std::string digits = std::to_string(value);
+  if (negative) digits.erase(0, 1);
+  std::size_t decimals = static_cast<std::size_t>(-scale);
+  if (digits.size() <= decimals) digits.insert(0, decimals - digits.size() + 1, '0');
+  digits.insert(digits.size() - decimals, ".");
+  return negative ? "-" + digits : digits;
+}
+
+std::string VariantTypeName(const TVariant& value) {
+  static const char* const names[] = {"Null", "Boolean", "Int64", "Double", "Date", "String"};
+  return names[value.index()];
+}
+
+[[noreturn]] void CannotConvert(const TVariant& value, const char* target) {
+  throw EConvertError(Format("Could not convert variant of type (%s) into type (%s)", VariantTypeName(value), target));
+}
+
+}  // namespace
+
+// ---- conversions
+
+std::string IBVariantToText(const TVariant& value) {
+  switch (value.index()) {
+    case 0: return std::string();
+    case 1: return std::get<bool>(value) ? "True" : "False";
+    case 2: return IntToStr(std::get<std::int64_t>(value));
+    case 3: return FloatToStr(std::get<double>(value));
+    case 4: {
+      const TFormatSettings& settings = DefaultFormatSettings();
+      TDateTime dateTime = std::get<TVarDateTime>(value).Value;
+      if (TimeOf(dateTime) == 0) return FormatDateTime(settings.ShortDateFormat, dateTime);
+      return FormatDateTime(settings.ShortDateFormat + " " + settings.LongTimeFormat, dateTime);
+    }
+    default: return std::get<std::string>(value);
+  }
+}
+
+std::int64_t IBVariantToInt64(const TVariant& value) {
+  switch (value.index()) {
+    case 0: return 0;
+    case 1: return std::get<bool>(value) ? 1 : 0;
+    case 2: return std::get<std::int64_t>(value);
+    case 3: {
+      double rounded = std::nearbyint(std::get<double>(value));
+      if (!(rounded >= -9223372036854775808.0 && rounded < 9223372036854775808.0)) CannotConvert(value, "Int64");
+      return static_cast<std::int64_t>(rounded);
+    }
+    case 4: return static_cast<std::int64_t>(std::get<TVarDateTime>(value).Value);
+    default: return StrToInt64(Trim(std::get<std::string>(value)));
+  }
+}
+
+double IBVariantToFloat(const TVariant& value) {
+  switch (value.index()) {
+    case 0: return 0;
+    case 1: return std::get<bool>(value) ? 1 : 0;
+    case 2: return static_cast<double>(std::get<std::int64_t>(value));
+    case 3: return std::get<double>(value);
+    case 4: return std::get<TVarDateTime>(value).Value;
+    default: {
+      const std::string& text = std::get<std::string>(value);
+      double result = 0;
+      if (!TryStrToFloat(Trim(text), result)) throw EConvertError(Format("'%s' is not a valid floating point value", text));
+      return result;
+    }
+  }
+}
+
+TDateTime IBVariantToDateTime(const TVariant& value) {
+  if (auto* text = std::get_if<std::string>(&value)) return StrToDateTime(*text);
+  if (std::holds_alternative<bool>(value)) CannotConvert(value, "Date");
+  return IBVariantToFloat(value);
+}
+
+bool IBVariantToBoolean(const TVariant& value) {
+  if (auto* text = std::get_if<std::string>(&value)) {
+    if (SameText(*text, "True")) return true;
+    if (SameText(*text, "False")) return false;
+    double number = 0;
+    if (TryStrToFloat(Trim(*text), number)) return number != 0;
+    throw EConvertError(Format("'%s' is not a valid boolean value", *text));
+  }
+  return IBVariantToFloat(value) != 0;
+}
+
+// ---- TIBCommandCore
+
+TIBCommandCore::~TIBCommandCore() {
+  ReleaseHandle();
+  if (transaction_) transaction_->RemoveUser(this);
+}
+
+TFieldType TIBCommandCore::MapFieldType(short sqlType, short subType, short scale) {
+  switch (sqlType & ~1) {
+    case SQL_TEXT: return CharSetOf(subType) == CS_OCTETS ? ftBytes : ftFixedChar;
+    case SQL_VARYING: return CharSetOf(subType) == CS_OCTETS ? ftVarBytes : ftString;
+    case SQL_SHORT: return scale ? ftBCD : ftSmallint;
+    case SQL_LONG: return scale ? ftBCD : ftInteger;
+    case SQL_INT64: return scale ? ftBCD : ftLargeint;
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: return ftFloat;
+    case SQL_TIMESTAMP: return ftDateTime;
+    case SQL_TYPE_DATE: return ftDate;
+    case SQL_TYPE_TIME: return ftTime;
+    case SQL_BLOB: return subType == 1 ? ftMemo : ftBlob;
+    case SQL_BOOLEAN: return ftBoolean;
+    case SQL_ARRAY: return ftArray;
+    default: return ftUnknown;
+  }
+}
+
+void TIBCommandCore::SetConnection(TZPL_InterBaseConnection* connection) {
+  if (connection == connection_) return;
+  ReleaseHandle();
+  connection_ = connection;
+}
+
+void TIBCommandCore::SetTransaction(TZPL_InterBaseTransaction* transaction) {
+  if (transaction == transaction_) return;
+  if (cursorOpen_) CloseCursor();
+  if (transaction_) transaction_->RemoveUser(this);
+  transaction_ = transaction;
+  if (transaction_) transaction_->AddUser(this);
+}
+
+void TIBCommandCore::SetSQL(const std::string& sql) {
+  if (sql == sql_ && !slots_.empty()) return;
+  Unprepare();
+  sql_ = sql;
+  ResetParams();
+}
+
+void TIBCommandCore::SetParamCheck(bool value) {
+  if (value == paramCheck_) return;
+  Unprepare();
+  paramCheck_ = value;
+  ResetParams();
+}
+
+void TIBCommandCore::SetProcedureParams(std::vector<std::string> inputs, std::vector<std::string> outputs) {
+  Unprepare();
+  isProcedure_ = true;
+  procedureInputs_ = std::move(inputs);
+  procedureOutputs_ = std::move(outputs);
+  ResetParams();
+}
+
+void TIBCommandCore::ResetParams() {
+  slots_.clear();
+  positions_.clear();
+  serverSQL_ = sql_;
+  if (isProcedure_) {
+    for (const std::string& name : procedureInputs_) {
+      slots_.push_back(TSlot{name, ptInput});
+      positions_.push_back(static_cast<int>(slots_.size()) - 1);
+    }
+    for (const std::string& name : procedureOutputs_) slots_.push_back(TSlot{name, ptOutput});
+  } else if (paramCheck_) {
+    TIBParsedSQL parsed = ParseIBSQLParams(sql_);
+    serverSQL_ = std::move(parsed.Text);
+    for (std::string& name : parsed.Names) slots_.push_back(TSlot{std::move(name), ptInput});
+    positions_ = std::move(parsed.Positions);
+  }
+}
+
+void TIBCommandCore::Require() const {
+  KOR_ASSERT(connection_ && connection_->GetConnected(), "The command's connection is not open.");
+  KOR_ASSERT(transaction_, "The command has no transaction.");
+}
+
+void TIBCommandCore::StartTransaction() {
+  Require();
+  KOR_ASSERT(transaction_->GetConnection() == connection_, "The command and its transaction belong to different connections.");
+  transaction_->StartTransaction();
+}
+
+void TIBCommandCore::Check(const ISC_STATUS* status) { connection_->Check(status); }
+
+void TIBCommandCore::Describe(bool input) {
+  const TIBClientLibrary& library = connection_->Library();
+  ISC_STATUS_ARRAY status{};
+  auto describe = input ? library.isc_dsql_describe_bind : library.isc_dsql_describe;
+  std::unique_ptr<XSQLDA, FreeDeleter> sqlda(NewSqlda(1));
+  describe(status, &handle_, SQLDA_VERSION1, sqlda.get());
+  Check(status);
+  if (sqlda->sqld > sqlda->sqln) {
+    sqlda.reset(NewSqlda(sqlda->sqld));
+    describe(status, &handle_, SQLDA_VERSION1, sqlda.get());
+    Check(status);
+  }
+  (input ? in_ : out_) = std::move(sqlda);
+}
+
+void TIBCommandCore::Prepare() {
+  if (handle_) return;
+  StartTransaction();
+  const TIBClientLibrary& library = connection_->Library();
+  ISC_STATUS_ARRAY status{};
+  library.isc_dsql_allocate_statement(status, connection_->Handle(), &handle_);
+  Check(status);
+  try {
+    library.isc_dsql_prepare(status, transaction_->Handle(), &handle_, 0, serverSQL_.c_str(), SQL_DIALECT_V6, nullptr);
+    Check(status);
+
+    static const ISC_SCHAR typeItem[] = {isc_info_sql_stmt_type};
+    char reply[16] = {};
+    library.isc_dsql_sql_info(status, &handle_, sizeof typeItem, typeItem, sizeof reply, reply);
+    Check(status);
+    int type = reply[0] == isc_info_sql_stmt_type
+                   ? static_cast<int>(IBInfoInteger(reply + 3, static_cast<int>(IBInfoInteger(reply + 1, 2))))
+                   : 0;
+    switch (type) {
+      case isc_info_sql_stmt_select:
+      case isc_info_sql_stmt_select_for_upd: statementType_ = stSelect; break;
+      case isc_info_sql_stmt_insert: statementType_ = stInsert; break;
+      case isc_info_sql_stmt_update: statementType_ = stUpdate; break;
+      case isc_info_sql_stmt_delete: statementType_ = stDelete; break;
+      case isc_info_sql_stmt_ddl:
+      case isc_info_sql_stmt_set_generator: statementType_ = stDDL; break;
+      case isc_info_sql_stmt_exec_procedure: statementType_ = stExecProcedure; break;
+      case isc_info_sql_stmt_start_trans: statementType_ = stStartTransaction; break;
+      case isc_info_sql_stmt_commit: statementType_ = stCommit; break;
+      case isc_info_sql_stmt_rollback: statementType_ = stRollback; break;
+      default: statementType_ = stUnknown; break;
+    }
+
+    Describe(false);
+    Describe(true);
+    int marks = in_->sqld;
+    if (isProcedure_ || paramCheck_) {
+      if (marks != static_cast<int>(positions_.size())) {
+        throw EZPL_DatabaseError(Format("The SQL text has %d parameter marks, but the server expects %d.",
+                                        static_cast<int>(positions_.size()), marks));
+      }
+    } else if (marks != static_cast<int>(slots_.size())) {
+      slots_.assign(static_cast<std::size_t>(marks), TSlot{});
+      positions_.clear();
+      for (int i = 0; i < marks; ++i) positions_.push_back(i);
+    }
+    inDescribed_.clear();
+    for (int i = 0; i < marks; ++i) {
+      const XSQLVAR& var = in_->sqlvar[i];
+      inDescribed_.push_back(TDescribed{var.sqltype, var.sqlsubtype, var.sqllen, var.sqlscale});
+    }
+    inBlobs_.assign(static_cast<std::size_t>(marks), ISC_QUAD{});
+    LayOutRow();
+  } catch (...) {
+    ReleaseHandle();
+    throw;
+  }
+}
+
+void TIBCommandCore::LayOutRow() {
+  outCount_ = out_->sqld;
+  dataOffsets_.assign(static_cast<std::size_t>(outCount_), 0);
+  nullOffsets_.assign(static_cast<std::size_t>(outCount_), 0);
+  std::size_t offset = 0;
+  for (int i = 0; i < outCount_; ++i) {
+    const XSQLVAR& var = out_->sqlvar[i];
+    std::size_t size = static_cast<std::size_t>(var.sqllen) + ((var.sqltype & ~1) == SQL_VARYING ? 2 : 0);
+    offset = Align(offset, 8);
+    dataOffsets_[i] = offset;
+    offset = Align(offset + size, alignof(short));
+    nullOffsets_[i] = offset;
+    offset += sizeof(short);
+  }
+  rowBuffer_.assign(std::max<std::size_t>(offset, 1), 0);
+  for (int i = 0; i < outCount_; ++i) {
+    out_->sqlvar[i].sqldata = rowBuffer_.data() + dataOffsets_[i];
+    out_->sqlvar[i].sqlind = reinterpret_cast<short*>(rowBuffer_.data() + nullOffsets_[i]);
+  }
+  row_ = rowBuffer_.data();
+  blobCache_.assign(static_cast<std::size_t>(outCount_), std::nullopt);
+}
+
+void TIBCommandCore::Unprepare() {
+  if (!handle_) return;
+  const TIBClientLibrary& library = connection_->Library();
+  ISC_STATUS_ARRAY status{};
+  cursorOpen_ = false;
+  library.isc_dsql_free_statement(status, &handle_, DSQL_drop);
+  handle_ = 0;
+  in_.reset();
+  out_.reset();
+  outCount_ = 0;
+  Check(status);
+}
+
+void TIBCommandCore::ReleaseHandle() noexcept {
+  if (!handle_) return;
+  ISC_STATUS_ARRAY status{};
+  if (connection_ && connection_->GetConnected()) connection_->Library().isc_dsql_free_statement(status, &handle_, DSQL_drop);
+  handle_ = 0;
+  cursorOpen_ = false;
+  in_.reset();
+  out_.reset();
+  outCount_ = 0;
+}
+
+void TIBCommandCore::TransactionEnded() noexcept { cursorOpen_ = false; }
+
+TIBCommandCore::TSlot& TIBCommandCore::Slot(int index) {
+  KOR_ASSERT(index >= 0 && index < ParamCount(), Format("Parameter index out of bounds (%d)", index));
+  return slots_[static_cast<std::size_t>(index)];
+}
+
+std::string TIBCommandCore::ParamName(int index) const {
+  KOR_ASSERT(index >= 0 && index < ParamCount(), Format("Parameter index out of bounds (%d)", index));
+  return slots_[static_cast<std::size_t>(index)].Name;
+}
+
+TParamType TIBCommandCore::ParamKind(int index) const {
+  KOR_ASSERT(index >= 0 && index < ParamCount(), Format("Parameter index out of bounds (%d)", index));
+  return slots_[static_cast<std::size_t>(index)].Kind;
+}
+
+TFieldType TIBCommandCore::ParamDataType(int index) const {
+  if (!handle_) return ftUnknown;
+  if (ParamKind(index) == ptOutput) return FieldDataType(index - static_cast<int>(procedureInputs_.size()));
+  for (std::size_t mark = 0; mark < positions_.size(); ++mark) {
+    if (positions_[mark] != index) continue;
+    const TDescribed& described = inDescribed_[mark];
+    return MapFieldType(described.SqlType, described.SubType, described.Scale);
+  }
+  return ftUnknown;
+}
+
+void TIBCommandCore::SetParamNull(int index) { Slot(index).ValueKind = TSlot::skNull; }
+
+void TIBCommandCore::SetParamInt64(int index, std::int64_t value) {
+  TSlot& slot = Slot(index);
+  slot.ValueKind = TSlot::skInt64;
+  slot.Scalar.Int = value;
+}
+
+void TIBCommandCore::SetParamFloat(int index, double value) {
+  TSlot& slot = Slot(index);
+  slot.ValueKind = TSlot::skDouble;
+  slot.Scalar.Float = value;
+}
+
+void TIBCommandCore::SetParamDateTime(int index, TDateTime value) {
+  TSlot& slot = Slot(index);
+  slot.ValueKind = TSlot::skTimestamp;
+  slot.Scalar.Stamp = DateTimeToIBTimestamp(value);
+}
+
+void TIBCommandCore::SetParamBoolean(int index, bool value) {
+  TSlot& slot = Slot(index);
+  slot.ValueKind = TSlot::skBoolean;
+  slot.Scalar.Boolean = value ? FB_TRUE : FB_FALSE;
+}
+
+void TIBCommandCore::SetParamText(int index, const std::string& value) {
+  TSlot& slot = Slot(index);
+  slot.ValueKind = TSlot::skText;
+  slot.Text.assign(value);
+}
+
+void TIBCommandCore::SetParamBytes(int index, std::string_view value) {
+  TSlot& slot = Slot(index);
+  slot.ValueKind = TSlot::skBytes;
+  slot.Text.assign(value);
+}
+
+void TIBCommandCore::SetParamValue(int index, const TVariant& value) {
+  switch (value.index()) {
+    case 0: SetParamNull(index); break;
+    case 1: SetParamBoolean(index, std::get<bool>(value)); break;
+    case 2: SetParamInt64(index, std::get<std::int64_t>(value)); break;
+    case 3: SetParamFloat(index, std::get<double>(value)); break;
+    case 4: SetParamDateTime(index, std::get<TVarDateTime>(value).Value); break;
+    default: SetParamText(index, std::get<std::string>(value)); break;
+  }
+}
+
+TVariant TIBCommandCore::ParamValue(int index) {
+  TSlot& slot = Slot(index);
+  if (slot.Kind == ptOutput) {
+    if (!handle_) return TVariant();
+    return FieldValue(index - static_cast<int>(procedureInputs_.size()));
+  }
+  switch (slot.ValueKind) {
+    case TSlot::skNull: return TVariant();
+    case TSlot::skInt64: return slot.Scalar.Int;
+    case TSlot::skDouble: return slot.Scalar.Float;
+    case TSlot::skTimestamp:
+      return TVarDateTime{IBTimestampToDateTime(slot.Scalar.Stamp.timestamp_date, slot.Scalar.Stamp.timestamp_time)};
+    case TSlot::skBoolean: return slot.Scalar.Boolean != FB_FALSE;
+    default: return slot.Text;
+  }
+}
+
+void TIBCommandCore::BindInputs() {
+  for (std::size_t mark = 0; mark < positions_.size(); ++mark) {
+    TSlot& slot = slots_[static_cast<std::size_t>(positions_[mark])];
+    const TDescribed& described = inDescribed_[mark];
+    XSQLVAR& var = in_->sqlvar[mark];
+    var.sqlind = slot.ValueKind == TSlot::skNull ? &nullIndicator_ : &valueIndicator_;
+    var.sqlscale = 0;
+    var.sqlsubtype = 0;
+    switch (slot.ValueKind) {
+      case TSlot::skNull:
+        var.sqltype = SQL_LONG | 1;
+        var.sqllen = sizeof(ISC_LONG);
+        var.sqldata = reinterpret_cast<ISC_SCHAR*>(&slot.Scalar);
+        break;
+      case TSlot::skInt64:
+        var.sqltype = SQL_INT64 | 1;
+        var.sqllen = sizeof(ISC_INT64);
+        var.sqldata = reinterpret_cast<ISC_SCHAR*>(&slot.Scalar.Int);
+        break;
+      case TSlot::skDouble:
+        var.sqltype = SQL_DOUBLE | 1;
+        var.sqllen = sizeof(double);
+        var.sqldata = reinterpret_cast<ISC_SCHAR*>(&slot.Scalar.Float);
+        break;
+      case TSlot::skTimestamp:
+        var.sqltype = SQL_TIMESTAMP | 1;
+        var.sqllen = sizeof(ISC_TIMESTAMP);
+        var.sqldata = reinterpret_cast<ISC_SCHAR*>(&slot.Scalar.Stamp);
+        break;
+      case TSlot::skBoolean:
+        var.sqltype = SQL_BOOLEAN | 1;
+        var.sqllen = sizeof(FB_BOOLEAN);
+        var.sqldata = reinterpret_cast<ISC_SCHAR*>(&slot.Scalar.Boolean);
+        break;
+      case TSlot::skText:
+      case TSlot::skBytes: {
+        bool text = slot.ValueKind == TSlot::skText;
+        if ((described.SqlType & ~1) == SQL_BLOB) {
+          inBlobs_[mark] = WriteBlob(slot.Text, text);
+          var.sqltype = SQL_BLOB | 1;
+          var.sqlsubtype = described.SubType;
+          var.sqllen = sizeof(ISC_QUAD);
+          var.sqldata = reinterpret_cast<ISC_SCHAR*>(&inBlobs_[mark]);
+          break;
+        }
+        bool tooLong = slot.Text.size() > MaxTextParamBytes;
+        if (text && checkTextLength_ && IsTextType(described.SqlType)) {
+          int charSet = CharSetOf(described.SubType);
+          tooLong = tooLong || CharCount(slot.Text, charSet) > static_cast<std::size_t>(described.Length / BytesPerChar(charSet));
+        }
+        if (tooLong) {
+          throw EZPL_DatabaseError(
+              Format("String truncation for parameter \"%s\", value \"%s\".", slot.Name, slot.Text));
+        }
+        var.sqltype = SQL_TEXT | 1;
+        var.sqlsubtype = IsTextType(described.SqlType) ? described.SubType : (text ? CS_DYNAMIC : CS_OCTETS);
+        var.sqllen = static_cast<ISC_SHORT>(slot.Text.size());
+        var.sqldata = slot.Text.data();
+        break;
+      }
+    }
+  }
+}
+
+ISC_QUAD TIBCommandCore::WriteBlob(std::string_view data, bool text) {
+  const TIBClientLibrary& library = connection_->Library();
+  ISC_STATUS_ARRAY status{};
+  isc_blob_handle blob = 0;
+  ISC_QUAD id{};
+  TIBParamBuffer bpb(isc_bpb_version1);
+  if (text && connection_->UseUnicode()) {
+    // Declared as UTF-8 text, so that the server converts it to the column's character set.
+    bpb.AddByteValue(isc_bpb_source_type, 1);
+    bpb.AddByteValue(isc_bpb_source_interp, CS_UTF8);
+    bpb.AddByteValue(isc_bpb_target_type, 1);
+    bpb.AddByteValue(isc_bpb_target_interp, CS_UTF8);
+  }
+  library.isc_create_blob2(status, connection_->Handle(), transaction_->Handle(), &blob, &id, bpb.Length(),
+                           bpb.Data());
+  Check(status);
+  for (std::size_t offset = 0; offset < data.size(); offset += BlobSegmentSize) {
+    auto length = static_cast<unsigned short>(std::min<std::size_t>(BlobSegmentSize, data.size() - offset));
+    library.isc_put_segment(status, &blob, length, data.data() + offset);
+    if (status[0] == 1 && status[1]) {
+      ISC_STATUS_ARRAY ignored{};
+      library.isc_cancel_blob(ignored, &blob);
+      Check(status);
+    }
+  }
+  library.isc_close_blob(status, &blob);
+  Check(status);
+  return id;
+}
+
+std::string TIBCommandCore::ReadBlob(const ISC_QUAD& id, bool text) {
+  const TIBClientLibrary& library = connection_->Library();
+  ISC_STATUS_ARRAY status{};
+  isc_blob_handle blob = 0;
+  ISC_QUAD blobId = id;
+  TIBParamBuffer bpb(isc_bpb_version1);
+  if (text && connection_->UseUnicode()) {
+    bpb.AddByteValue(isc_bpb_target_type, 1);
+    bpb.AddByteValue(isc_bpb_target_interp, CS_UTF8);
+  }
+  library.isc_open_blob2(status, connection_->Handle(), transaction_->Handle(), &blob, &blobId, bpb.Length(),
+                         reinterpret_cast<const ISC_UCHAR*>(bpb.Data()));
+  Check(status);
+  std::string result;
+  char segment[BlobSegmentSize];
+  for (;;) {
+    unsigned short length = 0;
+    library.isc_get_segment(status, &blob, &length, sizeof segment, segment);
+    if (status[0] == 1 && status[1] && status[1] != isc_segment) break;
+    result.append(segment, length);
+  }
+  bool failed = status[1] != isc_segstr_eof;
+  ISC_STATUS_ARRAY closeStatus{};
+  library.isc_close_blob(closeStatus, &blob);
+  if (failed) Check(status);
+  Check(closeStatus);
+  return result;
+}
+
+void TIBCommandCore::Execute() {
+  Prepare();
+  StartTransaction();
+  if (cursorOpen_) CloseCursor();
+  BindInputs();
+  const TIBClientLibrary& library = connection_->Library();
+  ISC_STATUS_ARRAY status{};
+  XSQLDA* in = positions_.empty() ? nullptr : in_.get();
+  if (statementType_ == stExecProcedure) {
+    library.isc_dsql_execute2(status, transaction_->Handle(), &handle_, SQLDA_VERSION1, in,
+                              outCount_ ? out_.get() : nullptr);
+    Check(status);
+    row_ = rowBuffer_.data();
+    std::fill(blobCache_.begin(), blobCache_.end(), std::nullopt);
+    return;
+  }
+  library.isc_dsql_execute(status, transaction_->Handle(), &handle_, SQLDA_VERSION1, in);
+  Check(status);
+  if (statementType_ == stSelect) {
+    library.isc_dsql_free_statement(status, &handle_, DSQL_close);
+    Check(status);
+  }
+}
+
+void TIBCommandCore::Open() {
+  Prepare();
+  StartTransaction();
+  if (cursorOpen_) CloseCursor();
+  BindInputs();
+  ISC_STATUS_ARRAY status{};
+  connection_->Library().isc_dsql_execute(status, transaction_->Handle(), &handle_, SQLDA_VERSION1,
+                                          positions_.empty() ? nullptr : in_.get());
+  Check(status);
+  cursorOpen_ = true;
+}
+
+bool TIBCommandCore::Fetch() {
+  if (!cursorOpen_) return false;
+  ISC_STATUS_ARRAY status{};
+  ISC_STATUS result = connection_->Library().isc_dsql_fetch(status, &handle_, SQLDA_VERSION1, out_.get());
+  if (result == 100) return false;
+  Check(status);
+  row_ = rowBuffer_.data();
+  std::fill(blobCache_.begin(), blobCache_.end(), std::nullopt);
+  return true;
+}
+
+void TIBCommandCore::CloseCursor() {
+  if (!cursorOpen_) return;
+  cursorOpen_ = false;
+  ISC_STATUS_ARRAY status{};
+  connection_->Library().isc_dsql_free_statement(status, &handle_, DSQL_close);
+  Check(status);
+}
+
+std::int64_t TIBCommandCore::RowsAffected() {
+  if (!handle_) return 0;
+  static const ISC_SCHAR recordsItem[] = {isc_info_sql_records};
+  char reply[64] = {};
+  ISC_STATUS_ARRAY status{};
+  connection_->Library().isc_dsql_sql_info(status, &handle_, sizeof recordsItem, recordsItem, sizeof reply, reply);
+  Check(status);
+  if (reply[0] != isc_info_sql_records) return 0;
+  std::int64_t total = 0;
+  const char* p = reply + 3;
+  const char* end = reply + sizeof reply;
+  while (p + 3 <= end && *p != isc_info_end) {
+    char item = *p;
+    int length = static_cast<int>(IBInfoInteger(p + 1, 2));
+    if (p + 3 + length > end) break;
+    std::int64_t count = IBInfoInteger(p + 3, length);
+    if (item == isc_info_req_insert_count || item == isc_info_req_update_count || item == isc_info_req_delete_count) {
+      total += count;
+    }
+    p += 3 + length;
+  }
+  return total;
+}
+
+std::string TIBCommandCore::Plan() {
+  Prepare();
+  static const ISC_SCHAR planItem[] = {isc_info_sql_get_plan};
+  std::vector<char> reply(16 * 1024);
+  ISC_STATUS_ARRAY status{};
+  for (;;) {
+    connection_->Library().isc_dsql_sql_info(status, &handle_, sizeof planItem, planItem,
+                                             static_cast<short>(std::min<std::size_t>(reply.size(), 32767)), reply.data());
+    Check(status);
+    if (reply[0] != isc_info_truncated || reply.size() >= 32767) break;
+    reply.resize(32767);
+  }
+  if (reply[0] != isc_info_sql_get_plan) return std::string();
+  auto length = static_cast<std::size_t>(IBInfoInteger(reply.data() + 1, 2));
+  return Trim(std::string_view(reply.data() + 3, length));
+}
+
+const XSQLVAR& TIBCommandCore::OutVar(int index) const {
+  KOR_ASSERT(index >= 0 && index < outCount_, Format("Field index out of bounds (%d)", index));
+  return out_->sqlvar[index];
+}
+
+std::string TIBCommandCore::FieldName(int index) const {
+  const XSQLVAR& var = OutVar(index);
+  return std::string(var.aliasname, static_cast<std::size_t>(var.aliasname_length));
+}
+
+TFieldType TIBCommandCore::FieldDataType(int index) const {
+  const XSQLVAR& var = OutVar(index);
+  return MapFieldType(var.sqltype, var.sqlsubtype, var.sqlscale);
+}
+
+int TIBCommandCore::FieldSize(int index) const {
+  const XSQLVAR& var = OutVar(index);
+  if (!IsTextType(var.sqltype)) return 0;
+  return var.sqllen / BytesPerChar(CharSetOf(var.sqlsubtype));
+}
+
+void TIBCommandCore::SetCurrentRow(const char* row) {
+  row_ = row;
+  std::fill(blobCache_.begin(), blobCache_.end(), std::nullopt);
+}
+
+const char* TIBCommandCore::FieldData(int index) const { return row_ + dataOffsets_[static_cast<std::size_t>(index)]; }
+
+bool TIBCommandCore::FieldIsNull(int index) const {
+  const XSQLVAR& var = OutVar(index);
+  if (!(var.sqltype & 1)) return false;
+  short indicator = 0;
+  std::memcpy(&indicator, row_ + nullOffsets_[static_cast<std::size_t>(index)], sizeof indicator);
+  return indicator == -1;
+}
+
+TVariant TIBCommandCore::FieldValue(int index) {
+  if (FieldIsNull(index)) return TVariant();
+  const XSQLVAR& var = OutVar(index);
+  const char* data = FieldData(index);
+  auto read = [data](auto value) {
+    std::memcpy(&value, data, sizeof value);
+    return value;
+  };
+  auto scaled = [&var](std::int64_t value) -> TVariant {
+    if (var.sqlscale == 0) return value;
+    return static_cast<double>(value) * std::pow(10.0, var.sqlscale);
+  };
+  switch (var.sqltype & ~1) {
+    case SQL_TEXT: {
+      std::string text(data, static_cast<std::size_t>(var.sqllen));
+      if (CharSetOf(var.sqlsubtype) != CS_OCTETS) text.erase(text.find_last_not_of(' ') + 1);
+      return text;
+    }
+    case SQL_VARYING: {
+      auto length = read(std::int16_t{});
+      return std::string(data + 2, static_cast<std::size_t>(static_cast<std::uint16_t>(length)));
+    }
+    case SQL_SHORT: return scaled(read(std::int16_t{}));
+    case SQL_LONG: return scaled(read(std::int32_t{}));
+    case SQL_INT64: return scaled(read(std::int64_t{}));
+    case SQL_FLOAT: return static_cast<double>(read(float{}));
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: return read(double{});
+    case SQL_TIMESTAMP: {
+      auto stamp = read(ISC_TIMESTAMP{});
+      return TVarDateTime{IBTimestampToDateTime(stamp.timestamp_date, stamp.timestamp_time)};
+    }
+    case SQL_TYPE_DATE: return TVarDateTime{IBTimestampToDateTime(read(ISC_DATE{}), 0)};
+    case SQL_TYPE_TIME: return TVarDateTime{TimeOf(IBTimestampToDateTime(0, read(ISC_TIME{})))};
+    case SQL_BOOLEAN: return read(FB_BOOLEAN{}) != FB_FALSE;
+    case SQL_BLOB: {
+      std::optional<std::string>& cached = blobCache_[static_cast<std::size_t>(index)];
+      if (!cached) cached = ReadBlob(read(ISC_QUAD{}), var.sqlsubtype == 1);
+      return *cached;
+    }
+    default:
+      throw EZPL_DatabaseError(
+          Format("The field \"%s\" has a type the driver cannot read (%d).", FieldName(index), var.sqltype & ~1));
+  }
+}
+
+std::string TIBCommandCore::FieldText(int index) {
+  const XSQLVAR& var = OutVar(index);
+  int type = var.sqltype & ~1;
+  if (var.sqlscale != 0 && (type == SQL_SHORT || type == SQL_LONG || type == SQL_INT64) && !FieldIsNull(index)) {
+    std::int64_t value = 0;
+    const char* data = FieldData(index);
+    if (type == SQL_SHORT) {
+      std::int16_t v;
+      std::memcpy(&v, data, sizeof v);
+      value = v;
+    } else if (type == SQL_LONG) {
+      std::int32_t v;
+      std::memcpy(&v, data, sizeof v);
+      value = v;
+    } else {
+      std::memcpy(&value, data, sizeof value);
+    }
+    return ScaledToText(value, var.sqlscale);
+  }
+  return IBVariantToText(FieldValue(index));
+}
+
+}  // namespace kor
