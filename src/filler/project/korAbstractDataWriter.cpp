@@ -1,0 +1,235 @@
+#include "filler/project/korAbstractDataWriter.h"
+
+#include <map>
+#include <mutex>
+
+#include "filler/generation/korFillFields.h"
+#include "filler/project/korFillable.h"
+#include "foundation/korFormat.h"
+#include "foundation/korRandom.h"
+#include "foundation/korText.h"
+
+namespace kor {
+
+TVariant TAbstractDataWriter::GetColumnValue(int fieldIndex) {
+  if (fieldIndex < 0 || fieldIndex >= static_cast<int>(ColumnMap.size())) throw ERangeError();
+  int column = ColumnMap[static_cast<std::size_t>(fieldIndex)];
+  if (column < 0 || column >= static_cast<int>(RowValues.size())) throw ERangeError();
+  return RowValues[static_cast<std::size_t>(column)];
+}
+
+void TAbstractDataWriter::DoMessage(const std::string& text, std::uint8_t kind, const std::string& detail) {
+  if (OnWriterMessage) OnWriterMessage(text, kind, detail);
+}
+
+TCustomDataGenerator* TAbstractDataWriter::GetGenerator(int column) const {
+  if (column < 0 || column >= ColumnCount()) throw ERangeError();
+  return ColumnGenerators[static_cast<std::size_t>(column)];
+}
+
+void TAbstractDataWriter::SetGenerator(int column, TCustomDataGenerator* generator) {
+  if (column < 0 || column >= ColumnCount()) throw ERangeError();
+  ColumnGenerators[static_cast<std::size_t>(column)] = generator;
+  if (generator) {
+    generator->Row = this;
+    generator->FormatSettings = &FormatSettings;
+  }
+}
+
+void TAbstractDataWriter::ResetColumns(int columnCount, int fieldCount) {
+  auto n = static_cast<std::size_t>(columnCount);
+  CopySources.assign(n, -1);
+  NotSameColumns.assign(n, -1);
+  ColumnIsBLOB.assign(n, false);
+  ColumnIncludeNulls.assign(n, false);
+  ColumnIsNull.assign(n, false);
+  ColumnNullPercentage.assign(n, 0);
+  ColumnGenerators.assign(n, nullptr);
+  RowValues.assign(n, TVariant());
+  ColumnMap.assign(static_cast<std::size_t>(fieldCount), -1);
+  HasDeferredColumns = HasCopyColumns = HasNotSameColumns = false;
+}
+
+void TAbstractDataWriter::SetUpColumn(int column, const TCustomFillField& field) {
+  auto c = static_cast<std::size_t>(column);
+  ColumnIsBLOB[c] = field.GetDataType() == dtLargeBinary || field.GetDataType() == dtLargeText;
+  ColumnIncludeNulls[c] = field.IncludeNulls;
+  ColumnIsNull[c] = false;
+  ColumnNullPercentage[c] = field.NullPercentage;
+  SetGenerator(column, field.GetGenerator());
+}
+
+void TAbstractDataWriter::LinkColumns(TkorFillable& item) {
+  const TFillFieldList& fields = item.GetFields();
+  // The writer column of the last field of that name.
+  auto columnOf = [&](const std::string& name) {
+    int column = -1;
+    for (std::size_t k = 0; k < fields.size(); ++k)
+      if (fields[k]->GetName() == name) column = ColumnMap[k];
+    return column;
+  };
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    int column = ColumnMap[k];
+    if (column < 0) continue;
+    const TCustomFillField& field = *fields[k];
+    TCustomDataGenerator* generator = ColumnGenerators[static_cast<std::size_t>(column)];
+    if (!generator) continue;
+    switch (generator->GetFillType()) {
+      case fltCopyColumn: {
+        int source = columnOf(field.CopyColumn);
+        if (source < 0)
+          throw EKORProject(Format("Column/parameter \"%s\" copies \"%s\", which has no value in this item.",
+                                   field.GetName(), field.CopyColumn));
+        CopySources[static_cast<std::size_t>(column)] = source;
+        HasCopyColumns = true;
+        break;
+      }
+      case fltReferentialLink:
+        if (!field.RefNotSame.empty()) {
+          NotSameColumns[static_cast<std::size_t>(column)] = columnOf(field.RefNotSame);
+          HasNotSameColumns = true;
+        }
+        break;
+      case fltBasedOnColumn:
+      case fltBasedOnBinaryColumn:
+        HasDeferredColumns = true;
+        break;
+      default:
+        break;
+    }
+    if (generator->HasColumnReference()) HasDeferredColumns = true;
+  }
+}
+
+void TAbstractDataWriter::MapFilledFields(TkorFillable& item) {
+  const TFillFieldList& fields = item.GetFields();
+  int columns = 0;
+  for (const auto& field : fields)
+    if (field->GetFillType() != fltNothing) ++columns;
+  ResetColumns(columns, static_cast<int>(fields.size()));
+  int column = 0;
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    if (fields[k]->GetFillType() == fltNothing) continue;
+    ColumnMap[k] = column;
+    SetUpColumn(column, *fields[k]);
+    ++column;
+  }
+  LinkColumns(item);
+}
+
+bool TAbstractDataWriter::IsDeferred(int column) const {
+  TCustomDataGenerator* generator = ColumnGenerators[static_cast<std::size_t>(column)];
+  TFillType fillType = generator->GetFillType();
+  return fillType == fltCopyColumn || fillType == fltBasedOnColumn || fillType == fltBasedOnBinaryColumn ||
+         generator->HasColumnReference();
+}
+
+void TAbstractDataWriter::ComputeColumn(int step, int column, const std::function<void()>& compute) {
+  try {
+    compute();
+  } catch (const EDataGeneratorAbort&) {
+    throw;  // ends the run, and must reach the driver as what it is
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    std::string text = StepErrorText(step);
+    if (text.empty()) throw;
+    throw Exception(Format(text, ColumnGenerators[static_cast<std::size_t>(column)]->GetColumnName(), "\r\n",
+                           Trim(e.what())));
+  }
+}
+
+void TAbstractDataWriter::TakeGeneratedValue(int column) {
+  auto c = static_cast<std::size_t>(column);
+  RowValues[c] = ConvertColumnValue(column, ColumnGenerators[c]->GetValue());
+  ColumnIsNull[c] = VarIsNull(RowValues[c]);
+}
+
+void TAbstractDataWriter::ComputeRow() {
+  const int columns = ColumnCount();
+  for (int column = 0; column < columns; ++column) {
+    auto c = static_cast<std::size_t>(column);
+    RowValues[c] = TVariant();
+    ColumnIsNull[c] = true;
+    if (!ColumnGenerators[c] || IsDeferred(column)) continue;
+    ComputeColumn(1, column, [&] {
+      if (ColumnIncludeNulls[c] && static_cast<int>(Rng().Random(100)) < ColumnNullPercentage[c]) return;
+      ColumnIsNull[c] = false;
+      if (ColumnIsBLOB[c]) DrawBLOBColumn(column);
+      else TakeGeneratedValue(column);
+    });
+  }
+
+  if (HasCopyColumns || HasDeferredColumns) {
+    for (int column = 0; column < columns; ++column) {
+      auto c = static_cast<std::size_t>(column);
+      TCustomDataGenerator* generator = ColumnGenerators[c];
+      if (!generator || !IsDeferred(column)) continue;
+      ComputeColumn(2, column, [&] {
+        switch (generator->GetFillType()) {
+          case fltCopyColumn: {
+            auto source = static_cast<std::size_t>(CopySources[c]);
+            ColumnIsNull[c] = ColumnIsNull[source];
+            RowValues[c] = ColumnIsNull[c] ? TVariant() : RowValues[source];
+            break;
+          }
+          case fltBasedOnColumn:
+          case fltBasedOnBinaryColumn: {
+            // A source field that is not written has no value in this row.
+            int index = generator->BasedOnIndex;
+            int source = index >= 0 && index < static_cast<int>(ColumnMap.size())
+                             ? ColumnMap[static_cast<std::size_t>(index)]
+                             : -1;
+            if (source < 0 || ColumnIsNull[static_cast<std::size_t>(source)]) break;
+            TakeGeneratedValue(column);
+            break;
+          }
+          default:
+            TakeGeneratedValue(column);
+            break;
+        }
+      });
+    }
+  }
+
+  if (HasNotSameColumns) {
+    for (int column = 0; column < columns; ++column) {
+      auto c = static_cast<std::size_t>(column);
+      int other = NotSameColumns[c];
+      // A NULL drawn on purpose stays NULL.
+      if (other < 0 || ColumnIsBLOB[c] || ColumnIsNull[c] || !ColumnGenerators[c]) continue;
+      ComputeColumn(3, column, [&] {
+        for (int extra = 0; extra < 5 && VarSameValue(RowValues[c], RowValues[static_cast<std::size_t>(other)]);
+             ++extra)
+          TakeGeneratedValue(column);
+      });
+    }
+  }
+}
+
+namespace {
+std::mutex factoriesLock;
+std::map<std::uint8_t, TDataWriterFactory>& Factories() {
+  static std::map<std::uint8_t, TDataWriterFactory> factories;
+  return factories;
+}
+}  // namespace
+
+void RegisterDataWriter(std::uint8_t dataTarget, TDataWriterFactory factory) {
+  std::lock_guard lock(factoriesLock);
+  Factories()[dataTarget] = std::move(factory);
+}
+
+std::unique_ptr<TAbstractDataWriter> CreateDataWriter(std::uint8_t dataTarget, TkorFillProject& project) {
+  TDataWriterFactory factory;
+  {
+    std::lock_guard lock(factoriesLock);
+    auto it = Factories().find(dataTarget);
+    if (it != Factories().end()) factory = it->second;
+  }
+  if (!factory) throw Exception("Unhandled data target type in GetDataWriter");
+  return factory(project);
+}
+
+}  // namespace kor
+

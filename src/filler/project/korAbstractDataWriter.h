@@ -1,0 +1,122 @@
+#pragma once
+// The contract between the run driver and a data writer: the operations in calling order,
+// the writer's copy of the options, the per-column state of the current item and the
+// computing of one row.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "filler/generation/korDataGen.h"
+#include "filler/generation/korFillTypes.h"
+#include "filler/project/korFillOptions.h"
+#include "foundation/korDateTime.h"
+#include "foundation/korVariant.h"
+
+namespace kor {
+
+class TFillStructureEngine;
+class TkorDBRegistration;
+class TkorFillable;
+class TkorFillProject;
+class TCustomFillField;
+
+// Message kinds of a run.
+enum TDataGenMessageKind : std::uint8_t {
+  mkWarning,
+  mkError,
+  mkMessage,
+};
+
+using TWriterMessage = std::function<void(const std::string& text, std::uint8_t kind, const std::string& detail)>;
+
+class TAbstractDataWriter : public TDataRowGenerator {
+public:
+  TAbstractDataWriter() = default;
+  ~TAbstractDataWriter() override = default;
+
+  // The value of the item's field in the current row; a field without a writer column is a
+  // range error.
+  TVariant GetColumnValue(int fieldIndex) override;
+  const TBLOBItem* GetColumnBLOB(int fieldIndex) override { return nullptr; }
+
+  virtual void AddTargetDatabase(TkorDBRegistration* registration) {}
+  virtual void ClearTargetDatabases() {}
+  virtual void StartTransaction() = 0;
+  virtual void Commit() = 0;
+  virtual void PrepareItem(TkorFillable& item) = 0;
+  // nullptr for "no item": whatever the last item left open is finished.
+  virtual void UnprepareItem(TkorFillable* item) = 0;
+  virtual void EmptyTargetTable(TkorFillable& item) {}
+  virtual void Finish() {}
+  virtual void ExecuteEvent(TkorFillable& item, TEventMoment moment) {}
+  virtual void WriteRow() = 0;
+
+  bool HasOption(std::string_view key) const { return WriterOptions.HasOption(key); }
+  std::string GetOptionValue(std::string_view key) const { return WriterOptions.GetText(key); }
+  void SetOptionValue(std::string_view key, std::string_view value) { WriterOptions.SetText(key, value); }
+  void DoMessage(const std::string& text, std::uint8_t kind, const std::string& detail);
+
+  TCustomDataGenerator* GetGenerator(int column) const;
+  // The generator reads other columns of the row back through this writer.
+  void SetGenerator(int column, TCustomDataGenerator* generator);
+
+  TWriterMessage OnWriterMessage;
+  std::vector<int> CopySources;
+  std::vector<int> ColumnMap;
+  std::vector<int> NotSameColumns;
+  std::vector<bool> ColumnIsBLOB;
+  std::vector<bool> ColumnIncludeNulls;
+  std::vector<bool> ColumnIsNull;
+  std::vector<int> ColumnNullPercentage;
+  bool HasDeferredColumns = false;
+  bool HasCopyColumns = false;
+  bool HasNotSameColumns = false;
+  TkorOptionList WriterOptions;
+  TFillStructureEngine* StructureEngine = nullptr;
+  // The run's date and time text forms, set by the run driver.
+  TFormatSettings FormatSettings;
+
+protected:
+  int ColumnCount() const { return static_cast<int>(ColumnGenerators.size()); }
+  // Sizes the per-column arrays for the item: every column empty, every field unmapped.
+  void ResetColumns(int columnCount, int fieldCount);
+  // Takes a column's settings and generator from its field.
+  void SetUpColumn(int column, const TCustomFillField& field);
+  // Copy sources, not-same columns and the three flags, once ColumnMap is complete.
+  void LinkColumns(TkorFillable& item);
+  // The usual layout: one writer column per field with a fill type, in field order.
+  void MapFilledFields(TkorFillable& item);
+
+  // The row in three steps: independent columns with their NULL draws, then the columns
+  // that read other columns of the row, then the redraws of "not same" referential columns.
+  void ComputeRow();
+  // The value as the writer keeps it; a NULL result makes the column NULL.
+  virtual TVariant ConvertColumnValue(int column, TVariant value) { return value; }
+  // A BLOB column; a writer that writes no BLOB content leaves it NULL.
+  virtual void DrawBLOBColumn(int column) {}
+  // Format(text, column name, line break, message) that replaces a failing column's error
+  // message in each step; empty keeps the error as it is.
+  virtual std::string StepErrorText(int step) const { return {}; }
+
+  // The current row's values, per writer column.
+  std::vector<TVariant> RowValues;
+
+private:
+  bool IsDeferred(int column) const;
+  void ComputeColumn(int step, int column, const std::function<void()>& compute);
+  void TakeGeneratedValue(int column);
+
+  std::vector<TCustomDataGenerator*> ColumnGenerators;
+};
+
+// The writers live above this library and register their makers at start.
+using TDataWriterFactory = std::function<std::unique_ptr<TAbstractDataWriter>(TkorFillProject& project)>;
+void RegisterDataWriter(std::uint8_t dataTarget, TDataWriterFactory factory);
+// Raises "Unhandled data target type in GetDataWriter" for a target without a writer.
+std::unique_ptr<TAbstractDataWriter> CreateDataWriter(std::uint8_t dataTarget, TkorFillProject& project);
+
+}  // namespace kor

@@ -1,0 +1,284 @@
+#include "filler/project/korDataGenRunner.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "filler/generation/korDataGen.h"
+#include "filler/project/korAbstractDataWriter.h"
+#include "filler/project/korFillProject.h"
+#include "filler/project/korFillable.h"
+#include "foundation/korFormat.h"
+#include "foundation/korText.h"
+
+namespace kor {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::int64_t ElapsedMSecs(Clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+bool EmptiesTables(std::uint8_t dataTarget) { return dataTarget == tgtDatabase || dataTarget == tgtSQLScript; }
+
+bool IsEmptiableItem(const TkorFillable& item) {
+  return dynamic_cast<const TkorFillableRelation*>(&item) || dynamic_cast<const TkorFillableSQLCommand*>(&item);
+}
+
+template <class Action>
+void IgnoringErrors(Action action) {
+  try {
+    action();
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+TFormatSettings RunFormatSettings() {
+  TFormatSettings settings;
+  settings.ShortDateFormat = "yyyy/mm/dd";
+  settings.DateSeparator = '/';
+  settings.ShortTimeFormat = "hh:nn:ss.zzz";
+  settings.TimeAMString.clear();
+  settings.TimePMString.clear();
+  return settings;
+}
+
+TDataGeneratorRunner::TDataGeneratorRunner(TkorFillProject& project)
+    : project_(project), writer_(project.GetDataWriter()) {
+  writer_.OnWriterMessage = [this](const std::string& text, std::uint8_t kind, const std::string& detail) {
+    Log(text, kind, detail);
+    if (kind == mkError && OnError) OnError(currentItem_, text);
+  };
+}
+
+TDataGeneratorRunner::~TDataGeneratorRunner() {
+  WaitFor();
+  writer_.OnWriterMessage = nullptr;
+}
+
+void TDataGeneratorRunner::Start() {
+  WaitFor();
+  entries_.clear();
+  // Cleared here rather than on the worker, so that a request right after Start counts.
+  AbortRequested = false;
+  running_ = true;
+  thread_ = std::thread([this] { Execute(); });
+}
+
+void TDataGeneratorRunner::WaitFor() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void TDataGeneratorRunner::Log(const std::string& text, std::uint8_t kind, const std::string& detail) {
+  entries_.push_back({kind, Now(), text, detail});
+}
+
+void TDataGeneratorRunner::Error(TkorFillable* item, const std::string& text) {
+  if (OnError) OnError(item, text);
+}
+
+void TDataGeneratorRunner::Status(TkorFillable* item, std::uint8_t code) {
+  if (OnStatus) OnStatus(item, code);
+}
+
+void TDataGeneratorRunner::Abort(bool critical) {
+  Log(critical ? "Attempting to abort the process because of a critical error." : "Attempting to abort the process.",
+      mkWarning);
+  if (OnAbort) OnAbort();
+  // What was written so far stays.
+  IgnoringErrors([&] { writer_.Commit(); });
+  throw EAbort();
+}
+
+void TDataGeneratorRunner::Execute() {
+  writer_.FormatSettings = RunFormatSettings();
+  Log("Data generation started.", mkMessage);
+  Status(nullptr, rsRunStarted);
+  try {
+    bool reverse = project_.Options.GetBoolean(DB_EMPTY_TABLES_REVERSE_ORDER);
+    bool emptiesTables = EmptiesTables(project_.GetDataTarget());
+    if (reverse && emptiesTables) {
+      Log("Emptying tables in reverse order.", mkMessage);
+      for (int i = project_.ItemCount() - 1; i >= 0; --i) {
+        TkorFillable& item = project_.Item(i);
+        if (item.Fill && IsEmptiableItem(item) && item.ShouldEmpty()) {
+          Status(&item, rsEmptyingTable);
+          writer_.EmptyTargetTable(item);
+        }
+      }
+      Log("Emptying tables finished.", mkMessage);
+    }
+
+    for (int i = 0; i < project_.ItemCount(); ++i) {
+      TkorFillable& item = project_.Item(i);
+      try {
+        RunItem(item, reverse);
+      } catch (const EKORProjectTypeNotSupported& e) {
+        std::string text = Format("Item type \"%s\" not supported for this data-target, item will be skipped.",
+                                  e.ItemType());
+        Log(text, mkMessage, item.Name);
+        Error(&item, text);
+        IgnoringErrors([&] { item.Unprepare(); });
+      } catch (const EKORFillTypeNotSupported& e) {
+        std::string text = Format(
+            "Fill type \"%s\" for column/parameter \"%s\" not supported for this data-target, item will be skipped.",
+            e.FillType(), e.Column());
+        Log(text, mkMessage, item.Name);
+        Error(&item, text);
+        IgnoringErrors([&] { item.Unprepare(); });
+      }
+    }
+
+    Log("Data generation ended.", mkMessage);
+    IgnoringErrors([&] {
+      writer_.UnprepareItem(nullptr);
+      writer_.Finish();
+    });
+  } catch (const EAbort&) {
+    Log("Process aborted.", mkWarning);
+  } catch (const std::exception& e) {
+    Log(Format("Error before inserting: %s", e.what()), mkError);
+    Error(nullptr, e.what());
+  }
+  currentItem_ = nullptr;
+  Status(nullptr, rsRunEnded);
+  running_ = false;
+}
+
+void TDataGeneratorRunner::RunItem(TkorFillable& item, bool emptiedInReverse) {
+  if (AbortRequested) Abort(false);
+  currentItem_ = &item;
+  if (!item.Fill) return;
+  const std::string name = item.Name;
+
+  writer_.UnprepareItem(nullptr);
+  Status(&item, rsPreparingItem);
+  Log(Format("Preparing for item \"%s\".", name), mkMessage, name);
+  item.ItemMessage = [this](const std::string& text) {
+    if (OnMessage) OnMessage(text);
+  };
+  try {
+    item.Prepare();
+  } catch (...) {
+    std::string text = Format("Prepare failed for item \"%s\".", name);
+    Error(&item, text);
+    Log(text, mkError, name);
+    IgnoringErrors([&] { item.Unprepare(); });
+    throw;
+  }
+
+  Log(Format("Preparing item \"%s\" in the data writer.", name), mkMessage, name);
+  try {
+    writer_.PrepareItem(item);
+  } catch (...) {
+    std::string text = Format("Prepare failed for item \"%s\" in the data writer.", name);
+    Error(&item, text);
+    Log(text, mkError, name);
+    throw;
+  }
+  if (AbortRequested) Abort(false);
+
+  RowsInserted = 0;
+  if (IsEmptiableItem(item) && !emptiedInReverse && EmptiesTables(project_.GetDataTarget()) && item.ShouldEmpty()) {
+    Status(&item, rsEmptyingTable);
+    writer_.EmptyTargetTable(item);
+  }
+  if (AbortRequested) Abort(false);
+
+  writer_.StartTransaction();
+  Log(Format("Starting insertion for item \"%s\".", name), mkMessage, name);
+  if (OnItemStarting) OnItemStarting(item);
+  if (!item.EventBefore.empty()) {
+    Log("Execute \"before\" event.", mkMessage);
+    writer_.ExecuteEvent(item, emBefore);
+    writer_.Commit();
+    writer_.StartTransaction();
+  }
+
+  WriteRows(item);
+}
+
+void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
+  const std::string name = item.Name;
+  const Clock::time_point start = Clock::now();
+  Iterations = 0;
+  RowsAttempted = 0;
+
+  while (!item.GetFinishedGenerating()) {
+    try {
+      ++Iterations;
+      item.Tick();
+      ++RowsAttempted;
+      writer_.WriteRow();
+      ++RowsInserted;
+    } catch (const EAbort&) {
+      // The row belongs to nothing (a master row without rows); go on with the next.
+    } catch (const EDataGeneratorAbort& e) {
+      if (dynamic_cast<const EDataListExhausted*>(&e))
+        Log(Format("Error while getting values for item \"%s\", list exhausted. Please check your project settings.",
+                   name),
+            mkError);
+      Error(&item, e.what());
+      IgnoringErrors([&] { writer_.UnprepareItem(nullptr); });
+      IgnoringErrors([&] { item.Unprepare(); });
+      IgnoringErrors([&] { writer_.Commit(); });
+      Abort(true);
+    } catch (const std::exception& e) {
+      std::string message = Trim(e.what());
+      Log(Format("Error while inserting: %s", message), mkError, name);
+      Error(&item, message);
+    }
+
+    if (Iterations % 10 == 0) {
+      std::int64_t elapsed = ElapsedMSecs(start);
+      RowsPerSecond = elapsed > 0 ? static_cast<double>(RowsInserted) / static_cast<double>(elapsed) * 1000.0
+                                  : static_cast<double>(RowsInserted) * 1000.0;
+      Status(&item, rsProgress);
+      if (AbortRequested) {
+        writer_.Commit();
+        writer_.UnprepareItem(nullptr);
+        item.Unprepare();
+        Abort(false);
+      }
+    }
+
+    std::int64_t perTransaction = item.RowsPerTransaction;
+    if (perTransaction > 0 && RowsInserted > 0 && RowsInserted % perTransaction == 0 &&
+        !item.GetFinishedGenerating()) {
+      writer_.Commit();
+      writer_.StartTransaction();
+    }
+  }
+
+  writer_.Commit();
+  if (OnItemFinished) OnItemFinished(item);
+
+  std::int64_t elapsed = ElapsedMSecs(start);
+  std::int64_t rowsPerMinute =
+      elapsed > 0
+          ? static_cast<std::int64_t>(std::trunc(static_cast<double>(RowsInserted) / static_cast<double>(elapsed) * 60000.0))
+          : RowsInserted * 60000;
+  if (!item.EventAfter.empty()) {
+    IgnoringErrors([&] {
+      writer_.StartTransaction();
+      Log("Execute \"after\" event.", mkMessage);
+      try {
+        writer_.ExecuteEvent(item, emAfter);
+      } catch (...) {
+        writer_.Commit();
+        throw;
+      }
+      writer_.Commit();
+    });
+  }
+  Log(Format("Unpreparing for item \"%s\", %d of %d rows inserted at a speed of %d rows/minute.", name,
+             RowsInserted.load(), RowsAttempted.load(), rowsPerMinute),
+      mkMessage, name);
+  IgnoringErrors([&] { writer_.UnprepareItem(&item); });
+  IgnoringErrors([&] { item.Unprepare(); });
+}
+
+}  // namespace kor

@@ -1,0 +1,92 @@
+#pragma once
+// The run driver: walks a project's items on a worker thread, lets each item and the data
+// writer produce its rows, commits at the item's interval and collects the run's messages.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "foundation/korDateTime.h"
+
+namespace kor {
+
+class TAbstractDataWriter;
+class TkorFillable;
+class TkorFillProject;
+
+// One entry of a run's log. Kinds: 0 warning, 1 error, 2 message.
+struct TDataGenMessage {
+  std::uint8_t Kind = 2;
+  TDateTime Timestamp = 0;
+  std::string Text;
+  std::string Detail;
+};
+
+// OnStatus codes.
+enum TRunStatus : std::uint8_t {
+  rsProgress = 0,
+  rsPreparingItem = 3,
+  rsEmptyingTable = 4,
+  rsAbort = 5,
+  rsRunEnded = 6,
+  rsRunStarted = 7,
+};
+
+// The fixed date and time forms of a run: yyyy/mm/dd and hh:nn:ss.zzz, no AM/PM designators.
+TFormatSettings RunFormatSettings();
+
+class TDataGeneratorRunner {
+public:
+  explicit TDataGeneratorRunner(TkorFillProject& project);
+  // Waits for a run that is still going.
+  ~TDataGeneratorRunner();
+  TDataGeneratorRunner(const TDataGeneratorRunner&) = delete;
+  TDataGeneratorRunner& operator=(const TDataGeneratorRunner&) = delete;
+
+  // Starts a run on the worker thread; the log of the previous run is dropped.
+  void Start();
+  bool IsRunning() const { return running_; }
+  // Waits until the worker has ended.
+  void WaitFor();
+  // Only valid while no run is going.
+  const std::vector<TDataGenMessage>& LogEntries() const { return entries_; }
+
+  // Every event is raised on the worker thread; a listener that owns other threads' objects
+  // hands over to them itself (and may wait for them, as the progress report expects).
+  std::function<void(const std::string& text)> OnMessage;
+  std::function<void(TkorFillable* item, std::uint8_t code)> OnStatus;
+  std::function<void(TkorFillable& item)> OnItemStarting;
+  std::function<void(TkorFillable& item)> OnItemFinished;
+  std::function<void()> OnAbort;
+  std::function<void(TkorFillable* item, const std::string& text)> OnError;
+
+  // Set by the listener; the worker looks at it before each item, after the item is
+  // prepared, after emptying and every 10 rows.
+  std::atomic<bool> AbortRequested{false};
+
+  std::atomic<std::int64_t> RowsInserted{0};
+  std::atomic<std::int64_t> Iterations{0};
+  std::atomic<std::int64_t> RowsAttempted{0};
+  std::atomic<double> RowsPerSecond{0};
+
+private:
+  void Execute();
+  void RunItem(TkorFillable& item, bool emptiedInReverse);
+  void WriteRows(TkorFillable& item);
+  [[noreturn]] void Abort(bool critical);
+  void Log(const std::string& text, std::uint8_t kind, const std::string& detail = {});
+  void Error(TkorFillable* item, const std::string& text);
+  void Status(TkorFillable* item, std::uint8_t code);
+
+  TkorFillProject& project_;
+  TAbstractDataWriter& writer_;
+  std::vector<TDataGenMessage> entries_;
+  TkorFillable* currentItem_ = nullptr;
+  std::thread thread_;
+  std::atomic<bool> running_{false};
+};
+
+}  // namespace kor

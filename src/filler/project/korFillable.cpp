@@ -1,0 +1,322 @@
+#include "filler/project/korFillable.h"
+
+#include <limits>
+
+#include "filler/generation/korDataGen.h"
+#include "filler/project/korFillProject.h"
+#include "filler/project/korFillStructureEngine.h"
+#include "foundation/korFormat.h"
+#include "foundation/korRandom.h"
+#include "foundation/korText.h"
+#include "schema/korDBObjects.h"
+
+namespace kor {
+
+namespace {
+const char* const LineBreak = "\r\n";
+
+// A draw in [0, n); n must fit the random generator's 32-bit range.
+std::int64_t DrawBelow(std::int64_t n) {
+  if (n > std::numeric_limits<std::int32_t>::max()) throw ERangeError();
+  return n <= 0 ? 0 : Rng().Random(static_cast<std::uint32_t>(n));
+}
+}  // namespace
+
+TkorFillable::TkorFillable(TkorFillProject& project)
+    : Rows(project.GetDefaultRows()),
+      RowsTo(project.GetDefaultRows()),
+      RowsPerTransaction(project.GetDefaultRowsPerTransaction()),
+      project_(project),
+      engine_(project.GetStructureEngine()) {
+  KOR_ASSERT(engine_ != nullptr, "TkorFillable: the project has no structure engine");
+}
+
+TkorFillable::~TkorFillable() = default;
+
+TFillFieldList& TkorFillable::GetFields() {
+  if (!fieldsBuilt_) {
+    fields_.clear();
+    BuildFields(fields_);
+    fieldsBuilt_ = true;
+  }
+  return fields_;
+}
+
+void TkorFillable::RebuildFields() {
+  fieldsBuilt_ = false;
+  fields_.clear();
+  GetFields();
+}
+
+TCustomDataLookup* TkorFillable::FindLookup(std::string_view name) const {
+  TCustomDataLookup* found = nullptr;
+  for (const auto& lookup : lookups_)
+    if (SameText(lookup->GetName(), name)) found = lookup.get();
+  return found;
+}
+
+void TkorFillable::SetFillMode(std::uint8_t mode) {
+  FillMode = mode;
+  if (mode == fmForEachMaster) return;
+  for (const auto& field : GetFields()) {
+    if (field->GetFillType() == fltValueFromMaster) field->SetFillType(fltNothing);
+    field->ResetForEachMaster = false;
+  }
+}
+
+bool TkorFillable::HasFillTypes() const { return FilledFieldCount() > 0; }
+
+int TkorFillable::FilledFieldCount() const {
+  int count = 0;
+  if (fieldsBuilt_)
+    for (const auto& field : fields_)
+      if (field->GetFillType() != fltNothing) ++count;
+  return count;
+}
+
+void TkorFillable::ClearSettings(bool freeLookups) {
+  Fill = false;
+  if (fieldsBuilt_)
+    for (const auto& field : fields_) field->ClearFillType();
+  if (freeLookups) lookups_.clear();
+}
+
+TCustomDataLookup& TkorFillable::AddLookup(std::unique_ptr<TCustomDataLookup> lookup) {
+  lookups_.push_back(std::move(lookup));
+  return *lookups_.back();
+}
+
+void TkorFillable::RemoveLookup(TCustomDataLookup& lookup) {
+  std::string name = lookup.GetName();
+  if (fieldsBuilt_)
+    for (const auto& field : fields_)
+      if (field->LookupName == name) {
+        field->LookupName.clear();
+        field->LookupColumn.clear();
+      }
+  std::erase_if(lookups_, [&](const auto& entry) { return entry.get() == &lookup; });
+}
+
+IZPL_Schema& TkorFillable::GetSchema() const { return engine_->GetSchema(); }
+
+std::string TkorFillable::GetQualifiedName() const {
+  KOR_ASSERT(SchemaObject != nullptr, "TkorFillable.GetQualifiedName: no schema object");
+  return SchemaObject->GetQualifiedName();
+}
+
+std::string TkorFillable::GetReadableInsertText() {
+  std::string columns;
+  std::string values;
+  const TFillFieldList& fields = GetFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const char* separator = i > 0 ? ", " : "";
+    columns += separator + std::string(LineBreak) + "  " + fields[i]->GetName();
+    values += separator + std::string(LineBreak) + "  :" + fields[i]->GetName();
+  }
+  return Format("insert into %s%s(%s%s)", Name, LineBreak, columns, LineBreak) + LineBreak + "values" + LineBreak +
+         "(" + values + LineBreak + ")";
+}
+
+std::int64_t TkorFillable::DrawPerMasterRows() const {
+  // An upper bound below the lower one counts as equal to it.
+  return Rows + DrawBelow(std::max(RowsTo, Rows) + 1 - Rows);
+}
+
+void TkorFillable::Prepare() {
+  RowsGenerated = 0;
+  PerMasterCounter = 0;
+  const TFillFieldList& fields = GetFields();
+  if (!HasFillTypes())
+    throw EDataGeneratorException(Format("Item \"%s\" has to have fields to fill - cannot continue.", Name));
+
+  for (const auto& lookup : lookups_) {
+    try {
+      lookup->Prepare(ItemMessage);
+    } catch (const std::exception& e) {
+      throw EDataGeneratorException(
+          Format("Error while preparing data lookup \"%s\": %s%s", lookup->GetName(), LineBreak, e.what()));
+    }
+    if (lookup->RowCount() == 0)
+      throw EDataGeneratorException(
+          Format("There are no items available for lookup \"%s\" - cannot continue.", lookup->GetName()));
+  }
+
+  switch (FillMode) {
+    case fmFixedRows:
+      RowsToGenerate = Rows;
+      break;
+    case fmRandomRows:
+      RowsToGenerate = Rows + DrawBelow(std::max(RowsTo, Rows) - Rows);
+      break;
+    case fmForEachMaster:
+      PerMasterRows = DrawPerMasterRows();
+      switch (MasterObjectType) {
+        case motLookup: {
+          TCustomDataLookup* master = FindLookup(MasterObject);
+          if (!master)
+            throw EKORProject(
+                Format("Master DataLookup \"%s\" cannot be found in the list of defined lookups.", MasterObject));
+          masterLookup_ = master->Clone();
+          masterLookup_->GetMode = 1;
+          masterLookup_->Prepare(ItemMessage);
+          masterLookup_->GenerateRowPointer();
+          RowsToGenerate = masterLookup_->RowCount();
+          break;
+        }
+        default:
+          throw EKORProject("Unhandled MasterObjectType in TFillProject.Prepare");
+      }
+      break;
+    case fmAllFromLookup: {
+      TCustomDataLookup* lookup = FindLookup(AllFromLookupName);
+      if (!lookup)
+        throw EKORProject(
+            Format("DataLookup \"%s\" cannot be found in the list of defined lookups.", AllFromLookupName));
+      lookup->Wrap = false;
+      RowsToGenerate = lookup->RowCount();
+      break;
+    }
+    default:
+      throw EKORProject(Format("Unhandled \"fill mode\" in %s.Prepare", ClassName()));
+  }
+
+  for (const auto& field : fields) {
+    if (field->GetFillType() == fltNothing) continue;
+    if (FillMode != fmForEachMaster) field->ResetForEachMaster = false;
+    try {
+      field->PrepareInsert();
+      field->PrepareGenerator();
+    } catch (const std::exception& e) {
+      throw EDataGeneratorException(
+          Format("Error while preparing for column/parameter \"%s\": %s", field->GetName(), e.what()));
+    }
+  }
+}
+
+void TkorFillable::AdvanceGenerators() {
+  for (const auto& field : GetFields())
+    if (field->GetFillType() != fltNothing && field->GetGenerator()) field->GetGenerator()->MasterHasAdvanced();
+}
+
+void TkorFillable::Tick() {
+  for (const auto& lookup : lookups_) lookup->GenerateRowPointer();
+  switch (FillMode) {
+    case fmFixedRows:
+    case fmRandomRows:
+    case fmAllFromLookup:
+      if (RowsGenerated > 0) AdvanceGenerators();
+      ++RowsGenerated;
+      break;
+    case fmForEachMaster: {
+      if (PerMasterCounter < PerMasterRows) {
+        ++PerMasterCounter;
+        return;
+      }
+      PerMasterCounter = 1;
+      bool exhausted = false;
+      if (masterLookup_) {
+        masterLookup_->GenerateRowPointer();
+        exhausted = masterLookup_->IsExhausted();
+      }
+      AdvanceGenerators();
+      PerMasterRows = DrawPerMasterRows();
+      ++RowsGenerated;
+      // This row belongs to no master row: the run skips it.
+      if (PerMasterRows == 0 || exhausted) throw EAbort();
+      break;
+    }
+    default:
+      throw EKORProject(Format("Unhandled \"fill mode\" in %s.Tick", ClassName()));
+  }
+}
+
+bool TkorFillable::GetFinishedGenerating() const {
+  if (FillMode > fmAllFromLookup)
+    throw EKORProject("Unhandled \"fill mode\" in TFillProject.GetFinishedGenerating");
+  return RowsGenerated >= RowsToGenerate;
+}
+
+void TkorFillable::Unprepare() {
+  masterLookup_.reset();
+  if (fieldsBuilt_)
+    for (const auto& field : fields_) field->UnprepareInsert();
+  for (const auto& lookup : lookups_) lookup->Unprepare();
+}
+
+// ---- table items
+
+void TkorFillableRelation::BuildFields(TFillFieldList& fields) {
+  GetStructureEngine().PrepareRelationFields(*this, fields);
+}
+
+std::string TkorFillableRelation::GetStatementText() {
+  TFillStructureEngine& engine = GetStructureEngine();
+  std::string columns;
+  std::string values;
+  const TFillFieldList& fields = GetFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const TCustomFillField& field = *fields[i];
+    if (field.GetFillType() == fltNothing) continue;
+    if (!columns.empty()) {
+      columns += ", ";
+      values += ", ";
+    }
+    columns += engine.QuoteName(field.GetName());
+    auto* numeric = dynamic_cast<const TNumericFillField*>(&field);
+    if (numeric && field.GetFillType() == fltLinkToSequence && !numeric->GeneratorName.empty())
+      values += Format("Gen_ID(%s,1)", engine.QuoteName(numeric->GeneratorName));
+    else
+      values += Format(":P%u", i);
+  }
+  return Format("insert into %s (", GetQualifiedName()) + columns + ")" + LineBreak + "values (/* PARAMS */ " +
+         values + ")" + LineBreak;
+}
+
+// ---- stored-procedure items
+
+void TkorFillableStoredProcedure::BuildFields(TFillFieldList& fields) {
+  GetStructureEngine().PrepareProcedureFields(*this, fields);
+}
+
+std::string TkorFillableStoredProcedure::GetStatementText() {
+  TFillStructureEngine& engine = GetStructureEngine();
+  std::string text = Format("execute procedure %s (", GetQualifiedName()) + LineBreak;
+  const TFillFieldList& fields = GetFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const TCustomFillField& field = *fields[i];
+    if (i > 0) text += std::string(",") + LineBreak;
+    auto* numeric = dynamic_cast<const TNumericFillField*>(&field);
+    if (field.GetFillType() == fltNothing)
+      text += "NULL";
+    else if (numeric && field.GetFillType() == fltLinkToSequence && !numeric->GeneratorName.empty())
+      text += Format("Gen_ID(%s,1)", engine.QuoteName(numeric->GeneratorName));
+    else
+      text += Format(":P%u /* %s */", i, field.GetName());
+    text += LineBreak;
+  }
+  return text + ")" + LineBreak;
+}
+
+// ---- free SQL statements
+
+const TParameterInfo& TkorFillableSQLCommand::GetParam(int index) const {
+  KOR_ASSERT(index >= 0 && index < ParamCount(), "TkorFillableSQLCommand.GetParam: index out of range");
+  return params_[static_cast<std::size_t>(index)];
+}
+
+void TkorFillableSQLCommand::SetParamCount(int count) {
+  KOR_ASSERT(count >= 0, "TkorFillableSQLCommand.SetParamCount: negative count");
+  params_.assign(static_cast<std::size_t>(count), TParameterInfo());
+}
+
+void TkorFillableSQLCommand::SetParam(int index, const TParameterInfo& info) {
+  KOR_ASSERT(index >= 0 && index < ParamCount(), "TkorFillableSQLCommand.SetParam: index out of range");
+  params_[static_cast<std::size_t>(index)] = info;
+}
+
+void TkorFillableSQLCommand::BuildFields(TFillFieldList& fields) {
+  for (const TParameterInfo& param : params_)
+    fields.push_back(CreateFillFieldForSQLParameter(this, param.DataType, param.Name));
+}
+
+}  // namespace kor

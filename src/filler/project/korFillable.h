@@ -1,0 +1,199 @@
+#pragma once
+// Fillable items: one table, stored procedure or free SQL statement of a project, with its
+// fields, lookups, row-count rules and the statement the database writer runs per row.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "filler/generation/korDataLookup.h"
+#include "filler/generation/korFillFields.h"
+#include "filler/generation/korFillTypes.h"
+#include "filler/generation/korFillableItem.h"
+#include "foundation/korException.h"
+
+namespace kor {
+
+class IZPL_Schema;
+class IZPL_SchemaObject;
+class TFillStructureEngine;
+class TkorFillProject;
+
+KOR_DECLARE_EXCEPTION(EKORProject, Exception);
+
+// The writer cannot take this kind of item; the run skips it.
+class EKORProjectTypeNotSupported : public EKORProject {
+public:
+  explicit EKORProjectTypeNotSupported(std::string itemType) : EKORProject(""), itemType_(std::move(itemType)) {}
+  const std::string& ItemType() const { return itemType_; }
+
+private:
+  std::string itemType_;
+};
+
+// The writer cannot take a fill type of one of the item's fields; the run skips the item.
+class EKORFillTypeNotSupported : public EKORProject {
+public:
+  EKORFillTypeNotSupported(std::string fillType, std::string column)
+      : EKORProject(""), fillType_(std::move(fillType)), column_(std::move(column)) {}
+  const std::string& FillType() const { return fillType_; }
+  const std::string& Column() const { return column_; }
+
+private:
+  std::string fillType_;
+  std::string column_;
+};
+
+using TDataLookupList = std::vector<std::unique_ptr<TCustomDataLookup>>;
+
+class TkorFillable : public IFillableItem {
+public:
+  explicit TkorFillable(TkorFillProject& project);
+  ~TkorFillable() override;
+  TkorFillable(const TkorFillable&) = delete;
+  TkorFillable& operator=(const TkorFillable&) = delete;
+
+  virtual std::string ClassName() const = 0;
+  // The table whose rows are deleted before generation, if any.
+  virtual std::string GetEmptyTableName() const { return {}; }
+  // The statement the database writer prepares and runs once per row.
+  virtual std::string GetStatementText() = 0;
+  // Once per row, before the row is written: lookups and master move on.
+  virtual void Tick();
+  virtual bool ShouldEmpty() const { return false; }
+
+  // IFillableItem
+  std::string GetName() const override { return Name; }
+  std::uint8_t GetFillMode() const override { return FillMode; }
+  std::string GetMasterObject() const override { return MasterObject; }
+  TFillFieldList& GetFields() override;
+  TCustomDataLookup* FindLookup(std::string_view name) const override;
+  TCustomDataLookup* GetMasterLookup() const override { return masterLookup_.get(); }
+
+  bool FieldsBuilt() const { return fieldsBuilt_; }
+  void RebuildFields();
+  // Any mode but "for each" drops the master-value fill types and the per-master resets.
+  void SetFillMode(std::uint8_t mode);
+  // Only fields already built count.
+  bool HasFillTypes() const;
+  int FilledFieldCount() const;
+  void ClearSettings(bool freeLookups);
+
+  const TDataLookupList& Lookups() const { return lookups_; }
+  TCustomDataLookup& AddLookup(std::unique_ptr<TCustomDataLookup> lookup);
+  // Fields that read the lookup forget it; then it is freed.
+  void RemoveLookup(TCustomDataLookup& lookup);
+
+  TkorFillProject& GetProject() const { return project_; }
+  TFillStructureEngine& GetStructureEngine() const { return *engine_; }
+  IZPL_Schema& GetSchema() const;
+  // The schema object's name as SQL text writes it.
+  std::string GetQualifiedName() const;
+  // The editor's display form of the INSERT statement.
+  std::string GetReadableInsertText();
+
+  void Prepare();
+  bool GetFinishedGenerating() const;
+  void Unprepare();
+
+  IZPL_SchemaObject* SchemaObject = nullptr;
+  std::string EventAfter;
+  std::string EventBefore;
+  std::string Name;
+  bool Fill = false;
+  std::int32_t Sequence = -1;
+  std::int64_t RowsGenerated = 0;
+  std::int64_t RowsToGenerate = 0;
+  std::int64_t PerMasterCounter = 0;
+  std::int64_t PerMasterRows = 0;
+  std::int64_t Rows = 0;
+  std::int64_t RowsTo = 0;
+  std::int64_t RowsPerTransaction = 0;
+  std::string AllFromLookupName;
+  std::string MasterObject;
+  TMasterObjectType MasterObjectType = motRelation;
+  // Set by the run driver; passed on to the lookups while they load.
+  TLookupMessage ItemMessage;
+
+protected:
+  virtual void BuildFields(TFillFieldList& fields) = 0;
+
+private:
+  std::int64_t DrawPerMasterRows() const;
+  void AdvanceGenerators();
+
+  TkorFillProject& project_;
+  TFillStructureEngine* engine_;
+  TFillFieldList fields_;
+  bool fieldsBuilt_ = false;
+  std::uint8_t FillMode = fmFixedRows;
+  TDataLookupList lookups_;
+  std::unique_ptr<TCustomDataLookup> masterLookup_;
+};
+
+class TkorFillableRelation : public TkorFillable {
+public:
+  explicit TkorFillableRelation(TkorFillProject& project) : TkorFillable(project) {}
+  std::string ClassName() const override { return "TkorFillableRelation"; }
+  std::string GetEmptyTableName() const override { return Name; }
+  // insert into T (A, B)
+  // values (/* PARAMS */ :P0, Gen_ID(G,1))
+  std::string GetStatementText() override;
+  bool ShouldEmpty() const override { return EmptyTable; }
+
+  bool EmptyTable = false;
+  bool DisableIndices = true;
+  bool DisableTriggers = true;
+
+protected:
+  void BuildFields(TFillFieldList& fields) override;
+};
+
+class TkorFillableStoredProcedure : public TkorFillable {
+public:
+  explicit TkorFillableStoredProcedure(TkorFillProject& project) : TkorFillable(project) {}
+  std::string ClassName() const override { return "TkorFillableStoredProcedure"; }
+  std::string GetStatementText() override;
+
+protected:
+  void BuildFields(TFillFieldList& fields) override;
+};
+
+// A parameter of a free SQL statement and the data type the user chose for it.
+struct TParameterInfo {
+  std::string Name;
+  TDataType DataType = dtUnsupported;
+  bool operator==(const TParameterInfo&) const = default;
+};
+
+class TkorFillableSQLCommand : public TkorFillable {
+public:
+  explicit TkorFillableSQLCommand(TkorFillProject& project) : TkorFillable(project) {}
+  std::string ClassName() const override { return "TkorFillableSQLCommand"; }
+  std::string GetEmptyTableName() const override { return ClearTable; }
+  std::string GetStatementText() override { return Statement; }
+  bool ShouldEmpty() const override { return !ClearTable.empty(); }
+
+  int ParamCount() const { return static_cast<int>(params_.size()); }
+  const TParameterInfo& GetParam(int index) const;
+  // Discards the parameters and makes that many empty ones.
+  void SetParamCount(int count);
+  void SetParam(int index, const TParameterInfo& info);
+  // Same count, and position by position the same names and data types.
+  bool SameParams(const TkorFillableSQLCommand& other) const { return params_ == other.params_; }
+
+  std::string Statement;
+  std::string ClearTable;
+  std::string SQLBefore;
+  std::string SQLAfter;
+
+protected:
+  void BuildFields(TFillFieldList& fields) override;
+
+private:
+  std::vector<TParameterInfo> params_;
+};
+
+}  // namespace kor

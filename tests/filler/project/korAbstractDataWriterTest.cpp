@@ -1,0 +1,175 @@
+#include "filler/project/korAbstractDataWriter.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/korRandom.h"
+#include "korSpineTestSupport.h"
+
+namespace kor::test {
+namespace {
+
+class DataWriterTest : public ::testing::Test, public TProjectFixture {
+protected:
+  // Prepares the item and the writer for it, as the run driver does.
+  TRecordingWriter& PrepareFor(TkorFillable& item) {
+    item.Rows = 1;
+    item.Prepare();
+    Writer().PrepareItem(item);
+    return Writer();
+  }
+  static std::int64_t Int(const TVariant& v) { return std::get<std::int64_t>(v); }
+};
+
+TEST_F(DataWriterTest, OptionsIgnoreTheCaseOfKeys) {
+  TRecordingWriter writer;
+  EXPECT_EQ(writer.GetOptionValue("FILE_FOLDER"), "");
+  EXPECT_FALSE(writer.HasOption("FILE_FOLDER"));
+  writer.SetOptionValue("file_folder", "/out/");
+  EXPECT_TRUE(writer.HasOption("File_Folder"));
+  EXPECT_EQ(writer.GetOptionValue("FILE_FOLDER"), "/out/");
+  EXPECT_EQ(writer.WriterOptions.Entries().front().first, "FILE_FOLDER");
+  writer.SetOptionValue("FILE_FOLDER", "");
+  EXPECT_FALSE(writer.HasOption("FILE_FOLDER"));
+}
+
+TEST_F(DataWriterTest, ColumnsFollowTheFieldsWithAFillType) {
+  auto& item = AddCommand("CMD", {{"A", dtInteger}, {"SKIPPED", dtText}, {"C", dtInteger}});
+  Field(item, 0).SetFillType(fltIncreasingValues);
+  Field(item, 2).SetFillType(fltFixedValue);
+  Field(item, 2).FixedValue = std::int64_t{7};
+  TRecordingWriter& writer = PrepareFor(item);
+
+  EXPECT_EQ(writer.ColumnMap, (std::vector<int>{0, -1, 1}));
+  EXPECT_EQ(writer.GetGenerator(1), Field(item, 2).GetGenerator());
+  EXPECT_EQ(writer.GetGenerator(1)->Row, &writer);
+  EXPECT_THROW(writer.GetGenerator(2), ERangeError);
+
+  writer.WriteRow();
+  writer.WriteRow();
+  EXPECT_EQ(writer.WrittenRows.back(), (std::vector<TVariant>{std::int64_t{2}, std::int64_t{7}}));
+  EXPECT_EQ(Int(writer.GetColumnValue(2)), 7);
+  EXPECT_THROW(writer.GetColumnValue(1), ERangeError);
+  EXPECT_THROW(writer.GetColumnValue(3), ERangeError);
+}
+
+TEST_F(DataWriterTest, SetGeneratorWithNilTouchesNoGenerator) {
+  auto& item = AddCommand("CMD", {{"A", dtInteger}});
+  Field(item, 0).SetFillType(fltRandomValues);
+  TRecordingWriter& writer = PrepareFor(item);
+  TCustomDataGenerator* generator = writer.GetGenerator(0);
+  writer.SetGenerator(0, nullptr);
+  EXPECT_EQ(writer.GetGenerator(0), nullptr);
+  EXPECT_EQ(generator->Row, &writer);
+  writer.WriteRow();
+  EXPECT_TRUE(VarIsNull(writer.WrittenRows.back()[0]));
+}
+
+TEST_F(DataWriterTest, NullPercentageDecidesPerRow) {
+  struct Case {
+    int percentage;
+    int least;
+    int most;
+  };
+  const Case cases[] = {{0, 0, 0}, {100, 200, 200}, {50, 60, 140}};
+  Rng().SetSeed(99);
+  for (const Case& c : cases) {
+    auto& item = AddCommand("CMD", {{"A", dtInteger}});
+    Field(item, 0).SetFillType(fltRandomValues);
+    Field(item, 0).IncludeNulls = true;
+    Field(item, 0).NullPercentage = c.percentage;
+    TRecordingWriter& writer = PrepareFor(item);
+    int nulls = 0;
+    for (int row = 0; row < 200; ++row) {
+      writer.WriteRow();
+      if (writer.ColumnIsNull[0]) ++nulls;
+      EXPECT_EQ(writer.ColumnIsNull[0], VarIsNull(writer.WrittenRows.back()[0]));
+    }
+    EXPECT_GE(nulls, c.least) << c.percentage;
+    EXPECT_LE(nulls, c.most) << c.percentage;
+  }
+}
+
+TEST_F(DataWriterTest, CopiedColumnIsNullExactlyWhenItsSourceIs) {
+  auto& item = AddCommand("CMD", {{"COPY", dtInteger}, {"SRC", dtInteger}});
+  Field(item, 0).SetFillType(fltCopyColumn);
+  Field(item, 0).CopyColumn = "SRC";
+  Field(item, 1).SetFillType(fltIncreasingValues);
+  Field(item, 1).IncludeNulls = true;
+  Field(item, 1).NullPercentage = 50;
+  TRecordingWriter& writer = PrepareFor(item);
+  EXPECT_TRUE(writer.HasCopyColumns);
+  EXPECT_EQ(writer.CopySources[0], 1);
+
+  Rng().SetSeed(7);
+  int nulls = 0;
+  for (int row = 0; row < 100; ++row) {
+    writer.WriteRow();
+    const std::vector<TVariant>& values = writer.WrittenRows.back();
+    EXPECT_EQ(values[0], values[1]);
+    EXPECT_EQ(writer.ColumnIsNull[0], writer.ColumnIsNull[1]);
+    if (writer.ColumnIsNull[0]) ++nulls;
+  }
+  EXPECT_GT(nulls, 0);
+  EXPECT_LT(nulls, 100);
+}
+
+TEST_F(DataWriterTest, CopyOfAColumnWithoutValueFailsThePreparation) {
+  auto& item = AddCommand("CMD", {{"COPY", dtInteger}, {"SRC", dtInteger}});
+  Field(item, 0).SetFillType(fltCopyColumn);
+  Field(item, 0).CopyColumn = "SRC";
+  item.Rows = 1;
+  item.Prepare();
+  try {
+    Writer().PrepareItem(item);
+    FAIL();
+  } catch (const EKORProject& e) {
+    EXPECT_STREQ(e.what(), "Column/parameter \"COPY\" copies \"SRC\", which has no value in this item.");
+  }
+}
+
+TEST_F(DataWriterTest, BasedOnColumnReadsTheRowThroughTheWriter) {
+  auto& item = AddCommand("CMD", {{"LATER", dtInteger}, {"BASE", dtInteger}});
+  Field(item, 0).SetFillType(fltBasedOnColumn);
+  Field(item, 0).BasedOnColumn = "BASE";
+  Field(item, 1).SetFillType(fltIncreasingValues);
+  TRecordingWriter& writer = PrepareFor(item);
+  EXPECT_TRUE(writer.HasDeferredColumns);
+  writer.WriteRow();
+  writer.WriteRow();
+  EXPECT_EQ(writer.WrittenRows.back(), (std::vector<TVariant>{std::int64_t{1002}, std::int64_t{2}}));
+
+  Field(item, 1).IncludeNulls = true;
+  Field(item, 1).NullPercentage = 100;
+  writer.PrepareItem(item);
+  writer.WriteRow();
+  EXPECT_TRUE(writer.ColumnIsNull[0]);
+  EXPECT_TRUE(VarIsNull(writer.WrittenRows.back()[0]));
+}
+
+TEST_F(DataWriterTest, NotSameColumnGetsAtMostFiveExtraDraws) {
+  auto& item = AddCommand("CMD", {{"REF", dtInteger}, {"OTHER", dtInteger}});
+  Field(item, 0).SetFillType(fltReferentialLink);
+  Field(item, 0).List = {std::int64_t{5}};
+  Field(item, 0).RefNotSame = "OTHER";
+  Field(item, 1).SetFillType(fltFixedValue);
+  Field(item, 1).FixedValue = 5.0;  // equal by number, not by kind
+  TRecordingWriter& writer = PrepareFor(item);
+  EXPECT_TRUE(writer.HasNotSameColumns);
+  EXPECT_EQ(writer.NotSameColumns[0], 1);
+
+  writer.WriteRow();
+  EXPECT_EQ(Field(item, 0).TestGenerator()->Draws, 6);
+  EXPECT_EQ(writer.WrittenRows.back()[0], TVariant(std::int64_t{5}));
+}
+
+TEST_F(DataWriterTest, ColumnErrorsKeepTheirKindUnlessTheWriterRewordsThem) {
+  auto& item = AddCommand("CMD", {{"A", dtInteger}});
+  Field(item, 0).SetFillType(fltValuesFromList);
+  Field(item, 0).List = {std::int64_t{1}};
+  TRecordingWriter& writer = PrepareFor(item);
+  writer.WriteRow();
+  EXPECT_THROW(writer.WriteRow(), EDataListExhausted);
+}
+
+}  // namespace
+}  // namespace kor::test
