@@ -12,6 +12,7 @@ namespace kor {
 
 class TCustomFillField;
 class TCustomDataLookup;
+class TZPL_Dataset;
 
 using TFillFieldList = std::vector<std::unique_ptr<TCustomFillField>>;
 
@@ -35,6 +36,8 @@ public:
   virtual TCustomDataLookup* FindLookup(std::string_view name) const = 0;
   // The copy of the master lookup the item walks while it runs per lookup row, or nullptr.
   virtual TCustomDataLookup* GetMasterLookup() const = 0;
+  // The master table or view, standing on the current master row, or nullptr.
+  virtual TZPL_Dataset* GetMasterDataset() const = 0;
 };
 
 }  // namespace kor

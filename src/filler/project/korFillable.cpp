@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "db/korDBAccess.h"
+#include "db/korDBConnectivityFactory.h"
 #include "filler/generation/korDataGen.h"
 #include "filler/project/korFillProject.h"
 #include "filler/project/korFillStructureEngine.h"
@@ -20,7 +22,58 @@ std::int64_t DrawBelow(std::int64_t n) {
   if (n > std::numeric_limits<std::int32_t>::max()) throw ERangeError();
   return n <= 0 ? 0 : Rng().Random(static_cast<std::uint32_t>(n));
 }
+// A name from a project document goes into SQL text only as an identifier: a name that
+// holds a double quote must be one well-formed quoted identifier.
+void CheckIdentifier(const std::string& name) {
+  if (name.find('"') == std::string::npos) return;
+  bool wellFormed = name.size() >= 2 && name.front() == '"' && name.back() == '"';
+  for (std::size_t i = 1; wellFormed && i + 1 < name.size(); ++i)
+    if (name[i] == '"') {
+      wellFormed = i + 2 < name.size() && name[i + 1] == '"';
+      ++i;
+    }
+  if (!wellFormed) throw EKORProject(Format("\"%s\" is not a valid table or view name.", name));
+}
+
 }  // namespace
+
+// The master table or view of an item that runs once per master row. It is walked on a
+// connection of its own, so that its open cursor and transaction stay apart from the writer's.
+class TkorMasterRelation {
+public:
+  TkorMasterRelation(const TZPL_Connection& source, const std::string& sql)
+      : connection_(CloneConnection(source, true)),
+        transaction_(CreateTransaction(*connection_)),
+        dataset_(CreateDataset(*connection_)) {
+    dataset_->SetTransaction(transaction_.get());
+    transaction_->StartTransaction();
+    dataset_->SetSQL(sql);
+    dataset_->Open();
+  }
+
+  ~TkorMasterRelation() {
+    IgnoreErrors([&] { dataset_->Close(); });
+    IgnoreErrors([&] { transaction_->Commit(); });
+    dataset_.reset();
+    transaction_.reset();
+    IgnoreErrors([&] { CloseConnection(*connection_); });
+  }
+
+  TZPL_Dataset& Dataset() const { return *dataset_; }
+
+private:
+  template <class Action>
+  static void IgnoreErrors(Action action) noexcept {
+    try {
+      action();
+    } catch (...) {
+    }
+  }
+
+  std::unique_ptr<TZPL_Connection> connection_;
+  std::unique_ptr<TZPL_Transaction> transaction_;
+  std::unique_ptr<TZPL_Dataset> dataset_;
+};
 
 TkorFillable::TkorFillable(TkorFillProject& project)
     : Rows(project.GetDefaultRows()),
@@ -32,6 +85,10 @@ TkorFillable::TkorFillable(TkorFillProject& project)
 }
 
 TkorFillable::~TkorFillable() = default;
+
+TZPL_Dataset* TkorFillable::GetMasterDataset() const {
+  return masterRelation_ ? &masterRelation_->Dataset() : nullptr;
+}
 
 TFillFieldList& TkorFillable::GetFields() {
   if (!fieldsBuilt_) {
@@ -163,6 +220,9 @@ void TkorFillable::Prepare() {
           RowsToGenerate = masterLookup_->RowCount();
           break;
         }
+        case motRelation:
+          PrepareMasterRelation();
+          break;
         default:
           throw EKORProject("Unhandled MasterObjectType in TFillProject.Prepare");
       }
@@ -193,6 +253,31 @@ void TkorFillable::Prepare() {
   }
 }
 
+void TkorFillable::PrepareMasterRelation() {
+  CheckIdentifier(MasterObject);
+  TZPL_Connection* connection = engine_->GetConnection();
+  KOR_ASSERT(connection != nullptr, "TkorFillable.Prepare: the structure engine has no connection");
+  std::string relation = engine_->QuoteName(MasterObject);
+  {
+    std::unique_ptr<TZPL_Transaction> transaction = CreateTransaction(*connection);
+    std::unique_ptr<TZPL_Cursor> count = CreateCursor(*connection);
+    count->SetTransaction(transaction.get());
+    transaction->StartTransaction();
+    try {
+      count->SetSQL("select count(*) from " + relation);
+      count->Open();
+      RowsToGenerate = count->GetEof() ? 0 : count->FieldAsInt64(0);
+      count->Close();
+    } catch (...) {
+      transaction->Rollback();
+      throw;
+    }
+    transaction->Commit();
+  }
+  KOR_ASSERT(!masterRelation_, "TkorFillable.Prepare: the master connection is open already");
+  masterRelation_ = std::make_unique<TkorMasterRelation>(*connection, "select * from " + relation);
+}
+
 void TkorFillable::AdvanceGenerators() {
   for (const auto& field : GetFields())
     if (field->GetFillType() != fltNothing && field->GetGenerator()) field->GetGenerator()->MasterHasAdvanced();
@@ -217,6 +302,9 @@ void TkorFillable::Tick() {
       if (masterLookup_) {
         masterLookup_->GenerateRowPointer();
         exhausted = masterLookup_->IsExhausted();
+      } else if (masterRelation_) {
+        masterRelation_->Dataset().Next();
+        exhausted = masterRelation_->Dataset().GetEof();
       }
       AdvanceGenerators();
       PerMasterRows = DrawPerMasterRows();
@@ -241,6 +329,7 @@ void TkorFillable::Unprepare() {
   if (fieldsBuilt_)
     for (const auto& field : fields_) field->UnprepareInsert();
   for (const auto& lookup : lookups_) lookup->Unprepare();
+  masterRelation_.reset();
 }
 
 // ---- table items

@@ -20,6 +20,7 @@ class IZPL_Schema;
 class IZPL_SchemaObject;
 class TFillStructureEngine;
 class TkorFillProject;
+class TkorMasterRelation;
 
 KOR_DECLARE_EXCEPTION(EKORProject, Exception);
 
@@ -71,6 +72,7 @@ public:
   TFillFieldList& GetFields() override;
   TCustomDataLookup* FindLookup(std::string_view name) const override;
   TCustomDataLookup* GetMasterLookup() const override { return masterLookup_.get(); }
+  TZPL_Dataset* GetMasterDataset() const override;
 
   bool FieldsBuilt() const { return fieldsBuilt_; }
   void RebuildFields();
@@ -122,6 +124,7 @@ protected:
 
 private:
   std::int64_t DrawPerMasterRows() const;
+  void PrepareMasterRelation();
   void AdvanceGenerators();
 
   TkorFillProject& project_;
@@ -131,6 +134,7 @@ private:
   std::uint8_t FillMode = fmFixedRows;
   TDataLookupList lookups_;
   std::unique_ptr<TCustomDataLookup> masterLookup_;
+  std::unique_ptr<TkorMasterRelation> masterRelation_;
 };
 
 class TkorFillableRelation : public TkorFillable {

@@ -85,6 +85,72 @@ TEST_F(FillableTest, RowCountsPerFillMode) {
   }
 }
 
+TEST_F(FillableTest, RowCountsPerMasterTableRow) {
+  struct Case {
+    int masterRows;
+    std::int64_t rows;
+    std::int64_t rowsTo;
+    std::int64_t expected;
+  };
+  const Case cases[] = {{3, 2, 2, 6}, {0, 2, 2, 0}, {4, 1, 1, 4}, {3, 0, 0, 0}};
+  for (const Case& c : cases) {
+    FakeDatabase().Tables["CUSTOMER"] = {{"ID"}, NumberedRows(c.masterRows)};
+    auto& item = FilledCommand();
+    item.Rows = c.rows;
+    item.RowsTo = c.rowsTo;
+    item.SetFillMode(fmForEachMaster);
+    item.MasterObject = "CUSTOMER";
+    item.MasterObjectType = motRelation;
+    FakeDatabase().Statements.clear();
+    EXPECT_EQ(CountRows(item), c.expected) << c.masterRows << " master rows";
+    EXPECT_EQ(FakeDatabase().Statements,
+              (std::vector<std::string>{"select count(*) from CUSTOMER", "select * from CUSTOMER"}));
+    EXPECT_EQ(FakeDatabase().OpenConnections, 1) << "the master connection is closed again";
+  }
+}
+
+TEST_F(FillableTest, EachRowSeesItsMasterTableRow) {
+  FakeDatabase().Tables["\"orders\""] = {{"ID", "TOTAL"}, {{std::int64_t{1}, std::int64_t{10}},
+                                                         {std::int64_t{2}, std::int64_t{20}},
+                                                         {std::int64_t{3}, std::int64_t{30}}}};
+  auto& item = AddCommand("LINES", {{"TOTAL", dtInteger}});
+  TTestFillField& field = Field(item, 0);
+  field.SetFillType(fltValueFromMaster);
+  field.RefColumn = "TOTAL";
+  item.Rows = item.RowsTo = 2;
+  item.SetFillMode(fmForEachMaster);
+  item.MasterObject = "orders";
+  item.MasterObjectType = motRelation;
+
+  item.Prepare();
+  EXPECT_EQ(FakeDatabase().OpenConnections, 2);
+  std::vector<TVariant> seen;
+  while (!item.GetFinishedGenerating()) {
+    try {
+      item.Tick();
+      seen.push_back(field.GetGenerator()->GetValue());
+    } catch (const EAbort&) {
+    }
+  }
+  item.Unprepare();
+  EXPECT_EQ(seen, (std::vector<TVariant>{std::int64_t{10}, std::int64_t{10}, std::int64_t{20}, std::int64_t{20},
+                                         std::int64_t{30}, std::int64_t{30}}));
+  EXPECT_EQ(FakeDatabase().OpenConnections, 1);
+}
+
+TEST_F(FillableTest, MasterTableNameGoesIntoSQLOnlyAsAnIdentifier) {
+  auto& item = FilledCommand();
+  item.SetFillMode(fmForEachMaster);
+  item.MasterObjectType = motRelation;
+  item.MasterObject = "\"A\" union select 1 from \"B\"";
+  EXPECT_EQ(MessageOf([&] { item.Prepare(); }),
+            "\"\"A\" union select 1 from \"B\"\" is not a valid table or view name.");
+  item.MasterObject = "\"odd \"\" name\"";
+  FakeDatabase().Statements.clear();
+  EXPECT_EQ(MessageOf([&] { item.Prepare(); }), "Table unknown: \"odd \"\" name\"");
+  EXPECT_EQ(FakeDatabase().Statements, (std::vector<std::string>{"select count(*) from \"odd \"\" name\""}));
+}
+
 TEST_F(FillableTest, RandomRowCountsReachBothEnds) {
   auto& item = FilledCommand();
   item.Rows = 10;

@@ -1,5 +1,6 @@
 #include "korSpineTestSupport.h"
 
+#include "db/korDBConnectivityFactory.h"
 #include "foundation/korRandom.h"
 
 namespace kor::test {
@@ -55,7 +56,8 @@ TVariant TTestGenerator::GetValue() {
     case fltReferentialLink:
       return List.front();
     case fltValueFromMaster:
-      return GetOwner()->GetMasterLookup()->GetCurrentValue(0);
+      if (GetOwner()->GetMasterLookup()) return GetOwner()->GetMasterLookup()->GetCurrentValue(0);
+      return GetOwner()->GetMasterDataset()->FieldAsVariant(MasterColumn);
     default:
       return TCustomDataGenerator::GetValue();
   }
@@ -141,6 +143,8 @@ void RegisterRecordingWriters() {
 }
 
 TProjectFixture::TProjectFixture() {
+  RegisterFakeDriver();
+  OpenConnection(Connection);
   RegisterTestFieldClasses();
   RegisterRecordingWriters();
   Project.SetNew();

@@ -16,6 +16,7 @@
 #include "filler/project/korFillStructureEngine.h"
 #include "filler/project/korFillable.h"
 #include "foundation/korText.h"
+#include "korFakeDatabase.h"
 #include "schema/korDBObjects.h"
 
 namespace kor::test {
@@ -139,7 +140,8 @@ private:
 
 // Values by fill type: fixed value; increasing 1, 2, 3...; list values in order (exhausted
 // at the end); random 0..999; the based-on column plus 1000; a referential list that keeps
-// returning its first value; the master lookup's current row, column 0.
+// returning its first value; column 0 of the master lookup's current row, or the master
+// table's column named by MasterColumn.
 class TTestGenerator : public TCustomDataGenerator {
 public:
   using TCustomDataGenerator::TCustomDataGenerator;
@@ -199,7 +201,7 @@ void RegisterTestFieldClasses();
 
 class TTestEngine : public TFillStructureEngine {
 public:
-  explicit TTestEngine(TTestSchema& schema) : TFillStructureEngine(nullptr, &schema) {}
+  TTestEngine(TTestSchema& schema, TZPL_Connection* connection) : TFillStructureEngine(connection, &schema) {}
   void PrepareRelationFields(TkorFillable& item, TFillFieldList& fields) override;
   void PrepareProcedureFields(TkorFillable& item, TFillFieldList& fields) override;
 };
@@ -263,11 +265,12 @@ private:
 // Makes recording writers for every data target.
 void RegisterRecordingWriters();
 
-// A new project over a test schema and engine.
+// A new project over a test schema and an engine on a connection to the fake database.
 struct TProjectFixture {
   TProjectFixture();
   TTestSchema Schema;
-  TTestEngine Engine{Schema};
+  TFakeConnection Connection;
+  TTestEngine Engine{Schema, &Connection};
   TkorFillProject Project;
 
   TkorFillableSQLCommand& AddCommand(const std::string& name, const std::vector<TParameterInfo>& params);
