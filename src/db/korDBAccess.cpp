@@ -84,13 +84,12 @@ std::string TNameValueList::Value(std::string_view name) const {
 
 void TNameValueList::SetValue(std::string_view name, std::string_view value) {
   int index = IndexOfName(name);
-  std::string line = std::string(name) + "=" + std::string(value);
   if (value.empty()) {
     if (index >= 0) lines_.erase(lines_.begin() + index);
   } else if (index >= 0) {
-    lines_[index] = std::move(line);
+    lines_[index] = Name(index) + "=" + std::string(value);
   } else {
-    lines_.push_back(std::move(line));
+    lines_.push_back(std::string(name) + "=" + std::string(value));
   }
 }
 
@@ -101,6 +100,7 @@ TZPL_Connection::~TZPL_Connection() {
     FireEvent(cekDestroying, std::string());
   } catch (...) {
   }
+  listeners_.clear();
   // The driver has released its handles already; what is left only forgets this connection.
   for (TZPL_ExecutableCommand* command : std::vector<TZPL_ExecutableCommand*>(statements_)) {
     try {

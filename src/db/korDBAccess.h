@@ -114,7 +114,7 @@ public:
   std::string ValueFromIndex(int index) const;
   // The value of the first line with the name; empty when there is none.
   std::string Value(std::string_view name) const;
-  // Replaces the first line with the name or adds one; an empty value removes the line.
+  // Replaces the value of the first line with the name or adds a line; an empty value removes the line.
   void SetValue(std::string_view name, std::string_view value);
   bool operator==(const TNameValueList&) const = default;
 

@@ -492,7 +492,7 @@ void TIBCommandCore::BindInputs() {
       case TSlot::skBytes: {
         bool text = slot.ValueKind == TSlot::skText;
         if ((described.SqlType & ~1) == SQL_BLOB) {
-          inBlobs_[mark] = WriteBlob(slot.Text, text);
+          inBlobs_[mark] = WriteBlob(slot.Text);
           var.sqltype = SQL_BLOB | 1;
           var.sqlsubtype = described.SubType;
           var.sqllen = sizeof(ISC_QUAD);
@@ -518,21 +518,14 @@ void TIBCommandCore::BindInputs() {
   }
 }
 
-ISC_QUAD TIBCommandCore::WriteBlob(std::string_view data, bool text) {
+// Text BLOBs need no declaration of their character set: the server takes them, and gives
+// them back, in the connection's character set.
+ISC_QUAD TIBCommandCore::WriteBlob(std::string_view data) {
   const TIBClientLibrary& library = connection_->Library();
   ISC_STATUS_ARRAY status{};
   isc_blob_handle blob = 0;
   ISC_QUAD id{};
-  TIBParamBuffer bpb(isc_bpb_version1);
-  if (text && connection_->UseUnicode()) {
-    // Declared as UTF-8 text, so that the server converts it to the column's character set.
-    bpb.AddByteValue(isc_bpb_source_type, 1);
-    bpb.AddByteValue(isc_bpb_source_interp, CS_UTF8);
-    bpb.AddByteValue(isc_bpb_target_type, 1);
-    bpb.AddByteValue(isc_bpb_target_interp, CS_UTF8);
-  }
-  library.isc_create_blob2(status, connection_->Handle(), transaction_->Handle(), &blob, &id, bpb.Length(),
-                           bpb.Data());
+  library.isc_create_blob2(status, connection_->Handle(), transaction_->Handle(), &blob, &id, 0, nullptr);
   Check(status);
   for (std::size_t offset = 0; offset < data.size(); offset += BlobSegmentSize) {
     auto length = static_cast<unsigned short>(std::min<std::size_t>(BlobSegmentSize, data.size() - offset));
@@ -548,18 +541,12 @@ ISC_QUAD TIBCommandCore::WriteBlob(std::string_view data, bool text) {
   return id;
 }
 
-std::string TIBCommandCore::ReadBlob(const ISC_QUAD& id, bool text) {
+std::string TIBCommandCore::ReadBlob(const ISC_QUAD& id) {
   const TIBClientLibrary& library = connection_->Library();
   ISC_STATUS_ARRAY status{};
   isc_blob_handle blob = 0;
   ISC_QUAD blobId = id;
-  TIBParamBuffer bpb(isc_bpb_version1);
-  if (text && connection_->UseUnicode()) {
-    bpb.AddByteValue(isc_bpb_target_type, 1);
-    bpb.AddByteValue(isc_bpb_target_interp, CS_UTF8);
-  }
-  library.isc_open_blob2(status, connection_->Handle(), transaction_->Handle(), &blob, &blobId, bpb.Length(),
-                         reinterpret_cast<const ISC_UCHAR*>(bpb.Data()));
+  library.isc_open_blob2(status, connection_->Handle(), transaction_->Handle(), &blob, &blobId, 0, nullptr);
   Check(status);
   std::string result;
   char segment[BlobSegmentSize];
@@ -746,7 +733,7 @@ TVariant TIBCommandCore::FieldValue(int index) {
     case SQL_BOOLEAN: return read(FB_BOOLEAN{}) != FB_FALSE;
     case SQL_BLOB: {
       std::optional<std::string>& cached = blobCache_[static_cast<std::size_t>(index)];
-      if (!cached) cached = ReadBlob(read(ISC_QUAD{}), var.sqlsubtype == 1);
+      if (!cached) cached = ReadBlob(read(ISC_QUAD{}));
       return *cached;
     }
     default:

@@ -118,8 +118,8 @@ private:
   void Describe(bool input);
   void LayOutRow();
   void BindInputs();
-  ISC_QUAD WriteBlob(std::string_view data, bool text);
-  std::string ReadBlob(const ISC_QUAD& id, bool text);
+  ISC_QUAD WriteBlob(std::string_view data);
+  std::string ReadBlob(const ISC_QUAD& id);
   TSlot& Slot(int index);
   const XSQLVAR& OutVar(int index) const;
   const char* FieldData(int index) const;
