@@ -8,6 +8,7 @@
 #include "db/korDBConnectivityFactory.h"
 #include "interbase/uZPL_InterBase.h"
 #include "interbase/uZPL_InterBaseServices.h"
+#include "interbase/uZPLC_InterBase.h"
 #include "korTestSupport.h"
 
 namespace kor::test {
@@ -18,6 +19,7 @@ public:
   explicit TIBTestDatabase(const std::string& characterSet = "UTF8", const std::string& serverPrefix = "",
                            const std::string& password = "masterkey")
       : name_(serverPrefix + folder_.File("test.fdb")) {
+    RegisterInterBaseConnectivity();
     params_.SetValue("USER_NAME", "SYSDBA");
     params_.SetValue("PASSWORD", password);
     params_.SetValue("CHARACTERSET", "UTF8");

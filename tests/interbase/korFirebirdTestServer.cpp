@@ -1,0 +1,178 @@
+#include "korFirebirdTestServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace kor::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const fs::path FirebirdLibDir = "/usr/lib/x86_64-linux-gnu/firebird/3.0";
+const char* const ServerProgram = "/usr/sbin/firebird";
+const char* const IsqlProgram = "/usr/bin/isql-fb";
+
+std::string RandomPassword() {
+  std::random_device device;
+  const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  std::string password;
+  for (int i = 0; i < 16; ++i) password += digits[device() % 36];
+  return password;
+}
+
+// Runs a program with the environment additions, its output going to the file; returns the
+// pid. Everything the child needs is made before fork: the engine's threads may hold locks.
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& additions,
+            const std::string& outputFile) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const std::string& entry : additions) envp.push_back(const_cast<char*>(entry.c_str()));
+  for (char** entry = environ; *entry; ++entry) envp.push_back(*entry);
+  envp.push_back(nullptr);
+  pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    // The child dies with the test program, whatever happens to it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    int in = open("/dev/null", O_RDONLY);
+    int out = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(out, 2);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+std::string ReadText(const std::string& fileName) {
+  std::ifstream in(fileName);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool CanConnect(int port) {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bool connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  close(fd);
+  return connected;
+}
+
+}  // namespace
+
+int FreeLocalPort() {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    close(fd);
+    throw std::runtime_error("no free port on 127.0.0.1");
+  }
+  close(fd);
+  return ntohs(address.sin_port);
+}
+
+TFirebirdTestServer::TFirebirdTestServer() : password_(RandomPassword()) {
+  if (access(ServerProgram, X_OK) != 0) {
+    throw std::runtime_error(std::string(ServerProgram) + " is missing: install the package firebird3.0-server");
+  }
+  PrepareRoot();
+  // Another program may take the port between choosing and binding it; try a few.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (Start()) return;
+  }
+  throw std::runtime_error("the Firebird server did not start; its output:\n" +
+                           ReadText(root_.File("server.out")) + ReadText(root_.File("firebird.log")));
+}
+
+TFirebirdTestServer::~TFirebirdTestServer() { Stop(); }
+
+std::string TFirebirdTestServer::ConnectPrefix() const { return "127.0.0.1/" + std::to_string(port_) + ":"; }
+
+void TFirebirdTestServer::PrepareRoot() {
+  const fs::path root = root_.Path();
+  fs::create_directories(root / "lock");
+  fs::copy_file(FirebirdLibDir / "plugins.conf", root / "plugins.conf");
+  fs::copy_file(FirebirdLibDir / "firebird.msg", root / "firebird.msg");
+  fs::create_directory_symlink(FirebirdLibDir / "intl", root / "intl");
+  fs::create_directory_symlink(FirebirdLibDir / "plugins", root / "plugins");
+
+  // The security database is made with the embedded engine before the server runs.
+  WriteFile(root_.File("security.sql"),
+            "create database '" + root_.File("security3.fdb") + "' user 'SYSDBA';\n"
+            "create or alter user SYSDBA password '" + password_ + "' using plugin Srp;\n"
+            "commit;\n");
+  WriteFile(root_.File("firebird.conf"), "SecurityDatabase = " + root_.File("security3.fdb") + "\n");
+  std::vector<std::string> environment = {"FIREBIRD=" + root.string(), "FIREBIRD_LOCK=" + (root / "lock").string()};
+  pid_t isql = Spawn({IsqlProgram, "-q", "-i", root_.File("security.sql")}, environment, root_.File("isql.out"));
+  int status = 0;
+  waitpid(isql, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !fs::exists(root / "security3.fdb")) {
+    throw std::runtime_error("cannot make the server's security database with " + std::string(IsqlProgram) + ":\n" +
+                             ReadText(root_.File("isql.out")));
+  }
+}
+
+bool TFirebirdTestServer::Start() {
+  port_ = FreeLocalPort();
+  WriteFile(root_.File("firebird.conf"),
+            "RemoteServicePort = " + std::to_string(port_) + "\n"
+            "RemoteBindAddress = 127.0.0.1\n"
+            "ServerMode = Super\n"
+            "SecurityDatabase = " + root_.File("security3.fdb") + "\n");
+  const std::string root = root_.Path().string();
+  pid_ = Spawn({ServerProgram, "-p", std::to_string(port_)}, {"FIREBIRD=" + root, "FIREBIRD_LOCK=" + root + "/lock"},
+               root_.File("server.out"));
+  for (auto waited = 0ms; waited < 15s; waited += 100ms) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = 0;
+      return false;
+    }
+    if (CanConnect(port_)) return true;
+    std::this_thread::sleep_for(100ms);
+  }
+  Stop();
+  return false;
+}
+
+void TFirebirdTestServer::Stop() noexcept {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  int status = 0;
+  for (auto waited = 0ms; waited < 10s; waited += 50ms) {
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = 0;
+      return;
+    }
+    std::this_thread::sleep_for(50ms);
+  }
+  kill(pid_, SIGKILL);
+  waitpid(pid_, &status, 0);
+  pid_ = 0;
+}
+
+}  // namespace kor::test
