@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "db/korDBAccess.h"
 #include "filler/generation/korDataGen.h"
 #include "filler/generation/korFillTypes.h"
 
@@ -32,6 +33,8 @@ public:
   virtual void PrepareGenerator();
   // Drops what PrepareInsert loaded; the generator stays until the next PrepareInsert.
   virtual void UnprepareInsert() {}
+  // The parameter kind the writers bind the field's values as.
+  virtual TFieldType GetParamFieldType() const = 0;
 
   // Choosing "Value from lookup" also makes the field follow the lookup's own row.
   void SetFillType(TFillType value);

@@ -40,6 +40,7 @@ void TAbstractDataWriter::ResetColumns(int columnCount, int fieldCount) {
   auto n = static_cast<std::size_t>(columnCount);
   CopySources.assign(n, -1);
   NotSameColumns.assign(n, -1);
+  ColumnFieldTypes.assign(n, ftUnknown);
   ColumnIsBLOB.assign(n, false);
   ColumnIncludeNulls.assign(n, false);
   ColumnIsNull.assign(n, false);
@@ -56,6 +57,7 @@ void TAbstractDataWriter::SetUpColumn(int column, const TCustomFillField& field)
   ColumnIncludeNulls[c] = field.IncludeNulls;
   ColumnIsNull[c] = false;
   ColumnNullPercentage[c] = field.NullPercentage;
+  ColumnFieldTypes[c] = CanonicalFieldType(field.GetParamFieldType());
   SetGenerator(column, field.GetGenerator());
 }
 
@@ -204,6 +206,50 @@ void TAbstractDataWriter::ComputeRow() {
           TakeGeneratedValue(column);
       });
     }
+  }
+}
+
+TFieldType CanonicalFieldType(TFieldType fieldType) {
+  switch (fieldType) {
+    case ftString:
+    case ftFixedChar:
+    case ftWideString:
+    case ftFixedWideChar:
+      return ftString;
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftAutoInc:
+    case ftLargeint:
+    case ftLongWord:
+    case ftShortInt:
+    case ftByte:
+      return ftInteger;
+    case ftBoolean:
+      return ftBoolean;
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD:
+    case ftFMTBcd:
+      return ftFloat;
+    case ftDate:
+    case ftTime:
+    case ftDateTime:
+      return ftDateTime;
+    case ftVarBytes:
+    case ftBlob:
+    case ftMemo:
+    case ftGraphic:
+    case ftFmtMemo:
+    case ftTypedBinary:
+    case ftOraBlob:
+    case ftOraClob:
+    case ftWideMemo:
+      return ftBlob;
+    case ftGuid:
+      return ftGuid;
+    default:
+      return ftUnknown;
   }
 }
 

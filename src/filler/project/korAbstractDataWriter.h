@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "db/korDBAccess.h"
 #include "filler/generation/korDataGen.h"
 #include "filler/generation/korFillTypes.h"
 #include "filler/project/korFillOptions.h"
@@ -68,6 +69,8 @@ public:
   std::vector<int> CopySources;
   std::vector<int> ColumnMap;
   std::vector<int> NotSameColumns;
+  // How each column's values are converted, bound or formatted (canonical field types).
+  std::vector<TFieldType> ColumnFieldTypes;
   std::vector<bool> ColumnIsBLOB;
   std::vector<bool> ColumnIncludeNulls;
   std::vector<bool> ColumnIsNull;
@@ -112,6 +115,10 @@ private:
 
   std::vector<TCustomDataGenerator*> ColumnGenerators;
 };
+
+// The one field type a writer handles for each family of field types: ftString, ftInteger,
+// ftBoolean, ftFloat, ftDateTime, ftBlob, ftGuid, else ftUnknown.
+TFieldType CanonicalFieldType(TFieldType fieldType);
 
 // The writers live above this library and register their makers at start.
 using TDataWriterFactory = std::function<std::unique_ptr<TAbstractDataWriter>(TkorFillProject& project)>;

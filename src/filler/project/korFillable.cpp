@@ -114,8 +114,9 @@ TCustomDataLookup* TkorFillable::FindLookup(std::string_view name) const {
 
 void TkorFillable::SetFillMode(std::uint8_t mode) {
   FillMode = mode;
-  if (mode == fmForEachMaster) return;
-  for (const auto& field : GetFields()) {
+  // Fields not built yet hold no settings to reset.
+  if (mode == fmForEachMaster || !fieldsBuilt_) return;
+  for (const auto& field : fields_) {
     if (field->GetFillType() == fltValueFromMaster) field->SetFillType(fltNothing);
     field->ResetForEachMaster = false;
   }

@@ -162,6 +162,65 @@ TEST_F(DataWriterTest, NotSameColumnGetsAtMostFiveExtraDraws) {
   EXPECT_EQ(writer.WrittenRows.back()[0], TVariant(std::int64_t{5}));
 }
 
+TEST(DataWriterFieldTypes, CanonicalFieldTypes) {
+  struct Case {
+    TFieldType given;
+    TFieldType canonical;
+  };
+  const Case cases[] = {
+      {ftString, ftString},     {ftFixedWideChar, ftString}, {ftSmallint, ftInteger}, {ftLargeint, ftInteger},
+      {ftByte, ftInteger},      {ftBoolean, ftBoolean},      {ftCurrency, ftFloat},   {ftFMTBcd, ftFloat},
+      {ftTime, ftDateTime},     {ftMemo, ftBlob},            {ftWideMemo, ftBlob},    {ftVarBytes, ftBlob},
+      {ftGuid, ftGuid},         {ftTimeStamp, ftUnknown},    {ftBytes, ftUnknown},    {ftVariant, ftUnknown},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CanonicalFieldType(c.given), c.canonical) << int(c.given);
+}
+
+TEST_F(DataWriterTest, ColumnSettingsComeFromTheFields) {
+  auto& item = AddCommand("CMD", {{"T", dtText}, {"D", dtDateTime}, {"B", dtLargeBinary}, {"G", dtGUID}});
+  for (int i = 0; i < 4; ++i) Field(item, i).SetFillType(fltFixedValue);
+  Field(item, 1).IncludeNulls = true;
+  Field(item, 1).NullPercentage = 35;
+  TRecordingWriter& writer = PrepareFor(item);
+  EXPECT_EQ(writer.ColumnFieldTypes, (std::vector<TFieldType>{ftString, ftDateTime, ftBlob, ftGuid}));
+  EXPECT_EQ(writer.ColumnIsBLOB, (std::vector<bool>{false, false, true, false}));
+  EXPECT_EQ(writer.ColumnIncludeNulls, (std::vector<bool>{false, true, false, false}));
+  EXPECT_EQ(writer.ColumnNullPercentage, (std::vector<int>{10, 35, 10, 10}));
+}
+
+// Rewords column errors the way the file writers do.
+class TRewordingWriter : public TRecordingWriter {
+protected:
+  std::string StepErrorText(int step) const override {
+    return step == 3 ? "Error while setting value for column (\"%s\"):%s%s (pass 2)"
+                     : "Error while setting value for column (\"%s\"):%s%s";
+  }
+};
+
+TEST_F(DataWriterTest, ColumnErrorsAreRewordedWithTheColumnName) {
+  RegisterDataWriter(tgtCSVFiles, [](TkorFillProject&) { return std::make_unique<TRewordingWriter>(); });
+  TkorFillProject project;
+  project.SetStructureEngine(&Engine);
+  project.SetDataTarget(tgtCSVFiles);
+  auto command = std::make_unique<TkorFillableSQLCommand>(project);
+  command->SetParamCount(1);
+  command->SetParam(0, {"AMOUNT", dtInteger});
+  TkorFillable& item = project.AddItem(std::move(command));
+  Field(item, 0).SetFillType(fltRandomValues);
+  Field(item, 0).FailAtDraw = 2;
+  item.Prepare();
+  auto& writer = static_cast<TRecordingWriter&>(project.GetDataWriter());
+  writer.PrepareItem(item);
+  writer.WriteRow();
+  try {
+    writer.WriteRow();
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Error while setting value for column (\"AMOUNT\"):\r\nvalue failed");
+  }
+  RegisterRecordingWriters();
+}
+
 TEST_F(DataWriterTest, ColumnErrorsKeepTheirKindUnlessTheWriterRewordsThem) {
   auto& item = AddCommand("CMD", {{"A", dtInteger}});
   Field(item, 0).SetFillType(fltValuesFromList);

@@ -323,6 +323,38 @@ TEST_F(RunnerTest, EmptyingTables) {
   }
 }
 
+TEST_F(RunnerTest, ReverseEmptyingIsLoggedAroundIt) {
+  Project.SetDataTarget(tgtSQLScript);
+  auto& item = Item("A", 1);
+  item.ClearTable = "A";
+  std::vector<std::string> texts = Texts(Run());
+  ASSERT_EQ(texts.size(), 8u);
+  EXPECT_TRUE(std::regex_match(texts[6], SummaryPattern)) << texts[6];
+  texts[6] = "(summary)";
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "Data generation started.",
+                       "Emptying tables in reverse order.",
+                       "Emptying tables finished.",
+                       "Preparing for item \"A\".",
+                       "Preparing item \"A\" in the data writer.",
+                       "Starting insertion for item \"A\".",
+                       "(summary)",
+                       "Data generation ended.",
+                   }));
+  EXPECT_EQ(Statuses, (std::vector<std::string>{"7", "4 A", "3 A", "starting A", "finished A", "6"}));
+}
+
+TEST_F(RunnerTest, LookupsReportWhileTheyLoad) {
+  auto& item = Item("A", 1);
+  item.AddLookup(std::make_unique<TTestLookup>(&item, "CITIES", NumberedRows(3)));
+  std::vector<std::string> messages;
+  TDataGeneratorRunner runner(Project);
+  runner.OnMessage = [&](const std::string& text) { messages.push_back(text); };
+  runner.Start();
+  runner.WaitFor();
+  EXPECT_EQ(messages, (std::vector<std::string>{"loaded CITIES"}));
+}
+
 TEST_F(RunnerTest, WriterErrorsReachTheListener) {
   auto& item = Item("A", 1);
   Writer().OnPrepareItem = [this](TkorFillable& prepared) {

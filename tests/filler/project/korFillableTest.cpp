@@ -221,6 +221,12 @@ TEST_F(FillableTest, PrepareFailures) {
   EXPECT_EQ(MessageOf([&] { badMode.GetFinishedGenerating(); }),
             "Unhandled \"fill mode\" in TFillProject.GetFinishedGenerating");
 
+  auto& tooWide = FilledCommand("TOO_WIDE");
+  tooWide.SetFillMode(fmRandomRows);
+  tooWide.Rows = 0;
+  tooWide.RowsTo = 3000000000;
+  EXPECT_THROW(tooWide.Prepare(), ERangeError);
+
   auto& badCopy = FilledCommand("BAD_COPY");
   Field(badCopy, 1).SetFillType(fltCopyColumn);
   EXPECT_EQ(MessageOf([&] { badCopy.Prepare(); }),
@@ -233,6 +239,40 @@ TEST_F(FillableTest, PrepareFailures) {
   EXPECT_EQ(MessageOf([&] { badBase.Prepare(); }),
             "Error while preparing for column/parameter \"NAME\": \"Value Based On Other Column\": cannot find "
             "column/parameter \"id\"");
+}
+
+TEST_F(FillableTest, ReadyForFillingByFillType) {
+  auto& item = AddCommand("CMD", {{"F", dtText}});
+  TTestFillField& field = Field(item, 0);
+  struct Case {
+    TFillType fillType;
+    std::function<void(TTestFillField&)> settings;
+    bool ready;
+  };
+  const Case cases[] = {
+      {fltNothing, [](TTestFillField&) {}, false},
+      {fltCopyColumn, [](TTestFillField&) {}, false},
+      {fltCopyColumn, [](TTestFillField& f) { f.CopyColumn = "X"; }, true},
+      {fltReferentialLink, [](TTestFillField& f) { f.RefTable = "T"; }, false},
+      {fltReferentialLink, [](TTestFillField& f) { f.RefTable = "T", f.RefColumn = "C"; }, true},
+      {fltTemplate, [](TTestFillField& f) { f.PresetID = "{1}"; }, true},
+      {fltValueFromLookup, [](TTestFillField& f) { f.LookupName = "L"; }, false},
+      {fltValueFromLookup, [](TTestFillField& f) { f.LookupName = "L", f.LookupColumn = "C"; }, true},
+      {fltStoredRoutine, [](TTestFillField& f) { f.RoutineName = "P", f.RoutineResultParam = "R"; }, true},
+      {fltBasedOnBinaryColumn, [](TTestFillField& f) { f.BasedOnColumn = "B"; }, true},
+      {fltValueFromMaster, [](TTestFillField& f) { f.RefColumn = "C"; }, false},  // item has no master
+  };
+  for (const Case& c : cases) {
+    field.CopyColumn = field.RefTable = field.RefColumn = field.PresetID = "";
+    field.LookupName = field.LookupColumn = field.RoutineName = field.RoutineResultParam = field.BasedOnColumn = "";
+    field.SetFillType(c.fillType);
+    c.settings(field);
+    EXPECT_EQ(field.GetReadForFilling(), c.ready) << FillTypeText(c.fillType);
+  }
+  item.MasterObject = "M";
+  item.SetFillMode(fmForEachMaster);
+  field.SetFillType(fltValueFromMaster);
+  EXPECT_TRUE(field.GetReadForFilling());
 }
 
 TEST_F(FillableTest, SwitchingAwayFromPerMasterDropsMasterValues) {

@@ -63,6 +63,12 @@ TVariant TTestGenerator::GetValue() {
   }
 }
 
+TFieldType TTestFillField::GetParamFieldType() const {
+  static const TFieldType types[] = {ftUnknown, ftFixedChar, ftInteger, ftCurrency, ftDate,
+                                     ftBlob,    ftGuid,      ftBoolean, ftMemo};
+  return types[GetDataType()];
+}
+
 std::unique_ptr<TCustomDataGenerator> TTestFillField::CreateGenerator() {
   auto generator = std::make_unique<TTestGenerator>(GetDataType(), GetFillType(), ItemGetMode, GetName(), Owner);
   generator->FixedValue = FixedValue;

@@ -171,6 +171,7 @@ public:
       : TCustomFillField(owner, dataType, std::move(name)), dataType_(dataType) {}
   std::string ClassName() const override { return "TTestFillField"; }
   TDataType GetDataType() const override { return dataType_; }
+  TFieldType GetParamFieldType() const override;
   TTestGenerator* TestGenerator() const { return static_cast<TTestGenerator*>(GetGenerator()); }
 
   TVariant FixedValue;
@@ -190,6 +191,7 @@ public:
   TTestIntegerField(IFillableItem* owner, IZPL_Parameter* parameter) : TNumericFillField(owner, parameter) {}
   std::string ClassName() const override { return "TTestIntegerField"; }
   TDataType GetDataType() const override { return dtInteger; }
+  TFieldType GetParamFieldType() const override { return ftLargeint; }
 
 protected:
   std::unique_ptr<TCustomDataGenerator> CreateGenerator() override;
