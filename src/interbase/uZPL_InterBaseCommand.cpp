@@ -187,7 +187,7 @@ void TIBCommandCore::SetTransaction(TZPL_InterBaseTransaction* transaction) {
 }
 
 void TIBCommandCore::SetSQL(const std::string& sql) {
-  if (sql == sql_ && !slots_.empty()) return;
+  if (sql == sql_) return;
   Unprepare();
   sql_ = sql;
   ResetParams();
