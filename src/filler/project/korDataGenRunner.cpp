@@ -55,6 +55,8 @@ TDataGeneratorRunner::TDataGeneratorRunner(TkorFillProject& project)
 }
 
 TDataGeneratorRunner::~TDataGeneratorRunner() {
+  // A run still going ends at its next checkpoint, keeping what it wrote.
+  if (running_) AbortRequested = true;
   WaitFor();
   writer_.OnWriterMessage = nullptr;
 }

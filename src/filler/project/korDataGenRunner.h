@@ -41,7 +41,7 @@ TFormatSettings RunFormatSettings();
 class TDataGeneratorRunner {
 public:
   explicit TDataGeneratorRunner(TkorFillProject& project);
-  // Waits for a run that is still going.
+  // Asks a run that is still going to stop and waits for it.
   ~TDataGeneratorRunner();
   TDataGeneratorRunner(const TDataGeneratorRunner&) = delete;
   TDataGeneratorRunner& operator=(const TDataGeneratorRunner&) = delete;

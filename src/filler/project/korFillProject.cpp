@@ -323,6 +323,9 @@ void TkorFillProject::ShuffleTables(std::uint8_t shuffleMethod) {
   }
   DependencySort(selected);
   selected.insert(selected.end(), others.begin(), others.end());
+  bool same = true;
+  for (std::size_t i = 0; i < selected.size() && same; ++i) same = selected[i] == items_[i].get();
+  if (same) return;
 
   // Reorder the owning list without letting go of any item.
   TkorFillableList reordered;

@@ -278,14 +278,18 @@ TEST_F(FillProjectTest, ShuffleTablesOrdersTheChosenItemsFirst) {
   Project.BuildItems();  // ARTICLE, CUSTOMER, ORDERS
   Project.FindItem("ORDERS")->Fill = true;
   Project.FindItem("CUSTOMER")->Fill = true;
+  Project.SetClean();
 
   Project.ShuffleTables(smTablesToFill);
   EXPECT_EQ(ItemNames(Project), (std::vector<std::string>{"CUSTOMER", "ORDERS", "ARTICLE"}));
+  EXPECT_TRUE(Project.IsModified());
 
+  Project.SetClean();
   Project.FindItem("ORDERS")->Fill = false;
   Project.FindItem("CUSTOMER")->Fill = false;
   Project.ShuffleTables(smTablesToFill);
   EXPECT_EQ(ItemNames(Project), (std::vector<std::string>{"CUSTOMER", "ORDERS", "ARTICLE"}));
+  EXPECT_FALSE(Project.IsModified());
 
   try {
     Project.ShuffleTables(3);
