@@ -91,6 +91,7 @@ struct TZPL_StatementEvent {
   TZPL_StatementEventKind Kind = sekExecuted;
 };
 
+// Listeners are not owned: one must outlive what it listens to, or remove itself first.
 class IZPL_ConnectionListener {
 public:
   virtual ~IZPL_ConnectionListener() = default;
