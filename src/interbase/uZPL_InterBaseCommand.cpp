@@ -761,6 +761,12 @@ std::string TIBCommandCore::FieldText(int index) {
     }
     return ScaledToText(value, var.sqlscale);
   }
+  // Dates and times show only their own part, as date and time fields do.
+  if ((type == SQL_TYPE_DATE || type == SQL_TYPE_TIME) && !FieldIsNull(index)) {
+    const TFormatSettings& settings = DefaultFormatSettings();
+    return FormatDateTime(type == SQL_TYPE_DATE ? settings.ShortDateFormat : settings.LongTimeFormat,
+                          std::get<TVarDateTime>(FieldValue(index)).Value);
+  }
   return IBVariantToText(FieldValue(index));
 }
 

@@ -294,6 +294,28 @@ TEST_F(InterBaseDriver, VariantsRoundTripWithTheirKinds) {
   }
 }
 
+TEST_F(InterBaseDriver, FieldsAsText) {
+  db_.Execute({"insert into T (ID, DT, TM, TS, N, D, B, SI) values (1, '2024-02-29', '13:45:30', "
+               "'1999-12-31 23:59:59', -0.05, 3.25, true, 12)",
+               "insert into T (ID, TS) values (2, '2024-02-29 00:00:00')"});
+  struct TCase {
+    const char* Expression;
+    const char* Text;
+  } cases[] = {
+      {"DT", "2024/02/29"}, {"TM", "13:45:30"}, {"TS", "1999/12/31 23:59:59"}, {"N", "-0.0500"}, {"D", "3.25"},
+      {"B", "True"},        {"SI", "12"},       {"I", ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Expression);
+    auto cursor = Cursor(Format("select %s from T where ID = 1", c.Expression));
+    cursor->Open();
+    EXPECT_EQ(cursor->FieldAsString(0), c.Text);
+  }
+  auto midnight = Cursor("select TS from T where ID = 2");
+  midnight->Open();
+  EXPECT_EQ(midnight->FieldAsString(0), "2024/02/29");
+}
+
 TEST_F(InterBaseDriver, NamedParametersSkipQuotesAndComments) {
   auto insert = Statement(
       "insert into T (ID, VC) -- :NOT_THIS\n"
