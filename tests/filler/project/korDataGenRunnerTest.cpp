@@ -146,6 +146,30 @@ TEST_F(RunnerTest, CommitCadence) {
   }
 }
 
+TEST_F(RunnerTest, RowsPerMasterRowSkipTheRowThatEndsTheMaster) {
+  FakeDatabase().Tables["CUSTOMER"] = {{"ID"}, {{std::int64_t{7}}, {std::int64_t{8}}, {std::int64_t{9}}}};
+  auto& item = Item("ORDERS", 2);
+  item.RowsTo = 2;
+  item.SetFillMode(fmForEachMaster);
+  item.MasterObject = "CUSTOMER";
+  item.MasterObjectType = motRelation;
+  Field(item, 1).SetFillType(fltValueFromMaster);
+  Field(item, 1).RefColumn = "ID";
+
+  TDataGeneratorRunner runner(Project);
+  runner.Start();
+  runner.WaitFor();
+  EXPECT_EQ(runner.RowsInserted, 6);
+  EXPECT_EQ(runner.RowsAttempted, 6);
+  EXPECT_EQ(runner.Iterations, 7);
+  std::vector<TVariant> masters;
+  for (const auto& row : Writer().WrittenRows) masters.push_back(row[1]);
+  EXPECT_EQ(masters, (std::vector<TVariant>{std::int64_t{7}, std::int64_t{7}, std::int64_t{8}, std::int64_t{8},
+                                            std::int64_t{9}, std::int64_t{9}}));
+  for (const TDataGenMessage& m : runner.LogEntries()) EXPECT_NE(m.Kind, mkError) << m.Text;
+  EXPECT_EQ(FakeDatabase().OpenConnections, 1);
+}
+
 TEST_F(RunnerTest, ProgressEveryTenIterations) {
   Item("A", 25);
   Run();
