@@ -1,5 +1,7 @@
 #include "korFirebirdTestServer.h"
 
+#include "interbase/uZPL_InterBaseClient.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -78,6 +80,22 @@ bool CanConnect(int port) {
   return connected;
 }
 
+// Whether the server on the port is ours: it lets SYSDBA in with our password.
+bool AcceptsLogin(int port, const std::string& password) {
+  const kor::TIBClientLibrary& library = kor::LoadIBClientLibrary(kor::ResolveIBClientLibrary(""));
+  kor::TIBParamBuffer spb(isc_spb_version);
+  spb.AddTag(isc_spb_current_version);
+  spb.AddString(isc_spb_user_name, "SYSDBA", "user name");
+  spb.AddString(isc_spb_password, password, "password");
+  std::string service = "127.0.0.1/" + std::to_string(port) + ":service_mgr";
+  ISC_STATUS_ARRAY status{};
+  isc_svc_handle handle = 0;
+  library.isc_service_attach(status, 0, service.c_str(), &handle, static_cast<unsigned short>(spb.Length()), spb.Data());
+  if (status[0] == 1 && status[1]) return false;
+  library.isc_service_detach(status, &handle);
+  return true;
+}
+
 }  // namespace
 
 int FreeLocalPort() {
@@ -100,7 +118,7 @@ TFirebirdTestServer::TFirebirdTestServer() : password_(RandomPassword()) {
     throw std::runtime_error(std::string(ServerProgram) + " is missing: install the package firebird3.0-server");
   }
   PrepareRoot();
-  // Another program may take the port between choosing and binding it; try a few.
+  // Another program may take the port between choosing and binding it; try a few ports.
   for (int attempt = 0; attempt < 3; ++attempt) {
     if (Start()) return;
   }
@@ -152,7 +170,8 @@ bool TFirebirdTestServer::Start() {
       pid_ = 0;
       return false;
     }
-    if (CanConnect(port_)) return true;
+    // Another program may have taken the port first; only our own server lets us in.
+    if (CanConnect(port_) && AcceptsLogin(port_, password_)) return true;
     std::this_thread::sleep_for(100ms);
   }
   Stop();
@@ -161,9 +180,11 @@ bool TFirebirdTestServer::Start() {
 
 void TFirebirdTestServer::Stop() noexcept {
   if (pid_ <= 0) return;
+  // Firebird 3 now and then never finishes its shutdown after SIGTERM; everything of this
+  // server is thrown away anyway, so it gets a short while and then SIGKILL.
   kill(pid_, SIGTERM);
   int status = 0;
-  for (auto waited = 0ms; waited < 10s; waited += 50ms) {
+  for (auto waited = 0ms; waited < 3s; waited += 50ms) {
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = 0;
       return;
