@@ -107,27 +107,53 @@ void TNumericFillField::PrepareInsert() {
 
 namespace {
 std::mutex creatorsLock;
-std::array<TSQLParameterFieldCreator, dtLargeText + 1>& Creators() {
-  static std::array<TSQLParameterFieldCreator, dtLargeText + 1> creators;
+// One registry per kind of maker.
+template <typename Creator>
+std::array<Creator, dtLargeText + 1>& Creators() {
+  static std::array<Creator, dtLargeText + 1> creators;
   return creators;
+}
+
+template <typename Creator>
+void Register(TDataType dataType, Creator creator) {
+  KOR_ASSERT(dataType <= dtLargeText, "RegisterFillFieldClass: no such data type");
+  std::lock_guard lock(creatorsLock);
+  Creators<Creator>()[dataType] = std::move(creator);
+}
+
+template <typename Creator>
+Creator Find(TDataType dataType) {
+  Creator creator;
+  {
+    std::lock_guard lock(creatorsLock);
+    if (dataType <= dtLargeText) creator = Creators<Creator>()[dataType];
+  }
+  if (!creator) throw Exception("Unhandled datatype in GetFillFieldClassForDatatype");
+  return creator;
 }
 }  // namespace
 
 void RegisterFillFieldClass(TDataType dataType, TSQLParameterFieldCreator creator) {
-  KOR_ASSERT(dataType <= dtLargeText, "RegisterFillFieldClass: no such data type");
-  std::lock_guard lock(creatorsLock);
-  Creators()[dataType] = std::move(creator);
+  Register(dataType, std::move(creator));
 }
 
 std::unique_ptr<TCustomFillField> CreateFillFieldForSQLParameter(IFillableItem* owner, TDataType dataType,
                                                                  const std::string& paramName) {
-  TSQLParameterFieldCreator creator;
-  {
-    std::lock_guard lock(creatorsLock);
-    if (dataType <= dtLargeText) creator = Creators()[dataType];
-  }
-  if (!creator) throw Exception("Unhandled datatype in GetFillFieldClassForDatatype");
-  return creator(owner, paramName);
+  return Find<TSQLParameterFieldCreator>(dataType)(owner, paramName);
+}
+
+void RegisterSchemaFieldClass(TDataType dataType, TSchemaFieldCreator creator) {
+  Register(dataType, std::move(creator));
+}
+
+std::unique_ptr<TCustomFillField> CreateFillFieldForColumn(IFillableItem* owner, TDataType dataType,
+                                                           IZPL_Column* column) {
+  return Find<TSchemaFieldCreator>(dataType)(owner, column, nullptr);
+}
+
+std::unique_ptr<TCustomFillField> CreateFillFieldForParameter(IFillableItem* owner, TDataType dataType,
+                                                              IZPL_Parameter* parameter) {
+  return Find<TSchemaFieldCreator>(dataType)(owner, nullptr, parameter);
 }
 
 }  // namespace kor

@@ -98,4 +98,15 @@ void RegisterFillFieldClass(TDataType dataType, TSQLParameterFieldCreator creato
 std::unique_ptr<TCustomFillField> CreateFillFieldForSQLParameter(IFillableItem* owner, TDataType dataType,
                                                                  const std::string& paramName);
 
+// The field class of each data type, as a maker of the field of a table column or a routine
+// parameter (exactly one of the two is given). The structure engine picks the data type.
+using TSchemaFieldCreator = std::function<std::unique_ptr<TCustomFillField>(
+    IFillableItem* owner, IZPL_Column* column, IZPL_Parameter* parameter)>;
+void RegisterSchemaFieldClass(TDataType dataType, TSchemaFieldCreator creator);
+// Raise "Unhandled datatype in GetFillFieldClassForDatatype" for a type without a class.
+std::unique_ptr<TCustomFillField> CreateFillFieldForColumn(IFillableItem* owner, TDataType dataType,
+                                                           IZPL_Column* column);
+std::unique_ptr<TCustomFillField> CreateFillFieldForParameter(IFillableItem* owner, TDataType dataType,
+                                                              IZPL_Parameter* parameter);
+
 }  // namespace kor

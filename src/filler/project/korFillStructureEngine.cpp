@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "db/korDBConnectivityFactory.h"
+#include "filler/generation/korFillFields.h"
+#include "filler/project/korFillable.h"
 #include "foundation/korException.h"
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
@@ -9,8 +12,101 @@
 
 namespace kor {
 
+namespace {
+// What column and parameter fields have in common; parameters never get text-BLOB fields.
+TDataType FillDataType(TZPL_DataType dataType, std::string_view scale, bool parameter) {
+  switch (dataType) {
+    case zdtBit:
+    case zdtBoolean: return dtBoolean;
+    case zdtUniqueidentifier: return dtGUID;
+    case zdtSet:
+    case zdtEnum:
+    case zdtChar:
+    case zdtVarChar:
+    case zdtNChar:
+    case zdtNVarChar: return dtText;
+    case zdtTinyText: return parameter ? dtLargeBinary : dtText;
+    case zdtDecimal:
+    case zdtNumeric: return StrToIntDef(scale, 0) != 0 ? dtNumber : dtInteger;
+    case zdtInt8:
+    case zdtInt16:
+    case zdtInt24:
+    case zdtInt32:
+    case zdtInt64:
+    case zdtUnsignedInt8:
+    case zdtUnsignedInt16:
+    case zdtUnsignedInt32:
+    case zdtUnsignedInt64:
+    case zdtYear: return dtInteger;
+    case zdtFloat:
+    case zdtReal:
+    case zdtDoublePrecision:
+    case zdtMoney:
+    case zdtSmallMoney: return dtNumber;
+    case zdtDate:
+    case zdtTime:
+    case zdtDateTime:
+    case zdtSmallDateTime: return dtDateTime;
+    case zdtTinyBLOB:
+    case zdtBLOB:
+    case zdtMediumBLOB:
+    case zdtLongBLOB:
+    case zdtBinary:
+    case zdtBinaryVarying: return dtLargeBinary;
+    case zdtText:
+    case zdtMediumText:
+    case zdtLongText:
+    case zdtNText: return parameter ? dtLargeBinary : dtLargeText;
+    default: return dtUnsupported;
+  }
+}
+
+void SortNames(TSchemaObjectNames& list) {
+  std::ranges::stable_sort(list, [](const TNamedSchemaObject& a, const TNamedSchemaObject& b) {
+    return CompareText(a.Name, b.Name) < 0;
+  });
+}
+
+// By display name, then by plain name (both exact).
+IZPL_BaseInterface* FindListed(TZPL_InterfaceList& list, const std::string& name) {
+  IZPL_BaseInterface* found = list.FindByDisplayName(name);
+  return found ? found : list.FindByName(name);
+}
+}  // namespace
+
+TDataType ColumnFillDataType(TZPL_DataType dataType, std::string_view scale) {
+  return FillDataType(dataType, scale, false);
+}
+
+TDataType ParameterFillDataType(TZPL_DataType dataType, std::string_view scale) {
+  return FillDataType(dataType, scale, true);
+}
+
 TFillStructureEngine::TFillStructureEngine(TZPL_Connection* connection, IZPL_Schema* schema)
-    : connection_(connection), schema_(schema) {}
+    : connection_(connection), schema_(schema) {
+  if (!connection_) return;
+  connection_->AddListener(this);
+  transaction_ = CreateTransaction(*connection_);
+  dataset_ = CreateDataset(*connection_);
+  dataset_->SetTransaction(transaction_.get());
+}
+
+TFillStructureEngine::~TFillStructureEngine() {
+  if (!connection_) return;
+  try {
+    if (connection_->GetConnected() && transaction_->GetActive()) transaction_->Commit();
+  } catch (const std::exception&) {
+    // Nothing of the engine's own is pending; a failing commit changes nothing.
+  }
+  connection_->RemoveListener(this);
+}
+
+void TFillStructureEngine::ConnectionEvent(const TZPL_ConnectionEvent& event) {
+  if (event.Kind != cekDestroying || event.Connection != connection_) return;
+  dataset_.reset();
+  transaction_.reset();
+  connection_ = nullptr;
+}
 
 IZPL_Schema& TFillStructureEngine::GetSchema() const {
   KOR_ASSERT(schema_ != nullptr, "TFillStructureEngine: no schema");
@@ -18,14 +114,6 @@ IZPL_Schema& TFillStructureEngine::GetSchema() const {
 }
 
 std::string TFillStructureEngine::QuoteName(std::string_view name) const { return GetSchema().QuoteName(name); }
-
-namespace {
-void SortNames(TSchemaObjectNames& list) {
-  std::ranges::stable_sort(list, [](const TNamedSchemaObject& a, const TNamedSchemaObject& b) {
-    return CompareText(a.Name, b.Name) < 0;
-  });
-}
-}  // namespace
 
 void TFillStructureEngine::ListRelations(TSchemaObjectNames& list) const {
   list.clear();
@@ -49,6 +137,85 @@ void TFillStructureEngine::ListProcedures(TSchemaObjectNames& list) const {
     if (procedure && procedure->GetInputCount() > 0) list.push_back({procedure->GetDisplayName(), procedure});
   }
   SortNames(list);
+}
+
+void TFillStructureEngine::PrepareRelationFields(TkorFillable& item, TFillFieldList& fields) {
+  KOR_ASSERT(dynamic_cast<TkorFillableRelation*>(&item) != nullptr,
+             "TFillStructureEngine.PrepareRelationFields: not a table item");
+  auto* table = dynamic_cast<IZPL_Table*>(FindListed(GetSchema().GetTables(), item.Name));
+  if (!table)
+    throw EKORProject(
+        Format("Table or View \"%s\" cannot be found in the list of available relations.", item.Name));
+  item.SchemaObject = table;
+  TZPL_InterfaceList& columns = table->GetColumns();
+  for (int i = 0; i < columns.Count(); ++i) {
+    auto* column = dynamic_cast<IZPL_Column*>(columns.Get(i));
+    if (column->IsComputed()) continue;
+    fields.push_back(
+        CreateFillFieldForColumn(&item, ColumnFillDataType(column->GetDataType(), column->GetScale()), column));
+  }
+}
+
+void TFillStructureEngine::PrepareProcedureFields(TkorFillable& item, TFillFieldList& fields) {
+  KOR_ASSERT(dynamic_cast<TkorFillableStoredProcedure*>(&item) != nullptr,
+             "TFillStructureEngine.PrepareProcedureFields: not a procedure item");
+  auto* procedure = dynamic_cast<IZPL_Procedure*>(FindListed(GetSchema().GetProcedures(), item.Name));
+  if (!procedure)
+    throw EKORProject(
+        Format("Procedure \"%s\" cannot be found in the list of available procedures.", item.Name));
+  item.SchemaObject = procedure;
+  for (int i = 0; i < procedure->GetInputCount(); ++i) {
+    IZPL_Parameter* parameter = procedure->GetInputParameter(i);
+    fields.push_back(CreateFillFieldForParameter(
+        &item, ParameterFillDataType(parameter->GetDataType(), parameter->GetScale()), parameter));
+  }
+}
+
+void TFillStructureEngine::ReferenceValues(const std::string& tableName, const std::string& columnName,
+                                           std::vector<std::string>& values, const std::vector<std::string>& orderBy,
+                                           const std::string& where) {
+  if (tableName.empty() || columnName.empty()) return;
+  KOR_ASSERT(dataset_ != nullptr, "TFillStructureEngine.ReferenceValues: no connection");
+  TZPL_InterfaceList& relations = GetSchema().GetRelations();
+  IZPL_BaseInterface* found = FindListed(relations, tableName);
+  if (!found) {
+    std::size_t period = tableName.find('.');
+    if (period != std::string::npos) found = relations.FindByName(tableName.substr(period + 1));
+  }
+  auto* relation = dynamic_cast<IZPL_Relation*>(found);
+
+  // The relation's own SQL name when it is listed; the names as given otherwise.
+  std::string table = relation ? relation->GetQualifiedName() : QuoteName(tableName);
+  std::string keys;
+  if (orderBy.empty()) {
+    if (auto* asTable = dynamic_cast<IZPL_Table*>(relation))
+      if (IZPL_PrimaryKey* key = asTable->GetPrimaryKey())
+        for (const std::string& name : key->GetColumnNames()) keys += (keys.empty() ? "" : ", ") + QuoteName(name);
+  }
+  std::string orderClause;
+  for (const std::string& name : orderBy) orderClause += (orderClause.empty() ? "ORDER BY " : ", ") + QuoteName(name);
+  std::string whereClause = where.empty() ? std::string() : "WHERE " + where;
+
+  std::string sql = !keys.empty() ? Format("select %s, %s as LINKVALUE from %s %s order by %0:s", keys,
+                                           QuoteName(columnName), table, whereClause)
+                                    : Format("select %s as LINKVALUE from %s %s %s", QuoteName(columnName), table,
+                                             whereClause, orderClause);
+  dataset_->SetSQL(sql);
+  transaction_->StartTransaction();
+  try {
+    dataset_->Open();
+    for (; !dataset_->GetEof(); dataset_->Next()) values.push_back(dataset_->FieldAsString("LINKVALUE"));
+    dataset_->Close();
+  } catch (...) {
+    try {
+      if (dataset_->GetActive()) dataset_->Close();
+      if (transaction_->GetActive()) transaction_->Commit();
+    } catch (const std::exception&) {
+      // The query's own error is the one to report.
+    }
+    throw;
+  }
+  transaction_->Commit();
 }
 
 }  // namespace kor
