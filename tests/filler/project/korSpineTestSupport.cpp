@@ -149,7 +149,6 @@ void RegisterRecordingWriters() {
 }
 
 TProjectFixture::TProjectFixture() {
-  RegisterFakeDriver();
   OpenConnection(Connection);
   RegisterTestFieldClasses();
   RegisterRecordingWriters();

@@ -270,6 +270,10 @@ void RegisterRecordingWriters();
 // A new project over a test schema and an engine on a connection to the fake database.
 struct TProjectFixture {
   TProjectFixture();
+  // The fake driver is registered before the engine makes its commands on the connection.
+  struct TFakeDriver {
+    TFakeDriver() { RegisterFakeDriver(); }
+  } FakeDriver;
   TTestSchema Schema;
   TFakeConnection Connection;
   TTestEngine Engine{Schema, &Connection};
