@@ -108,7 +108,7 @@ void TZPL_FieldDef::SetDataType(TZPL_DataType dataType) {
 
 void TZPL_FieldDef::SetServerType(TZPL_DataType declaredType, TZPL_DataType dataType) {
   SetDataType(dataType);
-  declaredType_ = declaredType;
+  declaredType_ = declaredType == zdtTimeStamp ? zdtDateTime : declaredType;
 }
 
 void TZPL_FieldDef::SetSubType(const std::string& subType) {
@@ -237,7 +237,11 @@ void TZPL_Column::SetDomainName(const std::string& name) {
   if (!implicitDomain_) {
     if (IZPL_Schema* schema = GetSchema()) {
       domain_ = dynamic_cast<IZPL_Domain*>(schema->GetDomains().FindByName(name));
-      if (auto* domain = dynamic_cast<TZPL_Domain*>(domain_)) CopyTypeFrom(*domain);
+      if (auto* domain = dynamic_cast<TZPL_Domain*>(domain_)) {
+        CopyTypeFrom(*domain);
+        // The bounds come with the column's own rows.
+        bounds_.clear();
+      }
     }
   }
   Change();

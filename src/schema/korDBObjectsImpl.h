@@ -140,6 +140,7 @@ protected:
   void CopyTypeFrom(const TZPL_FieldDef& source);
   // A stored declared precision counts for loaded objects of dialect-3 InterBase databases.
   bool StoredPrecisionCounts() const;
+  std::vector<TZPL_ArrayBounds> bounds_;
 
 private:
   TZPL_DataType dataType_ = zdtUnknown;
@@ -152,7 +153,6 @@ private:
   std::int32_t characterSetID_ = 0;
   std::string collationName_;
   std::int32_t collationID_ = 0;
-  std::vector<TZPL_ArrayBounds> bounds_;
 };
 
 class TZPL_Domain : public TZPL_FieldDef, public virtual IZPL_Domain {
