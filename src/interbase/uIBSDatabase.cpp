@@ -364,8 +364,8 @@ void TIBSDatabase::LoadIndices(bool constraintIndices, const std::string& condit
            ", i.rdb$index_type ",
            "from rdb$indices i left outer join rdb$relation_constraints rc on i.rdb$index_name = rc.rdb$index_name,",
            " rdb$index_segments idx",
-           "where idx.rdb$index_name = i.rdb$index_name and i.rdb$system_flag is null and rc.rdb$constraint_type is "
-           "null " + condition,
+           "where idx.rdb$index_name = i.rdb$index_name and (i.rdb$system_flag is null or i.rdb$system_flag = 0) and "
+           "rc.rdb$constraint_type is null " + condition,
            " order by i.rdb$index_name, idx.rdb$field_position"};
   }
   RunQuery(sql, [&](TZPL_Cursor& cursor) {
@@ -436,9 +436,11 @@ void TIBSDatabase::LoadConstraints() {
   TZPL_InterfaceList& foreignKeys = GetForeignKeys();
   TZPL_InterfaceList& primaryKeys = GetPrimaryKeys();
   for (int i = 0; i < primaryKeys.Count(); ++i) all.AddUnique(primaryKeys.Get(i));
+  // Constraints of system tables belong to no listed table: nullptr.
   auto tableOf = [&](const std::string& relationName) {
     auto* table = Find<IZPL_Table>(tables, relationName);
-    if (!table) throw EZPL_SchemaError("Table not found: " + relationName);
+    if (!table && !GetSystemTables().FindByName(relationName))
+      throw EZPL_SchemaError("Table not found: " + relationName);
     return table;
   };
 
@@ -452,6 +454,7 @@ void TIBSDatabase::LoadConstraints() {
              std::string name = NameField(cursor, "constraint_name");
              if (checks.FindByName(name)) return;
              IZPL_Table* table = tableOf(NameField(cursor, "relation_name"));
+             if (!table) return;
              auto check = std::make_unique<TZPL_CheckConstraint>();
              check->SetSchema(this);
              check->BeginLoad();
@@ -471,9 +474,10 @@ void TIBSDatabase::LoadConstraints() {
             "order by rc.rdb$constraint_name, rc.rdb$relation_name, idx.rdb$field_position"},
            [&](TZPL_Cursor& cursor) {
              std::string name = NameField(cursor, "rdb$constraint_name");
+             IZPL_Table* table = tableOf(NameField(cursor, "rdb$relation_name"));
+             if (!table) return;
              auto* unique = Find<TZPL_UniqueConstraint>(uniques, name);
              if (!unique) {
-               IZPL_Table* table = tableOf(NameField(cursor, "rdb$relation_name"));
                auto created = std::make_unique<TZPL_UniqueConstraint>();
                created->SetSchema(this);
                created->BeginLoad();
@@ -498,6 +502,8 @@ void TIBSDatabase::LoadConstraints() {
             "     idxs.rdb$index_name = idx.rdb$index_name", "order by idxs.rdb$field_position"},
            [&](TZPL_Cursor& cursor) {
              std::string name = NameField(cursor, "rdb$constraint_name");
+             IZPL_Table* table = tableOf(NameField(cursor, "rdb$relation_name"));
+             if (!table) return;
              auto* key = Find<TZPL_ForeignKey>(foreignKeys, name);
              if (!key) {
                auto created = std::make_unique<TZPL_ForeignKey>();
@@ -508,7 +514,6 @@ void TIBSDatabase::LoadConstraints() {
                created->SetIndexName(NameField(cursor, "rdb$index_name"));
                created->SetUpdateRule(GetReferentialRuleFromString(NameField(cursor, "rdb$update_rule")));
                created->SetDeleteRule(GetReferentialRuleFromString(NameField(cursor, "rdb$delete_rule")));
-               IZPL_Table* table = tableOf(NameField(cursor, "rdb$relation_name"));
                created->SetTable(table);
                key = created.get();
                foreignKeys.Add(std::move(created));
@@ -601,11 +606,12 @@ void TIBSDatabase::LoadProcedures(const std::string& condition, TZPL_InterfaceLi
     parameter->SetDirection(IntField(cursor, "rdb$parameter_type") == 0 ? pdInput : pdOutput);
     AssignServerType(*parameter, IntField(cursor, "rdb$field_type"), IntField(cursor, "rdb$field_sub_type"));
     parameter->SetScale(IntToStr(-IntField(cursor, "rdb$field_scale")));
-    if (ReadsPrecision() && IntField(cursor, "rdb$field_precision") > 0)
-      parameter->SetPrecision(IntToStr(IntField(cursor, "rdb$field_precision")));
     bool characterLength = (parameter->GetDataType() == zdtChar || parameter->GetDataType() == zdtVarChar) &&
                            !IsNull(cursor, "rdb$character_length");
     parameter->SetSize(IntToStr(IntField(cursor, characterLength ? "rdb$character_length" : "rdb$field_length")));
+    // After the size, which stands in for the precision of exact numerics until this is set.
+    if (ReadsPrecision() && IntField(cursor, "rdb$field_precision") > 0)
+      parameter->SetPrecision(IntToStr(IntField(cursor, "rdb$field_precision")));
     if (!IsNull(cursor, "rdb$character_set_id")) {
       std::int32_t characterSetID = IntField(cursor, "rdb$character_set_id");
       parameter->SetCharacterSet(CharacterSetName(characterSetID), characterSetID);

@@ -374,7 +374,6 @@ void TZPL_Table::EnsureConstraintLists() {
     for (int i = 0; i < all.Count(); ++i)
       if (auto* constraint = dynamic_cast<IZPL_Constraint*>(all.Get(i)); constraint && constraint->GetTableName() == GetName())
         AddConstraint(constraint);
-    constraints_->Sort();
   }
 }
 
@@ -406,7 +405,7 @@ void TZPL_Table::AddConstraint(IZPL_Constraint* constraint) {
     case ckForeignKey: foreignKeys_->AddUnique(constraint); break;
     default: break;
   }
-  constraints_->AddUnique(constraint);
+  if (constraints_->AddUnique(constraint) >= 0) constraints_->Sort();
 }
 
 void TZPL_Table::RemoveConstraint(IZPL_Constraint* constraint) {
