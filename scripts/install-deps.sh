@@ -10,7 +10,7 @@ packages=(
   libgtest-dev
   libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server
   libzip-dev
-  python3
+  python3 python3-yaml
 )
 
 missing=()

@@ -19,11 +19,6 @@ struct Entity {
 constexpr Entity Entities[] = {{'&', "&amp;"}, {'"', "&quot;"}, {'\n', "&#010;"},
                                {'\r', "&#013;"}, {'<', "&lt;"},  {'>', "&gt;"}};
 
-std::string EncodeAttributeValue(std::string_view value) {
-  std::string out(value);
-  for (const Entity& e : Entities) out = StringReplaceAll(out, std::string_view(&e.character, 1), e.text);
-  return out;
-}
 
 std::string DecodeAttributeValue(std::string_view value) {
   std::string out;
@@ -50,6 +45,23 @@ int HexDigit(char c) {
 }
 
 }  // namespace
+
+void AppendXMLAttributeValue(std::string& out, std::string_view value) {
+  for (char c : value) {
+    const Entity* hit = nullptr;
+    for (const Entity& e : Entities)
+      if (e.character == c) hit = &e;
+    if (hit) out.append(hit->text);
+    else out.push_back(c);
+  }
+}
+
+std::string EncodeXMLAttributeValue(std::string_view value) {
+  std::string out;
+  out.reserve(value.size());
+  AppendXMLAttributeValue(out, value);
+  return out;
+}
 
 // ---- TlxXMLAttribute
 
@@ -238,7 +250,7 @@ void TlxXMLNode::RenderTo(std::vector<std::string>& lines) const {
     std::string line = indent + "<" + tagName;
     for (const auto& attribute : attributes_) {
       line += " " + attribute->Name + "=\"";
-      line += attribute->IsHex ? attribute->AsHexString() : EncodeAttributeValue(attribute->Value);
+      line += attribute->IsHex ? attribute->AsHexString() : EncodeXMLAttributeValue(attribute->Value);
       line += "\"";
     }
     lines.push_back(line + ">");

@@ -14,6 +14,10 @@
 
 namespace kor {
 
+// An attribute value as written: & " LF CR < > become entities, everything else stays.
+std::string EncodeXMLAttributeValue(std::string_view value);
+void AppendXMLAttributeValue(std::string& out, std::string_view value);
+
 KOR_DECLARE_EXCEPTION(ElxXMLException, Exception);
 KOR_DECLARE_EXCEPTION(ElxXMLAttributeNotFoundException, ElxXMLException);
 

@@ -69,18 +69,19 @@ TFieldType TTestFillField::GetParamFieldType() const {
   return types[GetDataType()];
 }
 
-std::unique_ptr<TCustomDataGenerator> TTestFillField::CreateGenerator() {
-  auto generator = std::make_unique<TTestGenerator>(GetDataType(), GetFillType(), ItemGetMode, GetName(), Owner);
+std::unique_ptr<TCustomDataGenerator> TTestValues::MakeGenerator(const TCustomFillField& field) const {
+  auto generator = std::make_unique<TTestGenerator>(field.GetDataType(), field.GetFillType(), field.ItemGetMode,
+                                                    field.GetName(), field.Owner);
   generator->FixedValue = FixedValue;
   generator->List = List;
   generator->FailAtDraw = FailAtDraw;
-  if (GetFillType() == fltValueFromMaster) generator->MasterColumn = RefColumn;
+  if (field.GetFillType() == fltValueFromMaster) generator->MasterColumn = field.RefColumn;
   return generator;
 }
 
-std::unique_ptr<TCustomDataGenerator> TTestIntegerField::CreateGenerator() {
-  return std::make_unique<TTestGenerator>(dtInteger, GetFillType(), ItemGetMode, GetName(), Owner);
-}
+std::unique_ptr<TCustomDataGenerator> TTestFillField::CreateGenerator() { return MakeGenerator(*this); }
+
+std::unique_ptr<TCustomDataGenerator> TTestIntegerField::CreateGenerator() { return MakeGenerator(*this); }
 
 void RegisterTestFieldClasses() {
   for (int type = dtUnsupported; type <= dtLargeText; ++type)

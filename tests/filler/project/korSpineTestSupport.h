@@ -47,7 +47,9 @@ class TTestColumn : public TTestObject, public IZPL_Column {
 public:
   TTestColumn(TTestSchema* schema, std::string name, TDataType dataType)
       : TTestObject(schema, std::move(name), otColumn), DataType(dataType) {}
+  std::string GetSize() const override { return Size; }
   TDataType DataType;
+  std::string Size;
 };
 
 class TTestForeignKey : public TTestObject, public IZPL_ForeignKey {
@@ -161,7 +163,15 @@ public:
   int FailAtDraw = 0;
 };
 
-class TTestFillField : public TCustomFillField {
+// What a test field hands to its generator.
+struct TTestValues {
+  TVariant FixedValue;
+  std::vector<TVariant> List;
+  int FailAtDraw = 0;
+  std::unique_ptr<TCustomDataGenerator> MakeGenerator(const TCustomFillField& field) const;
+};
+
+class TTestFillField : public TCustomFillField, public TTestValues {
 public:
   TTestFillField(IFillableItem* owner, IZPL_Column* column, TDataType dataType)
       : TCustomFillField(owner, column), dataType_(dataType) {}
@@ -174,10 +184,6 @@ public:
   TFieldType GetParamFieldType() const override;
   TTestGenerator* TestGenerator() const { return static_cast<TTestGenerator*>(GetGenerator()); }
 
-  TVariant FixedValue;
-  std::vector<TVariant> List;
-  int FailAtDraw = 0;
-
 protected:
   std::unique_ptr<TCustomDataGenerator> CreateGenerator() override;
 
@@ -185,7 +191,7 @@ private:
   TDataType dataType_;
 };
 
-class TTestIntegerField : public TNumericFillField {
+class TTestIntegerField : public TNumericFillField, public TTestValues {
 public:
   TTestIntegerField(IFillableItem* owner, IZPL_Column* column) : TNumericFillField(owner, column) {}
   TTestIntegerField(IFillableItem* owner, IZPL_Parameter* parameter) : TNumericFillField(owner, parameter) {}

@@ -1,0 +1,78 @@
+#include "filler/datawriters/korCSVFileDataWriter.h"
+
+#include "filler/generation/korDataGen.h"
+#include "filler/project/korFillOptions.h"
+#include "filler/project/korFillable.h"
+
+namespace kor {
+
+void TCSVFileDataWriter::PrepareItem(TkorFillable& item) {
+  RejectUnsupported(item, false);
+  TFileDataWriter::PrepareItem(item);
+
+  // A delimiter option that is present but empty cannot give a character.
+  auto firstCharacter = [&](std::string_view key, char fallback) {
+    if (!HasOption(key)) return fallback;
+    std::string value = GetOptionValue(key);
+    if (value.empty()) throw ERangeError();
+    return value[0];
+  };
+  ColumnDelimiter = firstCharacter(CSV_COLUMN_DELIM, ',');
+  TextDelimiter = GetOptionValue(CSV_TEXT_DELIM) == "NONE" ? '\0' : firstCharacter(CSV_TEXT_DELIM, '"');
+  NullText = GetOptionValue(CSV_NULL_AS);
+  UseWindowsDate = WriterOptions.GetBoolean(CSV_USE_WINDOWS_DATE);
+  dateFormat_ = UseWindowsDate ? FormatSettings.ShortDateFormat + " " + FormatSettings.LongTimeFormat
+                               : std::string("mm\"/\"dd\"/\"yyyy hh:nn:ss:zzz");
+
+  if (WriterOptions.GetBoolean(CSV_INCLUDE_HEADER)) {
+    std::string header;
+    for (const auto& field : item.GetFields()) {
+      if (field->GetFillType() == fltNothing) continue;
+      if (!header.empty()) header.push_back(ColumnDelimiter);
+      header.append(field->GetName());
+    }
+    WriteDirect(header + "\r\n");
+  }
+  MapFilledFields(item);
+}
+
+void TCSVFileDataWriter::AppendQuoted(std::string_view text, char quote) {
+  line_.push_back(quote);
+  for (char c : text) {
+    if (c == quote) line_.push_back(quote);
+    line_.push_back(c);
+  }
+  line_.push_back(quote);
+}
+
+void TCSVFileDataWriter::WriteRow() {
+  ComputeRow();
+  line_.clear();
+  for (int column = 0; column < ColumnCount(); ++column) {
+    auto c = static_cast<std::size_t>(column);
+    if (column > 0) line_.push_back(ColumnDelimiter);
+    const TVariant& value = RowValues[c];
+    if (VarIsNull(value)) {
+      if (ColumnFieldTypes[c] == ftString && TextDelimiter) AppendQuoted(NullText, TextDelimiter);
+      else line_.append(NullText);
+    } else if (auto* integer = std::get_if<std::int64_t>(&value)) {
+      AppendInteger(line_, *integer);
+    } else if (auto* number = std::get_if<double>(&value)) {
+      AppendFloatText(line_, *number);
+    } else if (auto* date = std::get_if<TVarDateTime>(&value); date && ColumnFieldTypes[c] == ftDateTime) {
+      line_.append(FormatDateTime(dateFormat_, date->Value, FormatSettings));
+    } else if (auto* flag = std::get_if<bool>(&value)) {
+      line_.append(*flag ? "True" : "False");
+    } else if (auto* text = std::get_if<std::string>(&value)) {
+      if (TextDelimiter) AppendQuoted(*text, TextDelimiter);
+      else line_.append(*text);
+    } else {
+      std::string form;
+      AppendTextForm(form, value);
+      AppendQuoted(form, '\'');
+    }
+  }
+  BufferLine(line_);
+}
+
+}  // namespace kor

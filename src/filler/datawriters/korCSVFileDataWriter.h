@@ -1,0 +1,25 @@
+#pragma once
+// CSV files: one line per row, with a chosen column delimiter, text delimiter and NULL text.
+
+#include "filler/datawriters/korFileDataWriter.h"
+
+namespace kor {
+
+class TCSVFileDataWriter : public TFileDataWriter {
+public:
+  void PrepareItem(TkorFillable& item) override;
+  void WriteRow() override;
+  std::string GetFileExtension() const override { return ".csv"; }
+
+  char TextDelimiter = '"';  // 0: none
+  char ColumnDelimiter = ',';
+  std::string NullText;
+  bool UseWindowsDate = false;
+
+private:
+  void AppendQuoted(std::string_view text, char quote);
+  std::string line_;
+  std::string dateFormat_;
+};
+
+}  // namespace kor

@@ -1,0 +1,175 @@
+#include "filler/datawriters/korFileDataWriter.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+
+#include "filler/project/korFillOptions.h"
+#include "filler/project/korFillable.h"
+#include "foundation/korFormat.h"
+#include "foundation/korText.h"
+
+namespace kor {
+namespace {
+
+[[noreturn]] void RaiseOSError(const std::string& fileName) {
+  throw Exception(Format("%s: \"%s\"", std::strerror(errno), fileName));
+}
+
+}  // namespace
+
+TFileDataWriter::~TFileDataWriter() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void TFileDataWriter::RejectUnsupported(TkorFillable& item, bool sequencesAllowed) const {
+  if (dynamic_cast<TkorFillableStoredProcedure*>(&item)) throw EKORProjectTypeNotSupported("Stored Procedure");
+  if (dynamic_cast<TkorFillableSQLCommand*>(&item)) throw EKORProjectTypeNotSupported("Custom SQL Statement");
+  if (sequencesAllowed) return;
+  for (const auto& field : item.GetFields())
+    if (field->GetFillType() == fltLinkToSequence) throw EKORFillTypeNotSupported("Link To Generator", field->GetName());
+}
+
+void TFileDataWriter::PrepareItem(TkorFillable& item) {
+  auto* relation = dynamic_cast<TkorFillableRelation*>(&item);
+  KOR_ASSERT(relation != nullptr, "File writers write table items only.");
+  bool toFolder = HasOption(FILE_FOLDER);
+  KOR_ASSERT(toFolder || HasOption(FILE_FILENAME), "No output folder or file name for the file writer.");
+  currentItem_ = relation;
+  fileName_ = toFolder ? IncludeTrailingPathDelimiter(GetOptionValue(FILE_FOLDER)) + item.Name + GetFileExtension()
+                       : GetOptionValue(FILE_FILENAME);
+  if (toFolder || fd_ < 0) OpenFile();
+}
+
+void TFileDataWriter::UnprepareItem(TkorFillable* item) {
+  FlushPending();
+  if (HasOption(FILE_FOLDER) && fd_ >= 0) CloseFile();
+}
+
+void TFileDataWriter::Finish() {
+  if (fd_ >= 0) CloseFile();
+}
+
+void TFileDataWriter::OpenFile() {
+  KOR_ASSERT(!fileName_.empty(), "No file name to open.");
+  if (fd_ >= 0) CloseFile();
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path path(fileName_);
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  std::string itemName = currentItem_ ? currentItem_->Name : std::string();
+  if (WriterOptions.GetBoolean(FILE_OVERWRITE) && fs::exists(path, ec)) {
+    DoMessage(Format("Deleting file \"%s", fileName_), mkMessage, "");
+    if (::unlink(fileName_.c_str()) != 0) {
+      int saved = errno;
+      DoMessage(Format("Error deleting file \"%s", fileName_), mkError, "");
+      errno = saved;
+      RaiseOSError(fileName_);
+    }
+  }
+  DoMessage(Format("Opening/creating file \"%s", fileName_), mkMessage, itemName);
+  bool exists = fs::exists(path, ec);
+  fd_ = ::open(fileName_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (exists ? O_APPEND : O_TRUNC), 0644);
+  if (fd_ < 0) {
+    int saved = errno;
+    DoMessage(Format("Error creating file \"%s", fileName_), mkError, "");
+    errno = saved;
+    RaiseOSError(fileName_);
+  }
+  // What is appended starts on a line of its own.
+  if (exists) WriteText("\r\n");
+}
+
+void TFileDataWriter::CloseFile() {
+  DoMessage(Format("Closing file \"%s", fileName_), mkMessage, currentItem_ ? currentItem_->Name : std::string());
+  int fd = fd_;
+  try {
+    FlushPending();
+  } catch (...) {
+    ::close(fd);
+    fd_ = -1;
+    throw;
+  }
+  // The file is complete on disk before the next one starts.
+  ::fdatasync(fd);
+  fd_ = -1;
+  if (::close(fd) != 0) RaiseOSError(fileName_);
+}
+
+void TFileDataWriter::WriteText(std::string_view text) {
+  while (!text.empty()) {
+    ssize_t written = ::write(fd_, text.data(), text.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      RaiseOSError(fileName_);
+    }
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void TFileDataWriter::FlushPending() {
+  if (PendingText.empty()) return;
+  if (fd_ >= 0) WriteText(PendingText);
+  PendingText.clear();
+}
+
+void TFileDataWriter::WriteDirect(std::string_view text) {
+  FlushPending();
+  WriteText(text);
+}
+
+void TFileDataWriter::AppendFloatText(std::string& out, double value) { out.append(FloatToStr(value)); }
+
+void TFileDataWriter::AppendInteger(std::string& out, std::int64_t value) {
+  char buffer[24];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
+void TFileDataWriter::AppendTextForm(std::string& out, const TVariant& value) const {
+  if (auto* text = std::get_if<std::string>(&value)) {
+    out.append(*text);
+  } else if (auto* flag = std::get_if<bool>(&value)) {
+    out.append(*flag ? "True" : "False");
+  } else if (auto* integer = std::get_if<std::int64_t>(&value)) {
+    AppendInteger(out, *integer);
+  } else if (auto* number = std::get_if<double>(&value)) {
+    AppendFloatText(out, *number);
+  } else if (auto* date = std::get_if<TVarDateTime>(&value)) {
+    bool hasDate = DateOf(date->Value) != 0;
+    bool hasTime = TimeOf(date->Value) != 0;
+    if (hasDate) out.append(FormatDateTime(FormatSettings.ShortDateFormat, date->Value, FormatSettings));
+    if (hasDate && hasTime) out.push_back(' ');
+    if (hasTime || !hasDate) out.append(FormatDateTime(FormatSettings.LongTimeFormat, date->Value, FormatSettings));
+  }
+}
+
+TVariant TFileDataWriter::ToDateTime(const TVariant& value) const {
+  if (VarIsNull(value) || std::holds_alternative<TVarDateTime>(value)) return value;
+  std::string text;
+  AppendTextForm(text, value);
+  return TVarDateTime{StrToDateTime(text, FormatSettings)};
+}
+
+TVariant TFileDataWriter::ConvertColumnValue(int column, TVariant value) {
+  switch (ColumnFieldTypes[static_cast<std::size_t>(column)]) {
+    case ftFloat:
+      if (auto* integer = std::get_if<std::int64_t>(&value)) return static_cast<double>(*integer);
+      return value;
+    case ftDateTime:
+      return ConvertsDateTimes ? ToDateTime(value) : value;
+    default:
+      return value;
+  }
+}
+
+std::string TFileDataWriter::StepErrorText(int step) const {
+  return step == 3 ? "Error while setting value for column (\"%s\"):%s%s (pass 2)"
+                   : "Error while setting value for column (\"%s\"):%s%s";
+}
+
+}  // namespace kor

@@ -1,0 +1,93 @@
+#include "filler/datawriters/korInsertScriptDataWriter.h"
+
+#include "filler/generation/korFillFields.h"
+#include "filler/project/korFillOptions.h"
+#include "filler/project/korFillable.h"
+#include "foundation/korFormat.h"
+#include "foundation/korText.h"
+
+namespace kor {
+namespace {
+
+// A quoted SQL text. isql reads its input line by line and drops carriage returns, so
+// those join the literal as ASCII_CHAR(13).
+void AppendSQLText(std::string& out, std::string_view text) {
+  out.push_back('\'');
+  for (char c : text) {
+    if (c == '\'') out.append("''");
+    else if (c == '\r') out.append("' || ASCII_CHAR(13) || '");
+    else out.push_back(c);
+  }
+  out.push_back('\'');
+}
+
+}  // namespace
+
+void TInsertScriptDataWriter::Commit() {
+  if (WriterOptions.GetBoolean(SCRIPT_INSERT_COMMIT)) BufferLine("COMMIT;");
+  TFileDataWriter::Commit();
+}
+
+void TInsertScriptDataWriter::PrepareItem(TkorFillable& item) {
+  RejectUnsupported(item, true);
+  TFileDataWriter::PrepareItem(item);
+  StatementDelimiter = GetOptionValue(SCRIPT_STATEMENT_DELIMITER);
+  if (StatementDelimiter.empty()) StatementDelimiter = ";";
+
+  std::string statement = Trim(item.GetStatementText());
+  std::size_t params = statement.find("/* PARAMS */ ");
+  StatementPrefix = params == std::string::npos ? std::string() : statement.substr(0, params);
+  DoMessage("SQL: " + statement, mkMessage, item.Name);
+  WriteDirect(Format("/*%s  Generating %d rows for table/view: %s%s*/%s", "\r\n", item.Rows, item.Name, "\r\n", "\r\n"));
+
+  MapFilledFields(item);
+  sequenceCalls_.assign(static_cast<std::size_t>(ColumnCount()), std::string());
+  const TFillFieldList& fields = item.GetFields();
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    int column = ColumnMap[k];
+    if (column < 0 || fields[k]->GetFillType() != fltLinkToSequence) continue;
+    auto* numeric = dynamic_cast<const TNumericFillField*>(fields[k].get());
+    sequenceCalls_[static_cast<std::size_t>(column)] =
+        Format("GEN_ID(\"%s\", 1)", numeric ? numeric->GeneratorName : std::string());
+  }
+}
+
+void TInsertScriptDataWriter::ExecuteEvent(TkorFillable& item, TEventMoment moment) {
+  const std::string& text = moment == emBefore ? item.EventBefore : item.EventAfter;
+  if (!text.empty()) BufferLine(text + StatementDelimiter);
+}
+
+std::string TInsertScriptDataWriter::StepErrorText(int step) const {
+  return Format("Error while setting value for column, step %d (\"%%s\"):%%s%%s", step);
+}
+
+void TInsertScriptDataWriter::WriteRow() {
+  ComputeRow();
+  line_.assign(StatementPrefix);
+  for (int column = 0; column < ColumnCount(); ++column) {
+    auto c = static_cast<std::size_t>(column);
+    if (column > 0) line_.append(", ");
+    const TVariant& value = RowValues[c];
+    if (!sequenceCalls_[c].empty()) {
+      line_.append(sequenceCalls_[c]);
+    } else if (VarIsNull(value)) {
+      line_.append("NULL");
+    } else if (auto* integer = std::get_if<std::int64_t>(&value)) {
+      AppendInteger(line_, *integer);
+    } else if (auto* number = std::get_if<double>(&value)) {
+      AppendFloatText(line_, *number);
+    } else if (auto* flag = std::get_if<bool>(&value)) {
+      line_.append(*flag ? "True" : "False");
+    } else if (auto* text = std::get_if<std::string>(&value)) {
+      AppendSQLText(line_, *text);
+    } else {
+      std::string form;
+      AppendTextForm(form, value);
+      AppendSQLText(line_, form);
+    }
+  }
+  line_.append(")").append(StatementDelimiter);
+  BufferLine(line_);
+}
+
+}  // namespace kor
