@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 
+#include "commandline/korSchemaCommand.h"
 #include "foundation/korException.h"
 #include "foundation/korVersion.h"
 
@@ -39,6 +40,7 @@ const std::vector<TCommand>& Commands() {
   static const std::vector<TCommand> commands = {
       {"--help", "--help       show this text", PrintUsage},
       {"--version", "--version    show the program version", PrintVersion},
+      {"schema", "schema DB    show the tables, procedures and generators read from a database", RunSchemaCommand},
   };
   return commands;
 }

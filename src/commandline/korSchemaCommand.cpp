@@ -1,0 +1,141 @@
+#include "commandline/korSchemaCommand.h"
+
+#include <cstdlib>
+#include <ostream>
+
+#include "commandline/korCommandLine.h"
+#include "commandline/korProgramStart.h"
+#include "db/korDBConnectivityFactory.h"
+#include "filler/project/korFillStructureEngine.h"
+#include "foundation/korFormat.h"
+#include "foundation/korText.h"
+#include "interbase/uIBSDatabase.h"
+#include "interbase/uZPLC_InterBase.h"
+#include "interbase/uZPL_InterBaseClient.h"
+#include "schema/korDBSchemaFactory.h"
+
+namespace kor {
+namespace {
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::string(value) : std::string();
+}
+
+std::string FillFieldClassName(TDataType dataType) {
+  switch (dataType) {
+    case dtText: return "TTextFillField";
+    case dtInteger: return "TIntegerFillField";
+    case dtNumber: return "TFloatFillField";
+    case dtDateTime: return "TDateFillField";
+    case dtLargeBinary: return "TBlobFillField";
+    case dtGUID: return "TGUIDFillField";
+    case dtBoolean: return "TBooleanFillField";
+    case dtLargeText: return "TTextBLOBFillField";
+    default: return "TUnsupportedFillField";
+  }
+}
+
+std::string Padded(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+// "PK", and "FK TABLE(COLUMNS)" for every foreign key the column belongs to.
+std::string Keys(IZPL_Table& table, IZPL_Column& column) {
+  std::string keys = column.IsPrimaryKeyColumn() ? "PK" : "";
+  TZPL_InterfaceList& foreignKeys = table.GetForeignKeys();
+  for (int i = 0; i < foreignKeys.Count(); ++i) {
+    auto* key = dynamic_cast<IZPL_ForeignKey*>(foreignKeys.Get(i));
+    const std::vector<std::string>& columns = key->GetColumnNames();
+    if (std::find(columns.begin(), columns.end(), column.GetName()) == columns.end()) continue;
+    keys += (keys.empty() ? "" : " ") +
+            Format("FK %s(%s)", table.GetSchema()->QuoteName(key->GetReferencedTableName()),
+                   Joined(key->GetReferencedColumnNames()));
+  }
+  return keys;
+}
+
+void PrintTable(IZPL_Table& table, std::ostream& out) {
+  out << "  " << table.GetDisplayName() << '\n';
+  TZPL_InterfaceList& columns = table.GetColumns();
+  for (int i = 0; i < columns.Count(); ++i) {
+    auto& column = dynamic_cast<IZPL_Column&>(*columns.Get(i));
+    std::string fieldClass = column.IsComputed()
+                                 ? "(computed, no field)"
+                                 : FillFieldClassName(ColumnFillDataType(column.GetDataType(), column.GetScale()));
+    std::string line = "    " + Padded(column.GetQuotedName(), 24) + Padded(column.GetTypeText(), 28) +
+                       Padded(fieldClass, 22) + Padded(column.GetNotNull() ? "NOT NULL" : "", 9) + Keys(table, column);
+    out << TrimRight(line) << '\n';
+  }
+}
+
+void PrintProcedure(IZPL_Procedure& procedure, std::ostream& out) {
+  out << "  " << procedure.GetDisplayName() << '\n';
+  for (int i = 0; i < procedure.GetInputCount(); ++i) {
+    IZPL_Parameter& parameter = *procedure.GetInputParameter(i);
+    std::string fieldClass = FillFieldClassName(ParameterFillDataType(parameter.GetDataType(), parameter.GetScale()));
+    out << TrimRight("    " + Padded(parameter.GetQuotedName(), 24) + Padded(parameter.GetTypeText(), 28) + fieldClass)
+        << '\n';
+  }
+}
+
+}  // namespace
+
+int RunSchemaCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 1 || args[0].empty()) {
+    err << "korvane: schema takes one database: a file path or host[/port]:path\n";
+    return ExitUsage;
+  }
+  StartProgram();
+  RegisterInterBaseConnectivity();
+  RegisterInterBaseSchema();
+  const TDBTypeCatalogue& catalogue = DBTypeCatalogue();
+  if (!catalogue.Warning.empty()) err << "korvane: " << catalogue.Warning << '\n';
+
+  std::string server, path;
+  bool embedded = !SplitIBConnectString(args[0], server, path);
+  std::unique_ptr<TZPL_Connection> connection = CreateConnection(zctInterBase);
+  connection->DatabaseName = args[0];
+  std::string user = Env("ISC_USER");
+  if (user.empty() && embedded) user = "SYSDBA";
+  connection->Params.SetValue("USER_NAME", user);
+  connection->Params.SetValue("PASSWORD", Env("ISC_PASSWORD"));
+  connection->Params.SetValue("CHARACTERSET", "UTF8");
+  OpenConnection(*connection);
+
+  std::unique_ptr<IZPL_Schema> schema = CreateSchemaForConnection(*connection);
+  auto& database = dynamic_cast<TIBSDatabase&>(*schema->GetObject());
+  out << "Database: " << args[0] << '\n'
+      << "Server: " << connection->DatabaseInfo.Value("VERSION") << " (server version "
+      << IBServerVersionName(database.ServerVersion()) << ", ODS " << connection->DatabaseInfo.Value("ODS_VERSION")
+      << ")\n"
+      << "Default character set: " << schema->GetDefaultCharacterSet() << '\n';
+
+  TFillStructureEngine engine(connection.get(), schema.get());
+  TSchemaObjectNames tables;
+  engine.ListRelations(tables);
+  out << "\nTables (" << tables.size() << ")\n";
+  for (const TNamedSchemaObject& entry : tables) PrintTable(dynamic_cast<IZPL_Table&>(*entry.Object), out);
+
+  TSchemaObjectNames procedures;
+  engine.ListProcedures(procedures);
+  out << "\nProcedures with input parameters (" << procedures.size() << ")\n";
+  for (const TNamedSchemaObject& entry : procedures)
+    PrintProcedure(dynamic_cast<IZPL_Procedure&>(*entry.Object), out);
+
+  TZPL_InterfaceList& generators = schema->GetSequences();
+  out << "\nGenerators (" << generators.Count() << ")\n";
+  for (int i = 0; i < generators.Count(); ++i) {
+    auto& generator = dynamic_cast<IZPL_Sequence&>(*generators.Get(i));
+    out << "  " << Padded(generator.GetDisplayName(), 24) << "= " << generator.GetCurrentValue() << '\n';
+  }
+  return ExitOk;
+}
+
+}  // namespace kor
