@@ -147,7 +147,9 @@ TEST_F(RunnerTest, CommitCadence) {
 }
 
 TEST_F(RunnerTest, RowsPerMasterRowSkipTheRowThatEndsTheMaster) {
-  FakeDatabase().Tables["CUSTOMER"] = {{"ID"}, {{std::int64_t{7}}, {std::int64_t{8}}, {std::int64_t{9}}}};
+  ExecuteOnDatabase({"recreate table CUSTOMER (ID integer)", "insert into CUSTOMER values (7)",
+                     "insert into CUSTOMER values (8)", "insert into CUSTOMER values (9)"});
+  int attachments = DatabaseAttachments();
   auto& item = Item("ORDERS", 2);
   item.RowsTo = 2;
   item.SetFillMode(fmForEachMaster);
@@ -167,7 +169,7 @@ TEST_F(RunnerTest, RowsPerMasterRowSkipTheRowThatEndsTheMaster) {
   EXPECT_EQ(masters, (std::vector<TVariant>{std::int64_t{7}, std::int64_t{7}, std::int64_t{8}, std::int64_t{8},
                                             std::int64_t{9}, std::int64_t{9}}));
   for (const TDataGenMessage& m : runner.LogEntries()) EXPECT_NE(m.Kind, mkError) << m.Text;
-  EXPECT_EQ(FakeDatabase().OpenConnections, 1);
+  EXPECT_EQ(DatabaseAttachments(), attachments);
 }
 
 TEST_F(RunnerTest, ProgressEveryTenIterations) {

@@ -93,26 +93,27 @@ TEST_F(FillableTest, RowCountsPerMasterTableRow) {
     std::int64_t expected;
   };
   const Case cases[] = {{3, 2, 2, 6}, {0, 2, 2, 0}, {4, 1, 1, 4}, {3, 0, 0, 0}};
+  int attachments = DatabaseAttachments();
   for (const Case& c : cases) {
-    FakeDatabase().Tables["CUSTOMER"] = {{"ID"}, NumberedRows(c.masterRows)};
+    // A table of its own per case: a table that was read cannot be dropped while its readers linger.
+    std::string table = "MASTER_" + IntToStr(&c - cases);
+    ExecuteOnDatabase({"recreate table " + table + " (ID integer)"});
+    for (int id = 1; id <= c.masterRows; ++id) ExecuteOnDatabase({"insert into " + table + " values (" + IntToStr(id) + ")"});
     auto& item = FilledCommand();
     item.Rows = c.rows;
     item.RowsTo = c.rowsTo;
     item.SetFillMode(fmForEachMaster);
-    item.MasterObject = "CUSTOMER";
+    item.MasterObject = table;
     item.MasterObjectType = motRelation;
-    FakeDatabase().Statements.clear();
     EXPECT_EQ(CountRows(item), c.expected) << c.masterRows << " master rows";
-    EXPECT_EQ(FakeDatabase().Statements,
-              (std::vector<std::string>{"select count(*) from CUSTOMER", "select * from CUSTOMER"}));
-    EXPECT_EQ(FakeDatabase().OpenConnections, 1) << "the master connection is closed again";
+    EXPECT_EQ(DatabaseAttachments(), attachments) << "the master connection is closed again";
   }
 }
 
 TEST_F(FillableTest, EachRowSeesItsMasterTableRow) {
-  FakeDatabase().Tables["\"orders\""] = {{"ID", "TOTAL"}, {{std::int64_t{1}, std::int64_t{10}},
-                                                         {std::int64_t{2}, std::int64_t{20}},
-                                                         {std::int64_t{3}, std::int64_t{30}}}};
+  ExecuteOnDatabase({"recreate table \"orders\" (ID integer, TOTAL integer)",
+                     "insert into \"orders\" values (1, 10)", "insert into \"orders\" values (2, 20)",
+                     "insert into \"orders\" values (3, 30)"});
   auto& item = AddCommand("LINES", {{"TOTAL", dtInteger}});
   TTestFillField& field = Field(item, 0);
   field.SetFillType(fltValueFromMaster);
@@ -122,8 +123,9 @@ TEST_F(FillableTest, EachRowSeesItsMasterTableRow) {
   item.MasterObject = "orders";
   item.MasterObjectType = motRelation;
 
+  int attachments = DatabaseAttachments();
   item.Prepare();
-  EXPECT_EQ(FakeDatabase().OpenConnections, 2);
+  EXPECT_EQ(DatabaseAttachments(), attachments + 1) << "the master is read on a connection of its own";
   std::vector<TVariant> seen;
   while (!item.GetFinishedGenerating()) {
     try {
@@ -135,7 +137,7 @@ TEST_F(FillableTest, EachRowSeesItsMasterTableRow) {
   item.Unprepare();
   EXPECT_EQ(seen, (std::vector<TVariant>{std::int64_t{10}, std::int64_t{10}, std::int64_t{20}, std::int64_t{20},
                                          std::int64_t{30}, std::int64_t{30}}));
-  EXPECT_EQ(FakeDatabase().OpenConnections, 1);
+  EXPECT_EQ(DatabaseAttachments(), attachments);
 }
 
 TEST_F(FillableTest, MasterTableNameGoesIntoSQLOnlyAsAnIdentifier) {
@@ -145,10 +147,12 @@ TEST_F(FillableTest, MasterTableNameGoesIntoSQLOnlyAsAnIdentifier) {
   item.MasterObject = "\"A\" union select 1 from \"B\"";
   EXPECT_EQ(MessageOf([&] { item.Prepare(); }),
             "\"\"A\" union select 1 from \"B\"\" is not a valid table or view name.");
+  // A name with a quote inside reaches the server as that one name.
+  ExecuteOnDatabase({"recreate table \"odd \"\" name\" (ID integer)", "insert into \"odd \"\" name\" values (1)",
+                     "insert into \"odd \"\" name\" values (2)"});
   item.MasterObject = "\"odd \"\" name\"";
-  FakeDatabase().Statements.clear();
-  EXPECT_EQ(MessageOf([&] { item.Prepare(); }), "Table unknown: \"odd \"\" name\"");
-  EXPECT_EQ(FakeDatabase().Statements, (std::vector<std::string>{"select count(*) from \"odd \"\" name\""}));
+  item.Rows = item.RowsTo = 3;
+  EXPECT_EQ(CountRows(item), 6);
 }
 
 TEST_F(FillableTest, RandomRowCountsReachBothEnds) {

@@ -149,8 +149,25 @@ void RegisterRecordingWriters() {
                        [](TkorFillProject&) { return std::make_unique<TRecordingWriter>(); });
 }
 
+const TIBTestDatabase& SharedDatabase() {
+  static const TIBTestDatabase database;
+  return database;
+}
+
+void ExecuteOnDatabase(std::initializer_list<std::string> statements) { SharedDatabase().Execute(statements); }
+
+int DatabaseAttachments() {
+  auto connection = SharedDatabase().Connect();
+  auto transaction = CreateTransaction(*connection);
+  auto cursor = CreateCursor(*connection);
+  cursor->SetTransaction(transaction.get());
+  cursor->SetSQL("select count(*) from MON$ATTACHMENTS where MON$SYSTEM_FLAG = 0");
+  cursor->Open();
+  // Not counting the attachment that asks.
+  return static_cast<int>(cursor->FieldAsInt64(0)) - 1;
+}
+
 TProjectFixture::TProjectFixture() {
-  OpenConnection(Connection);
   RegisterTestFieldClasses();
   RegisterRecordingWriters();
   Project.SetNew();

@@ -16,7 +16,7 @@
 #include "filler/project/korFillStructureEngine.h"
 #include "filler/project/korFillable.h"
 #include "foundation/korText.h"
-#include "korFakeDatabase.h"
+#include "../../interbase/korIBTestDatabase.h"
 #include "schema/korDBObjects.h"
 
 namespace kor::test {
@@ -273,16 +273,19 @@ private:
 // Makes recording writers for every data target.
 void RegisterRecordingWriters();
 
-// A new project over a test schema and an engine on a connection to the fake database.
+// One embedded database for the whole test program; tests make the tables they read.
+const TIBTestDatabase& SharedDatabase();
+// Runs statements on the shared database, each committed.
+void ExecuteOnDatabase(std::initializer_list<std::string> statements);
+// User attachments to the shared database right now.
+int DatabaseAttachments();
+
+// A new project over a test schema and an engine on a connection to the shared database.
 struct TProjectFixture {
   TProjectFixture();
-  // The fake driver is registered before the engine makes its commands on the connection.
-  struct TFakeDriver {
-    TFakeDriver() { RegisterFakeDriver(); }
-  } FakeDriver;
   TTestSchema Schema;
-  TFakeConnection Connection;
-  TTestEngine Engine{Schema, &Connection};
+  std::unique_ptr<TZPL_InterBaseConnection> Connection = SharedDatabase().Connect();
+  TTestEngine Engine{Schema, Connection.get()};
   TkorFillProject Project;
 
   TkorFillableSQLCommand& AddCommand(const std::string& name, const std::vector<TParameterInfo>& params);
