@@ -625,7 +625,7 @@ void TIBSDatabase::LoadGenerators(const std::string& literal, TZPL_InterfaceList
   std::string sql = literal.empty()
                         ? "select rdb$generator_name from rdb$generators where rdb$system_flag is null or "
                           "rdb$system_flag = 0"
-                        : "select rdb$generator_name from rdb$generators where rdb$system_flag is null and "
+                        : "select rdb$generator_name from rdb$generators where (rdb$system_flag is null or rdb$system_flag = 0) and "
                           "rdb$generator_name = " + literal;
   RunQuery({sql}, [&](TZPL_Cursor& cursor) {
     auto generator = std::make_unique<TZPL_Sequence>();

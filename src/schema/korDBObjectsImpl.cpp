@@ -813,9 +813,7 @@ void TZPL_Schema::SetConnection(TZPL_Connection* connection) {
 
 void TZPL_Schema::ConnectionEvent(const TZPL_ConnectionEvent& event) {
   if (event.Kind != cekDestroying || event.Connection != connection_) return;
-  // The connection's commands are already detached; only forget them.
-  metadataCursor_.release();
-  metadataTransaction_.release();
+  // The dying connection detaches the cursor and transaction next; they go with the schema.
   connection_ = nullptr;
 }
 

@@ -65,6 +65,8 @@ inline const std::vector<std::string>& SampleSchemaStatements() {
       "create procedure LIST_COUNTRIES returns (CODE char(2), NAME varchar(40)) as "
       "begin for select CODE, NAME from COUNTRY into :CODE, :NAME do suspend; end",
       "create procedure \"Mixed Proc\" (P1 integer) returns (R1 integer) as begin R1 = P1; suspend; end",
+      "declare external function ABS_INT integer returns integer by value entry_point 'IB_UDF_abs' "
+      "module_name 'ib_udf'",
       "insert into COUNTRY (CODE, NAME) values ('DE', 'Germany')",
       "insert into COUNTRY (CODE, NAME) values ('AT', 'Austria')",
       "insert into COUNTRY (CODE, NAME) values ('CH', 'Switzerland')",

@@ -256,6 +256,53 @@ TEST_F(IBSchema, ReadsIndicesTriggersProceduresAndGenerators) {
   EXPECT_EQ(dynamic_cast<IZPL_Sequence&>(*schema_->GetSequences().FindByName("gen_Lower")).GetCurrentValue(), 0);
 }
 
+TEST_F(IBSchema, ReadsExternalFunctionsCharacterSetsAndCollations) {
+  auto& function = dynamic_cast<IZPL_ExternalFunction&>(*schema_->GetExternalFunctions().FindByName("ABS_INT"));
+  EXPECT_EQ(function.GetModuleName(), "ib_udf");
+  EXPECT_EQ(function.GetEntryPoint(), "IB_UDF_abs");
+  ASSERT_EQ(function.GetArguments().size(), 2u);
+  EXPECT_EQ(function.GetArguments()[1].DataType, zdtInt32);
+  auto& utf8 = dynamic_cast<IZPL_CharacterSet&>(*schema_->GetCharacterSets().FindByName("UTF8"));
+  EXPECT_EQ(utf8.GetCharacterSetID(), 4);
+  IZPL_Collation* collation = schema_->FindCollation(utf8.GetCharacterSetID(), 0);
+  ASSERT_NE(collation, nullptr);
+  EXPECT_EQ(collation->GetName(), "UTF8");
+  EXPECT_EQ(schema_->FindCollation(utf8.GetCharacterSetID(), 99), nullptr);
+}
+
+TEST_F(IBSchema, NamesObjectTypesAndWhatItSupports) {
+  struct Case {
+    TZPL_ObjectType type;
+    const char* singular;
+    const char* plural;
+    bool supported;
+  } cases[] = {{otTable, "Table", "Tables", true},         {otView, "View", "Views", true},
+               {otIndex, "Index", "Indices", true},        {otProcedure, "Procedure", "Procedures", true},
+               {otFunction, "Function", "Functions", false}, {otSequence, "Generator", "Generators", true},
+               {otGroup, "", "", false},                   {otUser, "", "", false},
+               {otExternalFunction, "UDF", "UDFs", true},  {otColumn, "Column", "Column", false},
+               {otServerUser, "User", "Users", false},     {otRule, "", "", false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(schema_->GetObjectTypeName(c.type, false), c.singular) << int(c.type);
+    EXPECT_EQ(schema_->GetObjectTypeName(c.type, true), c.plural) << int(c.type);
+    EXPECT_EQ(schema_->GetOptions().SupportsObjectType(c.type), c.supported) << int(c.type);
+  }
+  EXPECT_TRUE(schema_->GetOptions().SupportsConstraintKind(ckForeignKey));
+  EXPECT_FALSE(schema_->GetOptions().SupportsConstraintKind(ckNone));
+  EXPECT_EQ(schema_->GetOptions().GetTypeAlias(zdtDateTime), "TimeStamp");
+  EXPECT_EQ(schema_->GetOptions().GetTypeFromAlias("timestamp"), zdtDateTime);
+  EXPECT_EQ(schema_->QuoteName("Customer"), "\"Customer\"");
+  EXPECT_EQ(schema_->QuoteName("My\"Table"), "\"My\"\"Table\"");
+}
+
+TEST_F(IBSchema, OutlivesItsConnection) {
+  schema_->GetTables();
+  connection_.reset();
+  EXPECT_EQ(schema_->GetConnection(), nullptr);
+  EXPECT_EQ(schema_->GetTables().Count(), 6);
+  schema_.reset();
+}
+
 TEST_F(IBSchema, ReadsAViewAndItsBaseRelations) {
   auto& view = dynamic_cast<IZPL_View&>(*schema_->GetViews().Get(0));
   EXPECT_EQ(Names(view.GetColumns()), (std::vector<std::string>{"ID", "First Name"}));
@@ -283,23 +330,41 @@ struct TKindLog : IZPL_SchemaListener {
 
 TEST_F(IBSchema, LoadsAndReloadsSingleObjectsByName) {
   test::TSampleSchemaDatabase database;
+  TKindLog log;  // outlives the schema, whose lists tell it when they go
   auto connection = database.Connect();
   std::unique_ptr<IZPL_Schema> schema = CreateSchemaForConnection(*connection);
-  TKindLog log;
   schema->GetTables().AddListener(&log);
+  // Every list is read before the new objects exist, so that only the single loads find them.
+  for (TZPL_ObjectType type : {otTable, otSequence, otDomain, otIndex, otProcedure, otTrigger, otExternalFunction})
+    schema->FindObject(type, "");
   database.Execute({"create table \"Late O'Table\" (ID integer)", "create sequence GEN_LATE",
+                    "create domain D_LATE as integer", "create index IX_LATE on COUNTRY (NAME, CODE)",
+                    "create procedure P_LATE (A integer) as begin end",
+                    "create trigger TR_LATE for COUNTRY before update as begin end",
+                    "declare external function F_LATE integer returns integer by value entry_point 'x' "
+                    "module_name 'y'",
                     "comment on table COUNTRY is 'Countries'"});
-  schema->LoadSchemaObject("Late O'Table", otTable);
-  EXPECT_TRUE(schema->GetTables().FindByName("Late O'Table"));
+  struct Case {
+    const char* name;
+    TZPL_ObjectType type;
+  } cases[] = {{"Late O'Table", otTable}, {"GEN_LATE", otSequence}, {"D_LATE", otDomain},
+               {"IX_LATE", otIndex},      {"P_LATE", otProcedure},  {"TR_LATE", otTrigger},
+               {"F_LATE", otExternalFunction}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(schema->FindObject(c.type, c.name), nullptr) << c.name;
+    schema->LoadSchemaObject(c.name, c.type);
+    EXPECT_NE(schema->FindObject(c.type, c.name), nullptr) << c.name;
+  }
   EXPECT_TRUE(schema->GetRelations().FindByName("Late O'Table"));
-  schema->GetSequences();
-  schema->LoadSchemaObject("GEN_LATE", otSequence);
-  EXPECT_TRUE(schema->GetSequences().FindByName("GEN_LATE"));
+  auto& index = dynamic_cast<IZPL_Index&>(*schema->FindObject(otIndex, "IX_LATE"));
+  EXPECT_EQ(index.GetColumnNames(), (std::vector<std::string>{"NAME", "CODE"}));
+  EXPECT_EQ(dynamic_cast<IZPL_Procedure&>(*schema->FindObject(otProcedure, "P_LATE")).GetInputCount(), 1);
 
   IZPL_BaseInterface& country = *schema->GetTables().FindByName("COUNTRY");
   schema->ReloadSchemaObject(country);
   EXPECT_EQ(dynamic_cast<TZPL_BaseObject&>(*country.GetObject()).GetDescription(), "Countries");
   EXPECT_EQ(log.Kinds, (std::vector<TZPL_ListEventKind>{lekAdded, lekChanged}));
+  EXPECT_THROW(schema->LoadSchemaObject("X", otColumn), EZPL_SchemaError);
 }
 
 TEST(IBSchemaFailures, ATriggerOfSeveralActionsFailsTheTriggerLoad) {

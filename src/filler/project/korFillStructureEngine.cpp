@@ -103,8 +103,7 @@ TFillStructureEngine::~TFillStructureEngine() {
 
 void TFillStructureEngine::ConnectionEvent(const TZPL_ConnectionEvent& event) {
   if (event.Kind != cekDestroying || event.Connection != connection_) return;
-  dataset_.reset();
-  transaction_.reset();
+  // The dying connection detaches the dataset and transaction next; they go with the engine.
   connection_ = nullptr;
 }
 
@@ -175,7 +174,7 @@ void TFillStructureEngine::ReferenceValues(const std::string& tableName, const s
                                            std::vector<std::string>& values, const std::vector<std::string>& orderBy,
                                            const std::string& where) {
   if (tableName.empty() || columnName.empty()) return;
-  KOR_ASSERT(dataset_ != nullptr, "TFillStructureEngine.ReferenceValues: no connection");
+  KOR_ASSERT(connection_ != nullptr, "TFillStructureEngine.ReferenceValues: no connection");
   TZPL_InterfaceList& relations = GetSchema().GetRelations();
   IZPL_BaseInterface* found = FindListed(relations, tableName);
   if (!found) {

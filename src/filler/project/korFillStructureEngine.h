@@ -64,7 +64,7 @@ public:
   void ReferenceValues(const std::string& tableName, const std::string& columnName, std::vector<std::string>& values,
                        const std::vector<std::string>& orderBy, const std::string& where);
 
-  // IZPL_ConnectionListener: a connection that goes takes the engine's commands with it.
+  // IZPL_ConnectionListener: a connection that goes is forgotten.
   void ConnectionEvent(const TZPL_ConnectionEvent& event) override;
 
 private:

@@ -175,6 +175,13 @@ TEST_F(StructureEngine, ReferenceValueErrorsReachTheCallerAndLeaveNothingOpen) {
   EXPECT_EQ(Values("COUNTRY", "CODE"), (std::vector<std::string>{"AT", "CH", "DE"}));
 }
 
+TEST_F(StructureEngine, OutlivesItsConnection) {
+  EXPECT_EQ(Values("COUNTRY", "CODE").size(), 3u);
+  connection_.reset();
+  EXPECT_EQ(engine_->GetConnection(), nullptr);
+  engine_.reset();
+}
+
 TEST_F(StructureEngine, ShufflesTablesAfterTheTablesTheyReference) {
   TkorFillProject project;
   project.SetStructureEngine(engine_.get());
