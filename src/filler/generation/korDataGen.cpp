@@ -1,11 +1,31 @@
 #include "filler/generation/korDataGen.h"
 
+#include <algorithm>
 #include <limits>
 
+#include "db/korDBAccess.h"
+#include "db/korDBConnectivityFactory.h"
+#include "filler/generation/korBLOBDataGen.h"
+#include "filler/generation/korDataGenStrings.h"
+#include "filler/generation/korDataLibrary.h"
 #include "filler/generation/korDataLookup.h"
+#include "filler/generation/korDateTimeDataGen.h"
+#include "filler/generation/korFillableItem.h"
+#include "filler/generation/korNumericDataGen.h"
+#include "foundation/korEncoding.h"
 #include "foundation/korFormat.h"
+#include "foundation/korGUID.h"
+#include "foundation/korRandom.h"
+#include "foundation/korText.h"
+#include "schema/korDBObjects.h"
 
 namespace kor {
+
+int CheckedInt32(std::int64_t value) {
+  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+    throw ERangeError();
+  return static_cast<int>(value);
+}
 
 TCustomDataGenerator::TCustomDataGenerator(TDataType dataType, TFillType fillType, TItemGetMode itemGetMode,
                                            std::string columnName, IFillableItem* owner)
@@ -14,6 +34,16 @@ TCustomDataGenerator::TCustomDataGenerator(TDataType dataType, TFillType fillTyp
       itemGetMode_(IsItemFillType(fillType) ? itemGetMode : igmRandom),
       columnName_(std::move(columnName)),
       owner_(owner) {}
+
+TCustomDataGenerator::~TCustomDataGenerator() {
+  RoutineCall.reset();
+  if (routineTransaction_) {
+    try {
+      if (routineTransaction_->GetActive()) routineTransaction_->Commit();
+    } catch (...) {
+    }
+  }
+}
 
 void TCustomDataGenerator::SetItemGetMode(TItemGetMode value) {
   if (IsItemFillType(fillType_)) itemGetMode_ = value;
@@ -24,14 +54,56 @@ void TCustomDataGenerator::SetLookup(TCustomDataLookup* lookup) {
   lookup_ = lookup;
 }
 
+void TCustomDataGenerator::SetMasterLookup(TCustomDataLookup* lookup) {
+  KOR_ASSERT(lookup != nullptr, "TCustomDataGenerator.SetMasterLookup: no lookup");
+  masterLookup_ = lookup;
+}
+
+void TCustomDataGenerator::SetMasterDataset(TZPL_Dataset* dataset) {
+  KOR_ASSERT(dataset != nullptr, "TCustomDataGenerator.SetMasterDataset: no dataset");
+  masterDataset_ = dataset;
+}
+
 void TCustomDataGenerator::Prepare() {
   ItemIndex = 0;
+  masterField_ = -1;
+  masterLookupColumn_ = -1;
   if (fillType_ == fltValueFromLookup) {
     KOR_ASSERT(lookup_ != nullptr, "TCustomDataGenerator.Prepare: no lookup");
     std::int64_t rows = lookup_->RowCount();
     if (rows > std::numeric_limits<int>::max()) throw ERangeError();
     ItemCount = static_cast<int>(rows);
   }
+  if (fillType_ == fltStoredRoutine) PrepareRoutine();
+}
+
+void TCustomDataGenerator::PrepareRoutine() {
+  RoutineCall.reset();
+  routineTransaction_.reset();
+  routineInputs_.clear();
+  KOR_ASSERT(owner_ != nullptr, "TCustomDataGenerator.Prepare: no item for the stored routine");
+  IZPL_Schema& schema = owner_->GetSchema();
+  TZPL_Connection* connection = schema.GetConnection();
+  KOR_ASSERT(connection != nullptr, "TCustomDataGenerator.Prepare: the schema has no connection");
+  routineTransaction_ = CreateTransaction(*connection);
+  RoutineCall = CreateStoredProcedure(*connection);
+  RoutineCall->SetTransaction(routineTransaction_.get());
+  RoutineCall->SetProcedureName(schema.QuoteName(RoutineName));
+  RoutineCall->Prepare();
+  // The inputs by parameter, once: a row only assigns them.
+  for (int i = 0; i < RoutineCall->GetParamCount(); ++i) {
+    TParamType kind = RoutineCall->GetParamKind(i);
+    if (kind != ptInput && kind != ptInputOutput) continue;
+    std::string name = RoutineCall->GetParamName(i);
+    for (const std::string& line : RoutineInputs) {
+      std::size_t eq = line.find('=');
+      if (!SameText(std::string_view(line).substr(0, eq), name)) continue;
+      std::string value = eq == std::string::npos ? std::string() : line.substr(eq + 1);
+      routineInputs_.push_back({i, value.empty(), value});
+      break;
+    }
+  }
+  routineResult_ = RoutineCall->ParamIndex(RoutineResultParam);
 }
 
 void TCustomDataGenerator::Validate() {
@@ -43,6 +115,8 @@ void TCustomDataGenerator::Validate() {
 }
 
 TVariant TCustomDataGenerator::GetValue() { throw Exception("No implemented for class " + ClassName()); }
+
+const std::string& TCustomDataGenerator::GetBLOB() { throw Exception("No implemented for class " + ClassName()); }
 
 void TCustomDataGenerator::MasterHasAdvanced() {
   if (fillType_ != fltValueFromLookup) return;
@@ -57,6 +131,355 @@ void TCustomDataGenerator::MasterHasAdvanced() {
     default:
       throw Exception("Unhandled GetItemMode in TCustomDataGenerator.MasterHasAdvanced");
   }
+}
+
+void TCustomDataGenerator::FillTypeNotSupported() const {
+  throw Exception("Fill type not supported in " + ClassName());
+}
+
+int TCustomDataGenerator::NextItemIndex(const char* otherModeMessage) {
+  switch (itemGetMode_) {
+    case igmRandom:
+      return static_cast<int>(Rng().Random(static_cast<std::uint32_t>(ItemCount)));
+    case igmSequential: {
+      if (ItemIndex == ItemCount) throw EDataListExhausted();
+      int index = ItemIndex++;
+      if (ItemIndex == ItemCount && Wrap) ItemIndex = 0;
+      return index;
+    }
+    default:
+      throw Exception(otherModeMessage);
+  }
+}
+
+std::size_t TCustomDataGenerator::DrawUniqueIndex(std::size_t left) {
+  if (left == 0) throw EDataListExhausted();
+  return Rng().Random(static_cast<std::uint32_t>(left));
+}
+
+TVariant TCustomDataGenerator::LookupValue(const char* otherModeMessage) {
+  switch (itemGetMode_) {
+    case igmRandom:
+      return lookup_->GetValue(LookupColumn, Rng().Random(static_cast<std::uint32_t>(lookup_->RowCount())));
+    case igmSequential:
+      if (ItemIndex == ItemCount) throw EDataListExhausted();
+      return lookup_->GetValue(LookupColumn, ItemIndex);
+    case igmLookupDefined:
+      return lookup_->GetCurrentValue(LookupColumn);
+    default:
+      throw Exception(otherModeMessage);
+  }
+}
+
+TVariant TCustomDataGenerator::MasterValue() {
+  if (masterDataset_) {
+    if (masterField_ < 0) masterField_ = masterDataset_->FieldIndex(MasterColumn);
+    switch (dataType_) {
+      case dtInteger:
+        return masterDataset_->FieldAsInt64(masterField_);
+      case dtNumber:
+        return masterDataset_->FieldAsFloat(masterField_);
+      default:
+        return masterDataset_->FieldAsString(masterField_);
+    }
+  }
+  if (masterLookup_) {
+    if (masterLookupColumn_ < 0) {
+      masterLookupColumn_ = masterLookup_->ColumnEntry(MasterColumn);
+      if (masterLookupColumn_ < 0)
+        throw Exception(Format("Column \"%s\" is not a column of the master lookup \"%s\".", MasterColumn,
+                               masterLookup_->GetName()));
+    }
+    return masterLookup_->GetCurrentValue(masterLookupColumn_);
+  }
+  throw Exception(Format("No master data source attached for \"%s\"", columnName_));
+}
+
+TVariant TCustomDataGenerator::RoutineValue() {
+  for (const RoutineInput& input : routineInputs_) {
+    if (input.IsNull) RoutineCall->ClearParam(input.ParamIndex);
+    else RoutineCall->SetParamAsString(input.ParamIndex, input.Value);
+  }
+  if (!routineTransaction_->GetActive()) routineTransaction_->StartTransaction();
+  RoutineCall->Execute();
+  return RoutineCall->GetParamValue(routineResult_);
+}
+
+TVariant TCustomDataGenerator::BinaryAttributeValue() {
+  const TBLOBItem* item = Row ? Row->GetColumnBLOB(BasedOnIndex) : nullptr;
+  if (!item) return {};
+  switch (BLOBAttribute) {
+    case baFileName:
+      return ExtractFileName(item->Name);
+    case baFileExtension: {
+      std::string extension = ExtractFileExt(item->Name);
+      return extension.empty() ? extension : extension.substr(1);
+    }
+    case baFilePath:
+      return ExtractFilePath(item->Name);
+    case baFullFileName:
+      return item->Name;
+    case baFileSize:
+      return item->Size;
+    default:
+      throw Exception("Unhandled BLOBAttribute in TCustomDataGenerator");
+  }
+}
+
+std::unique_ptr<TCustomDataGenerator> CreateDataGenerator(TDataType dataType, TFillType fillType,
+                                                          TItemGetMode itemGetMode, const std::string& columnName,
+                                                          IFillableItem* owner) {
+  switch (dataType) {
+    case dtUnsupported:
+      return nullptr;
+    case dtText:
+    case dtGUID:
+      return std::make_unique<TTextDataGenerator>(dataType, fillType, itemGetMode, columnName, owner);
+    case dtInteger:
+    case dtNumber:
+    case dtBoolean:
+      return std::make_unique<TNumericDataGenerator>(dataType, fillType, itemGetMode, columnName, owner);
+    case dtDateTime:
+      return std::make_unique<TDateTimeDataGenerator>(dataType, fillType, itemGetMode, columnName, owner);
+    case dtLargeBinary:
+    case dtLargeText:
+      return std::make_unique<TBLOBDataGenerator>(dataType, fillType, itemGetMode, columnName, owner);
+    default:
+      throw Exception("Unsupported filler type in CreateDataGenerator.");
+  }
+}
+
+// ---- text values
+
+namespace {
+
+// Upper and lower case of the letters the library's names use: ASCII, Latin-1, Latin
+// Extended-A, Greek and Cyrillic.
+char32_t UpperChar(char32_t c) {
+  if (c >= 'a' && c <= 'z') return c - 32;
+  if (c < 0xE0) return c;
+  if (c <= 0xFE) return c == 0xF7 ? c : c - 32;
+  if (c == 0xFF) return 0x178;
+  if (c >= 0x100 && c <= 0x17F) {
+    bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if (c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
+    return oddUpper ? ((c & 1) == 0 ? c - 1 : c) : ((c & 1) == 1 ? c - 1 : c);
+  }
+  if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 32;
+  if (c >= 0x430 && c <= 0x44F) return c - 32;
+  if (c >= 0x450 && c <= 0x45F) return c - 80;
+  return c;
+}
+
+char32_t LowerChar(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c < 0xC0) return c;
+  if (c <= 0xDE) return c == 0xD7 ? c : c + 32;
+  if (c == 0x178) return 0xFF;
+  if (c >= 0x100 && c <= 0x17F) {
+    bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if (c == 0x130 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
+    return oddUpper ? ((c & 1) == 1 ? c + 1 : c) : ((c & 1) == 0 ? c + 1 : c);
+  }
+  if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return c + 32;
+  if (c >= 0x410 && c <= 0x42F) return c + 32;
+  if (c >= 0x400 && c <= 0x40F) return c + 80;
+  return c;
+}
+
+void ConvertCase(std::string& text, TCaseConversion conversion) {
+  if (conversion != ccUpperCase && conversion != ccLowerCase) return;
+  bool upper = conversion == ccUpperCase;
+  bool ascii = true;
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
+    else if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    else if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  }
+  if (ascii) return;
+  std::u32string codePoints = UTF8ToCodePoints(text);
+  for (char32_t& c : codePoints) c = upper ? UpperChar(c) : LowerChar(c);
+  text = CodePointsToUTF8(codePoints);
+}
+
+template <std::size_t N>
+std::string_view Pick(const std::array<std::string_view, N>& table) {
+  return table[Rng().Random(static_cast<std::uint32_t>(N))];
+}
+
+std::string VariantToText(const TVariant& value, const TFormatSettings* settings) {
+  if (auto* text = std::get_if<std::string>(&value)) return *text;
+  if (auto* integer = std::get_if<std::int64_t>(&value)) return IntToStr(*integer);
+  if (auto* number = std::get_if<double>(&value)) return FloatToStr(*number);
+  if (auto* flag = std::get_if<bool>(&value)) return *flag ? "True" : "False";
+  if (auto* date = std::get_if<TVarDateTime>(&value)) {
+    const TFormatSettings& forms = settings ? *settings : DefaultFormatSettings();
+    return FormatDateTime(forms.ShortDateFormat + " " + forms.LongTimeFormat, date->Value, forms);
+  }
+  return {};
+}
+
+const std::string& PickItem(const std::vector<std::string>& items) {
+  if (items.empty()) throw ERangeError();
+  return items[Rng().Random(static_cast<std::uint32_t>(items.size()))];
+}
+
+}  // namespace
+
+void TTextDataGenerator::SetValues(const std::vector<std::string>& values) {
+  if (GetItemGetMode() == igmUnique &&
+      (GetFillType() == fltFromFile || GetFillType() == fltValuesFromList || GetFillType() == fltReferentialLink))
+    UniqueItems = values;
+  else
+    Items = values;
+  ItemCount = static_cast<int>(values.size());
+}
+
+void TTextDataGenerator::SetSecondValues(const std::vector<std::string>& values) { SecondItems = values; }
+
+void TTextDataGenerator::ClearValues() {
+  Items.clear();
+  UniqueItems.clear();
+  SecondItems.clear();
+}
+
+void TTextDataGenerator::Prepare() {
+  TCustomDataGenerator::Prepare();
+  MacroFiles = TMacroFiles();
+  hasColumnReference_ = false;
+  if (GetFillType() == fltIncreasingValues) {
+    IncCurrent = IncStart;
+    IncFormat = IncDigits <= 0 ? "%d" : "%." + IntToStr(IncDigits) + "d";
+  }
+  if (GetFillType() == fltRandomValues && StringFillType == sftMacro) {
+    Commands = CompileMacro(FixedText);
+    hasColumnReference_ = MacroHasColumnReference(Commands);
+    MacroFiles.Prepare(Commands, GetOwner() ? GetOwner()->GetExternalFolder() : std::string());
+  }
+}
+
+void TTextDataGenerator::Validate() {
+  TCustomDataGenerator::Validate();
+  TFillType fillType = GetFillType();
+  if ((fillType == fltFromFile || fillType == fltValuesFromList || fillType == fltReferentialLink) && ItemCount == 0)
+    throw Exception(Format("Column/parameter \"%s\": Referential, FromFile or FromList: No text values available.",
+                           GetColumnName()));
+  if (fillType == fltRandomValues &&
+      (StringFillType == sftEmail || StringFillType == sftDataLibrary || StringFillType == sftStreetAddresses) &&
+      ItemCount == 0)
+    throw Exception(
+        Format("Column/parameter \"%s\": Data, Street Addres, Email: No text values available.", GetColumnName()));
+  if (fillType == fltIncreasingValues && IncStep <= 0)
+    throw Exception(
+        Format("Column/parameter \"%s\": cannot use increasing values without a \"step size\".", GetColumnName()));
+}
+
+const std::string& TTextDataGenerator::ItemValue() {
+  if (GetItemGetMode() == igmUnique) {
+    std::size_t index = DrawUniqueIndex(UniqueItems.size());
+    Buffer = std::move(UniqueItems[index]);
+    UniqueItems.erase(UniqueItems.begin() + static_cast<std::ptrdiff_t>(index));
+    return Buffer;
+  }
+  int index = NextItemIndex("Used ItemGetMode not implemented (1).");
+  if (index >= static_cast<int>(Items.size())) throw ERangeError();
+  return Items[static_cast<std::size_t>(index)];
+}
+
+void TTextDataGenerator::MakeRandomText() {
+  Buffer.clear();
+  switch (StringFillType) {
+    case sftRandom: {
+      // An upper bound below the lower one gives texts of the lower bound's length.
+      std::int64_t span = std::max<std::int64_t>(std::int64_t{LengthTo} - LengthFrom + 1, 0);
+      int length = LengthFrom + static_cast<int>(Rng().Random(static_cast<std::uint32_t>(span)));
+      for (int i = 0; i < length; ++i)
+        Buffer.push_back(RandomCharacters[Rng().Random(static_cast<std::uint32_t>(RandomCharacters.size()))]);
+      break;
+    }
+    case sftGUID:
+      Buffer = GUIDToString(CreateGUID());
+      break;
+    case sftURL:
+      Buffer.append("www.").append(Pick(MailProviderLabels)).append(".").append(Pick(DomainSuffixes));
+      break;
+    case sftEmail: {
+      Buffer.push_back(static_cast<char>('A' + Rng().Random(26)));
+      Buffer.append(".").append(PickItem(Items)).append("@").append(Pick(MailProviderLabels));
+      Buffer.append(".").append(Pick(DomainSuffixes));
+      break;
+    }
+    case sftMacro:
+      EvaluateMacro(Commands, MacroFiles, *this, Buffer);
+      break;
+    case sftDataLibrary:
+      Buffer = PickItem(Items);
+      break;
+    case sftStreetAddresses:
+      Buffer = PickItem(Items);
+      Buffer.append(" ").append(IntToStr(Rng().Random(500)));
+      break;
+    case sftFullNames:
+      Buffer = PickItem(Items);
+      Buffer.append(" ").append(PickItem(SecondItems));
+      break;
+    default:
+      throw Exception("String fill type not supported in " + ClassName());
+  }
+}
+
+TVariant TTextDataGenerator::GetValue() {
+  switch (GetFillType()) {
+    case fltFixedValue:
+      Buffer = FixedText;
+      break;
+    case fltFromFile:
+    case fltValuesFromList:
+    case fltReferentialLink:
+      if (const std::string& value = ItemValue(); &value != &Buffer) Buffer = value;
+      break;
+    case fltRandomValues:
+      MakeRandomText();
+      break;
+    case fltIncreasingValues:
+      Buffer = Format(IncFormat, IncCurrent);
+      IncCurrent = static_cast<int>(static_cast<unsigned>(IncCurrent) + static_cast<unsigned>(IncStep));
+      break;
+    case fltValueFromMaster:
+      Buffer = std::get<std::string>(MasterValue());
+      break;
+    case fltValueFromLookup:
+    case fltStoredRoutine:
+    case fltBasedOnBinaryColumn: {
+      TVariant value = GetFillType() == fltValueFromLookup ? LookupValue("Used ItemGetMode not implemented (2).")
+                       : GetFillType() == fltStoredRoutine ? RoutineValue()
+                                                           : BinaryAttributeValue();
+      auto* text = std::get_if<std::string>(&value);
+      if (!text || CaseConversion == ccNone) return value;
+      ConvertCase(*text, CaseConversion);
+      return value;
+    }
+    default:
+      FillTypeNotSupported();
+  }
+  ConvertCase(Buffer, CaseConversion);
+  return Buffer;
+}
+
+void TTextDataGenerator::MasterHasAdvanced() {
+  TCustomDataGenerator::MasterHasAdvanced();
+  if (!ResetForEachMaster) return;
+  if (GetFillType() == fltIncreasingValues) IncCurrent = IncStart;
+  if (GetFillType() == fltValuesFromList && GetItemGetMode() == igmSequential) ItemIndex = 0;
+}
+
+const std::vector<std::string>& TTextDataGenerator::LibraryList(int libraryID) {
+  return DataLibrary().GetList(libraryID);
+}
+
+std::string TTextDataGenerator::ColumnText(int columnIndex) {
+  TVariant value = Row ? Row->GetColumnValue(columnIndex) : TVariant();
+  return VariantToText(value, FormatSettings);
 }
 
 }  // namespace kor

@@ -1,12 +1,14 @@
 #pragma once
 // Value generators: the base every column's generator derives from, the row-value interface
-// through which a generator reads the other columns of the row, and the generation errors.
+// through which a generator reads the other columns of the row, the generation errors, and
+// the generator of text and GUID values.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "filler/generation/korFillTypes.h"
+#include "filler/generation/korMaskedValue.h"
 #include "foundation/korException.h"
 #include "foundation/korVariant.h"
 
@@ -15,6 +17,10 @@ namespace kor {
 class IFillableItem;
 class TCustomDataLookup;
 class TBLOBItem;
+class TBLOBList;
+class TZPL_Dataset;
+class TZPL_StoredProcedure;
+class TZPL_Transaction;
 
 // A count that does not fit the range it is handed to.
 class ERangeError : public Exception {
@@ -46,22 +52,29 @@ public:
   virtual const TBLOBItem* GetColumnBLOB(int fieldIndex) = 0;
 };
 
+// A setting handed to a generator as a 32-bit value; raises the range-check error beyond.
+int CheckedInt32(std::int64_t value);
+
 class TCustomDataGenerator {
 public:
   // The item get mode is kept for the item fill types only.
   TCustomDataGenerator(TDataType dataType, TFillType fillType, TItemGetMode itemGetMode, std::string columnName,
                        IFillableItem* owner);
-  virtual ~TCustomDataGenerator() = default;
+  virtual ~TCustomDataGenerator();
   TCustomDataGenerator(const TCustomDataGenerator&) = delete;
   TCustomDataGenerator& operator=(const TCustomDataGenerator&) = delete;
 
   virtual std::string ClassName() const { return "TCustomDataGenerator"; }
 
   virtual void SetValues(const std::vector<std::string>& values) {}
+  // The BLOBs stay the caller's; the generator keeps pointers to them.
+  virtual void SetBLOBs(const TBLOBList& blobs) {}
   virtual void Prepare();
   virtual void ClearValues() {}
   virtual void Validate();
   virtual TVariant GetValue();
+  // The bytes of this row's BLOB; valid until the generator is asked again.
+  virtual const std::string& GetBLOB();
   // Between rows (or master rows): sequential lookup values move on.
   virtual void MasterHasAdvanced();
   // A macro that reads other columns of the row: the writer computes it after them.
@@ -85,17 +98,110 @@ public:
   bool ResetForEachMaster = false;
   std::string MasterColumn;
   int LookupColumn = -1;
+  std::string RoutineName;
+  std::string RoutineResultParam;
+  // name=value; an empty value makes the parameter NULL.
+  std::vector<std::string> RoutineInputs;
+  TBLOBAttribute BLOBAttribute = baFileName;
+  // The BLOB chosen for the current row; not owned.
+  const TBLOBItem* CurrentBLOB = nullptr;
 
   TCustomDataLookup* GetLookup() const { return lookup_; }
   void SetLookup(TCustomDataLookup* lookup);
+  TCustomDataLookup* GetMasterLookup() const { return masterLookup_; }
+  void SetMasterLookup(TCustomDataLookup* lookup);
+  TZPL_Dataset* GetMasterDataset() const { return masterDataset_; }
+  void SetMasterDataset(TZPL_Dataset* dataset);
+
+protected:
+  // Random and sequential picks from a source of ItemCount items; unique mode is the caller's.
+  int NextItemIndex(const char* otherModeMessage);
+  // A random pick among the items left in unique mode.
+  static std::size_t DrawUniqueIndex(std::size_t left);
+  // The lookup rules: a row of the generator's own choosing, or the lookup's current row.
+  TVariant LookupValue(const char* otherModeMessage);
+  // The current master row's value: the dataset's column as the data type reads it, or the
+  // master lookup's column.
+  TVariant MasterValue();
+  // Runs the stored routine with the inputs and answers its result parameter.
+  TVariant RoutineValue();
+  // An attribute of the file put into another BLOB column of the row; NULL without one.
+  TVariant BinaryAttributeValue();
+  [[noreturn]] void FillTypeNotSupported() const;
 
 private:
+  void PrepareRoutine();
+
   TDataType dataType_;
   TFillType fillType_;
   TItemGetMode itemGetMode_;
   std::string columnName_;
   IFillableItem* owner_;
   TCustomDataLookup* lookup_ = nullptr;
+  TCustomDataLookup* masterLookup_ = nullptr;
+  TZPL_Dataset* masterDataset_ = nullptr;
+  int masterField_ = -1;
+  int masterLookupColumn_ = -1;
+  std::unique_ptr<TZPL_Transaction> routineTransaction_;
+  std::unique_ptr<TZPL_StoredProcedure> RoutineCall;
+  // Resolved once per run: the routine's input parameters and the values they get.
+  struct RoutineInput {
+    int ParamIndex;
+    bool IsNull;
+    std::string Value;
+  };
+  std::vector<RoutineInput> routineInputs_;
+  int routineResult_ = -1;
+};
+
+// The generator class for the data type; nullptr for dtUnsupported.
+std::unique_ptr<TCustomDataGenerator> CreateDataGenerator(TDataType dataType, TFillType fillType,
+                                                          TItemGetMode itemGetMode, const std::string& columnName,
+                                                          IFillableItem* owner);
+
+// Text and GUID values.
+class TTextDataGenerator : public TCustomDataGenerator, private TMacroSources {
+public:
+  using TCustomDataGenerator::TCustomDataGenerator;
+  std::string ClassName() const override { return "TTextDataGenerator"; }
+
+  void SetValues(const std::vector<std::string>& values) override;
+  // The last names of full names.
+  void SetSecondValues(const std::vector<std::string>& values);
+  void Prepare() override;
+  void ClearValues() override;
+  void Validate() override;
+  TVariant GetValue() override;
+  void MasterHasAdvanced() override;
+  bool HasColumnReference() const override { return hasColumnReference_; }
+
+  std::string FixedText;  // the macro for sftMacro
+  TStringFillType StringFillType = sftNothing;
+  int LengthFrom = 0;
+  int LengthTo = 0;
+  int IncStart = 0;
+  int IncStep = 0;
+  // Minimum digits of increasing values, 0 for none.
+  int IncDigits = 0;
+  TCaseConversion CaseConversion = ccNone;
+
+private:
+  // TMacroSources
+  const std::vector<std::string>& LibraryList(int libraryID) override;
+  std::string ColumnText(int columnIndex) override;
+
+  void MakeRandomText();
+  const std::string& ItemValue();
+
+  std::string Buffer;
+  std::string IncFormat;
+  int IncCurrent = 0;
+  std::vector<std::string> Items;
+  std::vector<std::string> SecondItems;
+  std::vector<std::string> UniqueItems;
+  TMaskedCommands Commands;
+  TMacroFiles MacroFiles;
+  bool hasColumnReference_ = false;
 };
 
 }  // namespace kor

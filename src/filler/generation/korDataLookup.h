@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "db/korDBAccess.h"
 #include "filler/generation/korFillTypes.h"
 #include "foundation/korVariant.h"
 
@@ -51,13 +52,126 @@ public:
   std::int64_t RowPointer = -1;
   bool Wrap = false;
   std::vector<TLookupDataRow> Rows;
+  // The columns kept: source column name = 1-based position in the row.
+  TNameValueList Columns;
+
+  // The index of the Columns entry of that source column (without regard to case), or -1.
+  int ColumnEntry(std::string_view sourceColumn) const;
 
 protected:
   // For Clone: the settings every kind of lookup shares.
-  void CopySettingsTo(TCustomDataLookup& target) const { target.GetMode = GetMode; }
+  void CopySettingsTo(TCustomDataLookup& target) const {
+    target.GetMode = GetMode;
+    target.Columns = Columns;
+  }
 
 private:
   IFillableItem* owner_;
 };
+
+// Lookups over the rows of a statement, on the target database or on a registered one.
+class TSQLResultDataLookup : public TCustomDataLookup {
+public:
+  using TCustomDataLookup::TCustomDataLookup;
+  std::string ClassName() const override { return "TSQLResultDataLookup"; }
+  // Keeps, for every Columns entry, the result column of that name.
+  void Prepare(const TLookupMessage& message) override;
+  virtual std::string GetSQL() const = 0;
+
+  // The GID of a registered database; empty or the null GUID means the target database.
+  std::string DatabaseID;
+
+protected:
+  void CopySettingsTo(TSQLResultDataLookup& target) const {
+    TCustomDataLookup::CopySettingsTo(target);
+    target.DatabaseID = DatabaseID;
+  }
+};
+
+// A table or view, filtered and ordered.
+class TDatabaseRelationDataLookup : public TSQLResultDataLookup {
+public:
+  using TSQLResultDataLookup::TSQLResultDataLookup;
+  std::string ClassName() const override { return "TDatabaseRelationDataLookup"; }
+  std::string GetName() const override { return RelationName; }
+  // select * from R
+  // WHERE <Where>
+  // ORDER BY A, B
+  // with the names quoted as the item's schema quotes them.
+  std::string GetSQL() const override;
+
+  std::vector<std::string> OrderBy;
+  // The user's own condition, taken as SQL.
+  std::string Where;
+  std::string RelationName;
+
+protected:
+  template <class T>
+  std::unique_ptr<TCustomDataLookup> CloneAs() const {
+    auto copy = std::make_unique<T>(GetOwner());
+    CopySettingsTo(*copy);
+    copy->OrderBy = OrderBy;
+    copy->Where = Where;
+    copy->RelationName = RelationName;
+    return copy;
+  }
+};
+
+class TTableDataLookup : public TDatabaseRelationDataLookup {
+public:
+  using TDatabaseRelationDataLookup::TDatabaseRelationDataLookup;
+  std::string ClassName() const override { return "TTableDataLookup"; }
+  TLookupType GetLookupType() const override { return ltTable; }
+  std::unique_ptr<TCustomDataLookup> Clone() const override { return CloneAs<TTableDataLookup>(); }
+};
+
+class TViewDataLookup : public TDatabaseRelationDataLookup {
+public:
+  using TDatabaseRelationDataLookup::TDatabaseRelationDataLookup;
+  std::string ClassName() const override { return "TViewDataLookup"; }
+  TLookupType GetLookupType() const override { return ltView; }
+  std::unique_ptr<TCustomDataLookup> Clone() const override { return CloneAs<TViewDataLookup>(); }
+};
+
+// The result of the user's own statement, under a name of the user's choosing.
+class TSQLStatementDataLookup : public TSQLResultDataLookup {
+public:
+  using TSQLResultDataLookup::TSQLResultDataLookup;
+  std::string ClassName() const override { return "TSQLStatementDataLookup"; }
+  TLookupType GetLookupType() const override { return ltSQLStatement; }
+  std::string GetName() const override { return LookupName; }
+  void SetName(const std::string& name) override { LookupName = name; }
+  std::unique_ptr<TCustomDataLookup> Clone() const override;
+  std::string GetSQL() const override { return SQLText; }
+
+  std::string SQLText;
+  std::string LookupName;
+};
+
+// The records of a delimited text file; Columns names fields by their 1-based number.
+class TCSVFileDataLookup : public TCustomDataLookup {
+public:
+  using TCustomDataLookup::TCustomDataLookup;
+  std::string ClassName() const override { return "TCSVFileDataLookup"; }
+  TLookupType GetLookupType() const override { return ltCSVFile; }
+  // The file part of FileName.
+  std::string GetName() const override;
+  std::unique_ptr<TCustomDataLookup> Clone() const override;
+  void Prepare(const TLookupMessage& message) override;
+
+  // A name without a drive lies in the project's external folder.
+  std::string FileName;
+  // A field equal to it (without regard to case) is NULL; empty makes every empty field NULL.
+  std::string NullString;
+  std::string QuoteChar = "\"";
+  std::string Delimiter = ",";
+  bool SkipHeader = false;
+  // "ANSI", "ASCII", "Unicode", "Big Endian Unicode", "UTF-8" or "UTF-7", used without looking
+  // for a byte-order mark; empty: UTF-8 unless a byte-order mark names another encoding.
+  std::string Encoding;
+};
+
+// Raises "Unhandled lookup type" for a number outside the lookup types.
+std::unique_ptr<TCustomDataLookup> CreateDataLookup(TLookupType lookupType, IFillableItem* owner);
 
 }  // namespace kor

@@ -1,14 +1,85 @@
 #include "filler/generation/korFillFields.h"
 
 #include <array>
+#include <filesystem>
 #include <mutex>
 
+#include "filler/generation/korDataLibrary.h"
+#include "filler/generation/korDataLookup.h"
+#include "filler/generation/korDateTimeDataGen.h"
 #include "filler/generation/korFillableItem.h"
+#include "filler/generation/korNumericDataGen.h"
+#include "foundation/korEncoding.h"
 #include "foundation/korFormat.h"
+#include "foundation/korGUID.h"
 #include "foundation/korText.h"
 #include "schema/korDBObjects.h"
 
 namespace kor {
+
+namespace {
+
+constexpr int LastNamesID = 4000;
+constexpr int FirstNamesID = 3000;
+constexpr int StreetNamesID = 2000;
+
+std::mutex presetLock;
+TPresetFinder& PresetFinder() {
+  static TPresetFinder finder;
+  return finder;
+}
+
+std::vector<std::string> ReadLines(const std::string& fileName) {
+  return SplitLines(DecodeSystemText(ReadFileBytes(fileName)));
+}
+
+// A file mask as Windows reads it: "*" and "?", without regard to case; "*.*" takes every file.
+bool MatchesMask(std::string_view name, std::string_view mask) {
+  if (mask == "*.*" || mask == "*") return true;
+  std::size_t n = 0, m = 0, starName = std::string_view::npos, starMask = std::string_view::npos;
+  auto same = [](char a, char b) {
+    return a == b || (a >= 'A' && a <= 'Z' ? a + 32 : a) == (b >= 'A' && b <= 'Z' ? b + 32 : b);
+  };
+  while (n < name.size()) {
+    if (m < mask.size() && (mask[m] == '?' || same(mask[m], name[n]))) {
+      ++n;
+      ++m;
+    } else if (m < mask.size() && mask[m] == '*') {
+      starMask = m++;
+      starName = n;
+    } else if (starMask != std::string_view::npos) {
+      m = starMask + 1;
+      n = ++starName;
+    } else {
+      return false;
+    }
+  }
+  while (m < mask.size() && mask[m] == '*') ++m;
+  return m == mask.size();
+}
+
+TZPL_DataType GenericType(const IZPL_TypedObject* typed) { return typed ? typed->GetDataType() : zdtUnknown; }
+
+std::array<int, 6> Checked(const std::array<std::int64_t, 6>& values) {
+  std::array<int, 6> result{};
+  for (std::size_t i = 0; i < values.size(); ++i) result[i] = CheckedInt32(values[i]);
+  return result;
+}
+
+bool AnyNotZero(const std::array<std::int64_t, 6>& values) {
+  for (std::int64_t value : values)
+    if (value != 0) return true;
+  return false;
+}
+
+}  // namespace
+
+void SetPresetFinder(TPresetFinder finder) {
+  std::lock_guard lock(presetLock);
+  PresetFinder() = std::move(finder);
+}
+
+// ---- the base
 
 TCustomFillField::TCustomFillField(IFillableItem* owner, IZPL_Column* column) : Column(column), Owner(owner) {}
 
@@ -29,6 +100,17 @@ std::string TCustomFillField::GetName() const {
   if (Column) return Column->GetName();
   if (Parameter) return Parameter->GetName();
   return SQLParamName;
+}
+
+IZPL_TypedObject* TCustomFillField::GetTypedObject() const {
+  if (Column) return Column;
+  return Parameter;
+}
+
+std::string TCustomFillField::GetFullPath(const std::string& name) const {
+  if (name.empty() || IsAbsolutePath(name) || !Owner) return name;
+  std::string folder = Owner->GetExternalFolder();
+  return folder.empty() ? name : IncludeTrailingPathDelimiter(folder) + name;
 }
 
 bool TCustomFillField::GetResetForEachMaster() const {
@@ -52,21 +134,54 @@ bool TCustomFillField::GetReadForFilling() const {
       return !RoutineName.empty() && !RoutineResultParam.empty();
     case fltBasedOnBinaryColumn:
       return !BasedOnColumn.empty();
+    case fltValuesFromList:
+      return !Values.empty();
     default:
       return false;
   }
 }
 
+std::unique_ptr<TCustomDataGenerator> TCustomFillField::CreateGenerator() {
+  return CreateDataGenerator(GetDataType(), FillType, ItemGetMode, GetName(), Owner);
+}
+
 void TCustomFillField::PrepareInsert() {
   Generator.reset();
   Generator = CreateGenerator();
+  if (!Generator) throw Exception(Format("Column/parameter \"%s\" has a data type that cannot be filled.", GetName()));
   KOR_ASSERT(!IsItemFillType(FillType) || Generator->GetItemGetMode() == ItemGetMode,
              "TCustomFillField.PrepareInsert: the generator's item get mode differs from the field's");
   switch (FillType) {
+    case fltReferentialLink:
+      PrepareReferential();
+      break;
+    case fltTemplate: {
+      const TFillPreset* preset = nullptr;
+      {
+        std::lock_guard lock(presetLock);
+        if (PresetFinder()) preset = PresetFinder()(PresetID);
+      }
+      if (!preset)
+        throw Exception(Format("Preset \"%s\" for column \"%s.%s\" not found.", PresetID,
+                               Owner ? Owner->GetName() : std::string(), GetName()));
+      ApplyPreset(*preset);
+      break;
+    }
     case fltCopyColumn:
       if (IsEmptyText(CopyColumn))
         throw Exception(
             Format("\"Value From Other Column\": no column selected for column/parameter \"%s\"", GetName()));
+      break;
+    case fltValueFromMaster:
+      PrepareMaster();
+      break;
+    case fltValueFromLookup:
+      PrepareLookup();
+      break;
+    case fltStoredRoutine:
+      Generator->RoutineName = RoutineName;
+      Generator->RoutineResultParam = RoutineResultParam;
+      Generator->RoutineInputs = RoutineInputs;
       break;
     case fltBasedOnColumn:
     case fltBasedOnBinaryColumn: {
@@ -80,6 +195,7 @@ void TCustomFillField::PrepareInsert() {
       if (index < 0)
         throw Exception(Format("\"%s\": cannot find column/parameter \"%s\"", kind, BasedOnColumn));
       Generator->BasedOnIndex = index;
+      if (FillType == fltBasedOnBinaryColumn) Generator->BLOBAttribute = BLOBAttribute;
       break;
     }
     default:
@@ -87,15 +203,225 @@ void TCustomFillField::PrepareInsert() {
   }
 }
 
+void TCustomFillField::PrepareReferential() {
+  try {
+    Values.clear();
+    Owner->ReferenceValues(RefTable, RefColumn, Values, RefOrderBy, RefWhere);
+    if (Values.empty()) throw Exception("No referential values found.");
+    Generator->SetValues(Values);
+  } catch (const std::exception& e) {
+    throw Exception(Format("Error while fetching referential values for column/parameter \"%s\" from column \"%s\": ",
+                           Owner->GetName() + "." + GetName(), RefTable + "." + RefColumn) +
+                    "\r\n" + e.what());
+  }
+}
+
+void TCustomFillField::PrepareMaster() {
+  if (IsEmptyText(RefColumn))
+    throw Exception(Format("\"Value From Master\": no source column selected for column/parameter \"%s\"", GetName()));
+  switch (Owner->GetMasterObjectType()) {
+    case motRelation:
+      Generator->SetMasterDataset(Owner->GetMasterDataset());
+      break;
+    case motLookup:
+      KOR_ASSERT(Owner->GetMasterLookup() != nullptr, "TCustomFillField.PrepareInsert: the item has no master lookup");
+      Generator->SetMasterLookup(Owner->GetMasterLookup());
+      break;
+    default:
+      throw Exception("Unhandled MasterObjectType in TCustomFillField.PrepareInsert");
+  }
+  Generator->MasterColumn = Trim(RefColumn);
+}
+
+void TCustomFillField::PrepareLookup() {
+  if (LookupName.empty())
+    throw Exception(Format("\"Value From Lookup\": no lookup selected for column/parameter \"%s\"", GetName()));
+  if (LookupColumn.empty())
+    throw Exception(Format("\"Value From Lookup\": no lookup column selected for column/parameter \"%s\"", GetName()));
+  TCustomDataLookup* lookup = Owner->FindLookup(LookupName);
+  if (!lookup)
+    throw Exception(
+        Format("\"Value From Lookup\": lookup \"%s\" not defined for column/parameter \"%s\"", LookupName, GetName()));
+  int entry = lookup->ColumnEntry(LookupColumn);
+  if (entry < 0)
+    throw Exception(Format("\"Value From Lookup\": lookup column \"%s\" cannot be found in lookup \"%s\".",
+                           LookupColumn, LookupName));
+  Generator->SetLookup(lookup);
+  Generator->LookupColumn = StrToIntDef(lookup->Columns.ValueFromIndex(entry), 0) - 1;
+}
+
+void TCustomFillField::ApplyPreset(const TFillPreset& preset) { Generator->SetFillType(preset.FillType); }
+
 void TCustomFillField::PrepareGenerator() {
   Generator->Prepare();
   Generator->Validate();
-  Generator->Wrap = ItemGetMode == igmSequential && ItemWrap;
+  // A preset brings its own list mode and wrap flag.
+  if (FillType != fltTemplate) Generator->Wrap = ItemGetMode == igmSequential && ItemWrap;
 }
+
+void TCustomFillField::UnprepareInsert() {
+  if (FillType == fltReferentialLink) Values.clear();
+}
+
+// ---- text
+
+TTextFillField::TTextFillField(IFillableItem* owner, IZPL_Column* column) : TCustomFillField(owner, column) {
+  SetDefaultLengths();
+}
+
+TTextFillField::TTextFillField(IFillableItem* owner, IZPL_Parameter* parameter)
+    : TCustomFillField(owner, parameter) {
+  SetDefaultLengths();
+}
+
+TTextFillField::TTextFillField(IFillableItem* owner, TDataType dataType, std::string paramName)
+    : TCustomFillField(owner, dataType, std::move(paramName)) {}
+
+void TTextFillField::SetDefaultLengths() {
+  LengthFrom = LengthTo = StrToInt64Def(Trim(GetTypedObject()->GetSize()), 0);
+}
+
+TFieldType TTextFillField::GetParamFieldType() const {
+  switch (GenericType(GetTypedObject())) {
+    case zdtChar: return ftFixedChar;
+    case zdtNVarChar: return ftWideString;
+    case zdtNChar: return ftFixedWideChar;
+    default: return ftString;
+  }
+}
+
+bool TTextFillField::GetReadForFilling() const {
+  switch (FillType) {
+    case fltFixedValue:
+      return !FixedValue.empty();
+    case fltFromFile:
+      return IsNotEmptyText(FileName);
+    case fltIncreasingValues:
+      return IncStep > 0;
+    case fltRandomValues:
+      switch (StringFillType) {
+        case sftNothing: return false;
+        case sftRandom: return !(LengthFrom < 1 && LengthTo < 1);
+        case sftMacro: return !Macro.empty();
+        case sftDataLibrary: return DataLibraryID != 0;
+        case sftGUID:
+        case sftURL:
+        case sftEmail:
+        case sftStreetAddresses:
+        case sftFullNames: return true;
+        default: throw Exception("String fill type not support in TTextFillField.GetReadForFilling.");
+      }
+    default:
+      return TCustomFillField::GetReadForFilling();
+  }
+}
+
+void TTextFillField::HandRandomSources(TTextDataGenerator& generator, TStringFillType kind) const {
+  switch (kind) {
+    case sftEmail:
+      generator.SetValues(DataLibrary().GetList(LastNamesID));
+      break;
+    case sftDataLibrary:
+      if (DataLibraryID == 0)
+        throw Exception(Format("\"Data Library\": no library selected for column \"%s\"", GetName()));
+      generator.SetValues(DataLibrary().GetList(DataLibraryID));
+      break;
+    case sftStreetAddresses:
+      generator.SetValues(DataLibrary().GetList(StreetNamesID));
+      break;
+    case sftFullNames:
+      generator.SetValues(DataLibrary().GetList(FirstNamesID));
+      generator.SetSecondValues(DataLibrary().GetList(LastNamesID));
+      break;
+    default:
+      break;
+  }
+}
+
+void TTextFillField::PrepareInsert() {
+  TCustomFillField::PrepareInsert();
+  if (FillType == fltTemplate) return;
+  auto& generator = static_cast<TTextDataGenerator&>(*Generator);
+  generator.StringFillType = StringFillType;
+  generator.LengthFrom = CheckedInt32(LengthFrom);
+  generator.LengthTo = CheckedInt32(LengthTo);
+  generator.CaseConversion = CaseConversion;
+  switch (FillType) {
+    case fltFixedValue:
+      generator.FixedText = FixedValue;
+      break;
+    case fltFromFile:
+      Values.clear();
+      try {
+        Values = ReadLines(GetFullPath(FileName));
+        generator.SetValues(Values);
+      } catch (const Exception&) {
+        // The generator's validation reports the missing values.
+        Values.assign(1, "\"FromFile\": failed loading file");
+      }
+      break;
+    case fltValuesFromList:
+      if (Values.empty()) Values.emplace_back("\"FromList\": list was empty");
+      generator.SetValues(Values);
+      generator.ResetForEachMaster = GetResetForEachMaster();
+      break;
+    case fltRandomValues:
+      if (StringFillType == sftMacro) generator.FixedText = Macro;
+      HandRandomSources(generator, StringFillType);
+      break;
+    case fltReferentialLink:
+      if (Values.empty()) throw Exception(Format("\"Referential\": no values found for column \"%s\"", GetName()));
+      break;
+    case fltIncreasingValues:
+      generator.IncStart = CheckedInt32(IncStart);
+      generator.IncStep = CheckedInt32(IncStep);
+      generator.IncDigits = LeadingZeros ? CheckedInt32(Digits) : 0;
+      generator.ResetForEachMaster = GetResetForEachMaster();
+      break;
+    default:
+      break;
+  }
+}
+
+void TTextFillField::ApplyPreset(const TFillPreset& preset) {
+  TCustomFillField::ApplyPreset(preset);
+  auto& generator = static_cast<TTextDataGenerator&>(*Generator);
+  generator.StringFillType = preset.StringFillType;
+  generator.LengthFrom = CheckedInt32(preset.LengthFrom);
+  generator.LengthTo = CheckedInt32(preset.LengthTo);
+  generator.CaseConversion = CaseConversion;
+  generator.FixedText = preset.ValueList.empty() ? std::string() : preset.ValueList.front();
+  switch (preset.FillType) {
+    case fltRandomValues:
+      HandRandomSources(generator, preset.StringFillType);
+      break;
+    case fltIncreasingValues:
+      generator.IncStart = CheckedInt32(preset.IncStart);
+      generator.IncStep = CheckedInt32(preset.IncStep);
+      generator.IncDigits = preset.LeadingZeros ? CheckedInt32(preset.Digits) : 0;
+      break;
+    default:
+      generator.SetItemGetMode(preset.ItemGetMode);
+      generator.Wrap = preset.ItemGetMode == igmSequential && preset.Wrap;
+      generator.SetValues(preset.ValueList);
+      break;
+  }
+}
+
+void TTextFillField::UnprepareInsert() {
+  TCustomFillField::UnprepareInsert();
+  if (FillType != fltValuesFromList) Values.clear();
+}
+
+// ---- numbers
 
 bool TNumericFillField::GetReadForFilling() const {
   if (FillType == fltLinkToSequence) return !GeneratorName.empty();
   return TCustomFillField::GetReadForFilling();
+}
+
+TNumericDataGenerator& TNumericFillField::NumericGenerator() const {
+  return static_cast<TNumericDataGenerator&>(*Generator);
 }
 
 void TNumericFillField::PrepareInsert() {
@@ -103,6 +429,436 @@ void TNumericFillField::PrepareInsert() {
   if (FillType == fltLinkToSequence && GeneratorName.empty())
     throw Exception(Format("\"Link to sequence/generator\": Column/parameter \"%s\" has no selected sequence/generator.",
                            GetName()));
+  if (FillType == fltLinkToSequence) NumericGenerator().SequenceName = GeneratorName;
+  // Only list sources read Values; a stale list of another fill type must not fail the run.
+  if (FillType == fltValuesFromList) NumericGenerator().SetValues(Values);
+  NumericGenerator().ResetForEachMaster = GetResetForEachMaster();
+}
+
+TFieldType TIntegerFillField::GetParamFieldType() const {
+  TZPL_DataType type = GenericType(GetTypedObject());
+  return type == zdtInt64 || type == zdtUnsignedInt64 ? ftLargeint : ftInteger;
+}
+
+bool TIntegerFillField::GetReadForFilling() const {
+  switch (FillType) {
+    case fltFixedValue: return true;
+    case fltRandomValues: return RandomFrom != RandomTo;
+    case fltIncreasingValues: return FixedValue != 0;
+    default: return TNumericFillField::GetReadForFilling();
+  }
+}
+
+void TIntegerFillField::PrepareInsert() {
+  TNumericFillField::PrepareInsert();
+  TNumericDataGenerator& generator = NumericGenerator();
+  switch (FillType) {
+    case fltFixedValue:
+      generator.IntFrom = generator.IntTo = FixedValue;
+      break;
+    case fltRandomValues:
+      generator.IntFrom = RandomFrom;
+      generator.IntTo = RandomTo;
+      generator.IntRoundTo = RoundTo;
+      break;
+    case fltIncreasingValues:
+      generator.IntFrom = RandomFrom;
+      generator.IntTo = FixedValue;
+      break;
+    default:
+      break;
+  }
+}
+
+void TIntegerFillField::ApplyPreset(const TFillPreset& preset) {
+  TCustomFillField::ApplyPreset(preset);
+  TNumericDataGenerator& generator = NumericGenerator();
+  generator.IntFrom = preset.IntValue1;
+  generator.IntTo = preset.FillType == fltFixedValue ? preset.IntValue1 : preset.IntValue2;
+  generator.IntRoundTo = preset.IntRoundTo;
+  generator.SetItemGetMode(preset.ItemGetMode);
+  generator.Wrap = preset.ItemGetMode == igmSequential && preset.Wrap;
+  if (preset.FillType == fltValuesFromList) generator.SetValues(preset.ValueList);
+}
+
+bool TFloatFillField::GetReadForFilling() const {
+  switch (FillType) {
+    case fltFixedValue: return true;
+    case fltRandomValues: return RandomFrom != RandomTo;
+    case fltIncreasingValues: return FixedValue != 0;
+    default: return TNumericFillField::GetReadForFilling();
+  }
+}
+
+void TFloatFillField::PrepareInsert() {
+  TNumericFillField::PrepareInsert();
+  TNumericDataGenerator& generator = NumericGenerator();
+  switch (FillType) {
+    case fltFixedValue:
+      generator.FloatFrom = generator.FloatTo = FixedValue;
+      break;
+    case fltRandomValues:
+      generator.FloatFrom = RandomFrom;
+      generator.FloatTo = RandomTo;
+      generator.TruncateFloat = Truncate;
+      generator.FloatRoundTo = RoundTo;
+      break;
+    case fltIncreasingValues:
+      generator.FloatFrom = RandomFrom;
+      generator.FloatTo = FixedValue;
+      break;
+    default:
+      break;
+  }
+}
+
+void TFloatFillField::ApplyPreset(const TFillPreset& preset) {
+  TCustomFillField::ApplyPreset(preset);
+  TNumericDataGenerator& generator = NumericGenerator();
+  generator.FloatFrom = preset.FloatValue1;
+  generator.FloatTo = preset.FillType == fltFixedValue ? preset.FloatValue1 : preset.FloatValue2;
+  generator.TruncateFloat = preset.Truncate;
+  generator.FloatRoundTo = preset.FloatRoundTo;
+  generator.SetItemGetMode(preset.ItemGetMode);
+  generator.Wrap = preset.ItemGetMode == igmSequential && preset.Wrap;
+  if (preset.FillType == fltValuesFromList) generator.SetValues(preset.ValueList);
+}
+
+// ---- dates
+
+TDateFillField::TDateFillField(IFillableItem* owner, IZPL_Column* column) : TCustomFillField(owner, column) {
+  SetDefaultDates();
+}
+
+TDateFillField::TDateFillField(IFillableItem* owner, IZPL_Parameter* parameter)
+    : TCustomFillField(owner, parameter) {
+  SetDefaultDates();
+}
+
+TDateFillField::TDateFillField(IFillableItem* owner, TDataType dataType, std::string paramName)
+    : TCustomFillField(owner, dataType, std::move(paramName)) {
+  SetDefaultDates();
+}
+
+void TDateFillField::SetDefaultDates() {
+  TDateTime now = Now();
+  DateFrom = DateTo = FixedDate = DateOf(now);
+  TimeFrom = TimeTo = FixedTime = TimeOf(now);
+}
+
+TDateTimeDataGenerator& TDateFillField::DateGenerator() const {
+  return static_cast<TDateTimeDataGenerator&>(*Generator);
+}
+
+bool TDateFillField::GetReadForFilling() const {
+  switch (FillType) {
+    case fltFixedValue:
+    case fltVariableValue:
+      return true;
+    case fltRandomValues:
+      return DateFrom != DateTo || TimeFrom != TimeTo;
+    case fltIncreasingValues:
+      return AnyNotZero(Inc);
+    case fltBasedOnColumn:
+      return !BasedOnColumn.empty() && (AnyNotZero(Inc) || AnyNotZero(IncMax));
+    default:
+      return TCustomFillField::GetReadForFilling();
+  }
+}
+
+void TDateFillField::PrepareInsert() {
+  TCustomFillField::PrepareInsert();
+  TDateTimeDataGenerator& generator = DateGenerator();
+  if (FillType == fltValuesFromList) {
+    generator.SetValues(Values);
+    generator.Wrap = ItemWrap;
+    generator.ResetForEachMaster = ResetForEachMaster;
+  }
+  if (const IZPL_TypedObject* typed = GetTypedObject()) {
+    TZPL_DataType type = typed->GetDataType();
+    generator.HasDate = type == zdtDate || type == zdtDateTime || type == zdtSmallDateTime;
+    generator.HasTime = type == zdtTime || type == zdtDateTime || type == zdtSmallDateTime;
+  }
+  switch (FillType) {
+    case fltFixedValue:
+      generator.DateFrom = FixedDate;
+      generator.TimeFrom = FixedTime;
+      break;
+    case fltRandomValues:
+      generator.DateFrom = DateFrom;
+      generator.DateTo = DateTo;
+      generator.TimeFrom = TimeFrom;
+      generator.TimeTo = TimeTo;
+      generator.UseFixedTime = UseFixedTime;
+      generator.TimeSeparate = TimeSeparate;
+      break;
+    case fltIncreasingValues:
+      generator.DateFrom = DateFrom;
+      generator.TimeFrom = TimeFrom;
+      generator.IncMin = Checked(Inc);
+      generator.IncStartAtVariable = IncStartAtVariable;
+      generator.VariableValue = VariableValue;
+      break;
+    case fltVariableValue:
+      generator.VariableValue = VariableValue;
+      break;
+    case fltBasedOnColumn:
+      generator.IncMin = Checked(Inc);
+      generator.IncMax = Checked(IncMax);
+      break;
+    default:
+      break;
+  }
+}
+
+void TDateFillField::ApplyPreset(const TFillPreset& preset) {
+  TCustomFillField::ApplyPreset(preset);
+  TDateTimeDataGenerator& generator = DateGenerator();
+  generator.DateFrom = generator.TimeFrom = preset.DateValue1;
+  generator.DateTo = generator.TimeTo = preset.DateValue2;
+  generator.IncMin = Checked(preset.Steps);
+  generator.TimeSeparate = preset.TimeSeparate;
+  generator.UseFixedTime = preset.UseFixedTime;
+  generator.IncStartAtVariable = preset.IncStartAtVariable ? 1 : 0;
+  generator.VariableValue = preset.VariableValue;
+  generator.SetItemGetMode(preset.ItemGetMode);
+  generator.Wrap = preset.ItemGetMode == igmSequential && preset.Wrap;
+  if (preset.FillType == fltValuesFromList) generator.SetValues(preset.ValueList);
+}
+
+// ---- BLOBs
+
+TBlobFillField::TBlobFillField(IFillableItem* owner, IZPL_Column* column) : TCustomFillField(owner, column) {}
+TBlobFillField::TBlobFillField(IFillableItem* owner, IZPL_Parameter* parameter) : TCustomFillField(owner, parameter) {}
+TBlobFillField::TBlobFillField(IFillableItem* owner, TDataType dataType, std::string paramName)
+    : TCustomFillField(owner, dataType, std::move(paramName)) {}
+
+TBLOBDataGenerator& TBlobFillField::BLOBGenerator() const { return static_cast<TBLOBDataGenerator&>(*Generator); }
+
+bool TBlobFillField::GetReadForFilling() const {
+  switch (FillType) {
+    case fltFixedValue:
+    case fltFromFile:
+      return !ExtractFileName(FileName).empty();
+    case fltFilesFromFolder:
+      return !ExtractFilePath(GetFullFolder()).empty();
+    default:
+      return TCustomFillField::GetReadForFilling();
+  }
+}
+
+void TBlobFillField::PrepareInsert() {
+  BLOBs.Clear();
+  TCustomFillField::PrepareInsert();
+  LoadBLOBs();
+  Generator->SetBLOBs(BLOBs);
+}
+
+void TBlobFillField::UnprepareInsert() {
+  TCustomFillField::UnprepareInsert();
+  BLOBs.Clear();
+}
+
+bool TBlobFillField::AddFileBLOB(const std::string& path, const std::string& name) {
+  try {
+    BLOBs.Add(name, ReadFileBytes(path));
+    return true;
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+void TBlobFillField::LoadListBLOBs(const std::vector<std::string>& entries) {
+  for (const std::string& entry : entries) AddFileBLOB(GetFullPath(entry), entry);
+  if (BLOBs.Count() == 0) SetFillType(fltNothing);
+}
+
+void TBlobFillField::ScanFolder(const std::string& folderName, const std::string& filter, int maxFiles) {
+  namespace fs = std::filesystem;
+  std::string folder = IncludeTrailingPathDelimiter(GetFullPath(folderName));
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) {
+    SetFillType(fltNothing);
+    return;
+  }
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (maxFiles > 0 && BLOBs.Count() >= maxFiles) break;
+    std::error_code statError;
+    if (it->is_directory(statError)) continue;
+    std::string name = it->path().filename().string();
+    if (MatchesMask(name, filter)) AddFileBLOB(folder + name, folder + name);
+  }
+}
+
+void TBlobFillField::LoadValuesFromFile() {
+  try {
+    Values = ReadLines(GetFullFileName());
+  } catch (const Exception&) {
+    Values.clear();
+  }
+}
+
+void TBlobFillField::LoadBLOBs() {
+  switch (FillType) {
+    case fltFixedValue:
+      if (!AddFileBLOB(GetFullFileName(), GetFullFileName())) SetFillType(fltNothing);
+      break;
+    case fltFromFile:
+      LoadValuesFromFile();
+      LoadListBLOBs(Values);
+      break;
+    case fltValuesFromList:
+      LoadListBLOBs(Values);
+      break;
+    case fltFilesFromFolder:
+      ScanFolder(Folder, FileFilter, MaxFiles);
+      break;
+    case fltTemplate:
+      break;
+    default:
+      throw Exception(Format("Fill type not supported in %s, column/param %s", ClassName(), GetName()));
+  }
+}
+
+void TBlobFillField::ApplyPreset(const TFillPreset& preset) {
+  TCustomFillField::ApplyPreset(preset);
+  switch (preset.FillType) {
+    case fltFixedValue:
+      if (!AddFileBLOB(GetFullPath(preset.FileName), GetFullPath(preset.FileName))) SetFillType(fltNothing);
+      break;
+    case fltFilesFromFolder:
+      ScanFolder(preset.Folder, preset.FileFilter, preset.MaxFiles);
+      break;
+    case fltValuesFromList:
+      LoadListBLOBs(preset.ValueList);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- text BLOBs
+
+TTextBLOBFillField::TTextBLOBFillField(IFillableItem* owner, IZPL_Column* column) : TBlobFillField(owner, column) {
+  FileFilter = "*.txt";
+}
+TTextBLOBFillField::TTextBLOBFillField(IFillableItem* owner, IZPL_Parameter* parameter)
+    : TBlobFillField(owner, parameter) {
+  FileFilter = "*.txt";
+}
+TTextBLOBFillField::TTextBLOBFillField(IFillableItem* owner, TDataType dataType, std::string paramName)
+    : TBlobFillField(owner, dataType, std::move(paramName)) {
+  FileFilter = "*.txt";
+}
+
+bool TTextBLOBFillField::GetReadForFilling() const {
+  switch (FillType) {
+    case fltFixedValue:
+      return !FixedText.empty();
+    case fltRandomValues:
+      return TextFillType == tbfParagraph || (ParagraphsFrom > 0 && ParagraphsTo > 0);
+    default:
+      return TBlobFillField::GetReadForFilling();
+  }
+}
+
+void TTextBLOBFillField::AddTextBLOB(const std::string& text, const std::string& name) {
+  BLOBs.Add(name, EncodeText(Prefix + text + Suffix, encUnicode));
+}
+
+bool TTextBLOBFillField::AddFileBLOB(const std::string& path, const std::string& name) {
+  std::string text;
+  try {
+    text = DecodeSystemText(ReadFileBytes(path));
+  } catch (const Exception&) {
+    return false;
+  }
+  AddTextBLOB(text, name);
+  return true;
+}
+
+void TTextBLOBFillField::HandParagraphs(TTextBLOBFillType kind, int from, int to, const std::string& paragraphPrefix,
+                                        const std::string& paragraphSuffix) {
+  TBLOBDataGenerator& generator = BLOBGenerator();
+  generator.MultipleParagraphs = kind == tbfMultipleParagraphs;
+  generator.ParagraphsFrom = from;
+  generator.ParagraphsTo = to;
+  generator.Paragraphs = &DataLibrary().GetList(DataLibraryParagraphsID);
+  generator.ParagraphPrefix = paragraphPrefix;
+  generator.ParagraphSuffix = paragraphSuffix;
+  generator.Prefix = Prefix;
+  generator.Suffix = Suffix;
+  generator.IsTextBLOB = true;
+}
+
+void TTextBLOBFillField::LoadBLOBs() {
+  switch (FillType) {
+    case fltFixedValue:
+      AddTextBLOB(FixedText, "");
+      break;
+    case fltFromFile:
+      LoadValuesFromFile();
+      LoadListBLOBs(Values);
+      break;
+    case fltValuesFromList:
+      LoadListBLOBs(Values);
+      break;
+    case fltFilesFromFolder:
+      ScanFolder(Folder, FileFilter, MaxFiles);
+      break;
+    case fltTemplate:
+      break;
+    case fltRandomValues:
+      HandParagraphs(TextFillType, ParagraphsFrom, ParagraphsTo, ParagraphPrefix, ParagraphSuffix);
+      break;
+    default:
+      throw Exception("Fill type not supported in " + ClassName());
+  }
+}
+
+void TTextBLOBFillField::ApplyPreset(const TFillPreset& preset) {
+  switch (preset.FillType) {
+    case fltFixedValue:
+      TCustomFillField::ApplyPreset(preset);
+      AddTextBLOB(preset.FixedText, "");
+      break;
+    case fltRandomValues:
+      TCustomFillField::ApplyPreset(preset);
+      HandParagraphs(preset.RandomType == 1 ? tbfMultipleParagraphs : tbfParagraph, preset.ParagraphsFrom,
+                     preset.ParagraphsTo, preset.ParagraphPrefix, preset.ParagraphSuffix);
+      break;
+    default:
+      TBlobFillField::ApplyPreset(preset);
+      break;
+  }
+}
+
+// ---- GUIDs and booleans
+
+bool TGUIDFillField::GetReadForFilling() const {
+  TGUID guid;
+  switch (FillType) {
+    case fltFixedValue: return TryStringToGUID(FixedValue, guid);
+    case fltRandomValues: return true;
+    default: return TCustomFillField::GetReadForFilling();
+  }
+}
+
+void TGUIDFillField::PrepareInsert() {
+  TCustomFillField::PrepareInsert();
+  auto& generator = static_cast<TTextDataGenerator&>(*Generator);
+  if (FillType == fltRandomValues) generator.StringFillType = sftGUID;
+  generator.FixedText = FixedValue;
+}
+
+void TBooleanFillField::PrepareInsert() {
+  TCustomFillField::PrepareInsert();
+  auto& generator = static_cast<TNumericDataGenerator&>(*Generator);
+  generator.FixedBoolean = FixedValue;
+  if (FillType == fltValuesFromList) {
+    generator.SetValues(Values);
+    generator.ResetForEachMaster = GetResetForEachMaster();
+  }
 }
 
 namespace {
@@ -155,5 +911,34 @@ std::unique_ptr<TCustomFillField> CreateFillFieldForParameter(IFillableItem* own
                                                               IZPL_Parameter* parameter) {
   return Find<TSchemaFieldCreator>(dataType)(owner, nullptr, parameter);
 }
+
+namespace {
+template <class Field>
+void RegisterClass(TDataType dataType) {
+  RegisterFillFieldClass(dataType, [dataType](IFillableItem* owner, const std::string& name) {
+    return std::make_unique<Field>(owner, dataType, name);
+  });
+  RegisterSchemaFieldClass(dataType, [](IFillableItem* owner, IZPL_Column* column, IZPL_Parameter* parameter) {
+    return column ? std::make_unique<Field>(owner, column) : std::make_unique<Field>(owner, parameter);
+  });
+}
+}  // namespace
+
+void RegisterFillFieldClasses() {
+  RegisterClass<TUnsupportedFillField>(dtUnsupported);
+  RegisterClass<TTextFillField>(dtText);
+  RegisterClass<TIntegerFillField>(dtInteger);
+  RegisterClass<TFloatFillField>(dtNumber);
+  RegisterClass<TDateFillField>(dtDateTime);
+  RegisterClass<TBlobFillField>(dtLargeBinary);
+  RegisterClass<TGUIDFillField>(dtGUID);
+  RegisterClass<TBooleanFillField>(dtBoolean);
+  RegisterClass<TTextBLOBFillField>(dtLargeText);
+}
+
+namespace {
+// The classes are there before any item builds fields; tests may register others later.
+const bool classesRegistered = (RegisterFillFieldClasses(), true);
+}  // namespace
 
 }  // namespace kor

@@ -1,19 +1,81 @@
 #pragma once
 // Fill fields: the settings of one column or parameter, and the generator they make for a run.
+// The settings are public fields under the names the project document stores them by.
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "db/korDBAccess.h"
+#include "filler/generation/korBLOBDataGen.h"
 #include "filler/generation/korDataGen.h"
 #include "filler/generation/korFillTypes.h"
+#include "foundation/korDateTime.h"
 
 namespace kor {
 
 class IFillableItem;
 class IZPL_Column;
 class IZPL_Parameter;
+class IZPL_TypedObject;
+class TTextDataGenerator;
+class TNumericDataGenerator;
+class TDateTimeDataGenerator;
+
+// The settings of a preset (a template in the editor) as a field of fill type "Template"
+// takes them when the run starts. The configuration store fills one per stored preset.
+struct TFillPreset {
+  std::string ID;
+  TDataType DataType = dtUnsupported;
+  TFillType FillType = fltNothing;
+  std::vector<std::string> ValueList;
+  TItemGetMode ItemGetMode = igmRandom;
+  bool Wrap = false;
+  // Text.
+  TStringFillType StringFillType = sftNothing;
+  std::string FixedText;  // also the text of a fixed text-BLOB preset
+  std::int64_t LengthFrom = 0;
+  std::int64_t LengthTo = 0;
+  std::int64_t Digits = 0;
+  std::int64_t IncStart = 0;
+  std::int64_t IncStep = 0;
+  bool LeadingZeros = false;
+  // Integers: Value1 is the fixed value, the lower bound or the start; Value2 the upper bound or the step.
+  std::int64_t IntValue1 = 0;
+  std::int64_t IntValue2 = 0;
+  std::int64_t IntRoundTo = 0;
+  // Numbers, the same way.
+  long double FloatValue1 = 0;
+  long double FloatValue2 = 0;
+  long double FloatRoundTo = 0;
+  bool Truncate = false;
+  // Dates: Value1 and Value2 carry date and time; Steps are seconds ... years.
+  TDateTime DateValue1 = 0;
+  TDateTime DateValue2 = 0;
+  bool UseFixedTime = false;
+  bool TimeSeparate = false;
+  std::array<std::int64_t, 6> Steps{};
+  bool IncStartAtVariable = false;
+  TVariableType VariableValue = vdCurrentDate;
+  // BLOBs.
+  std::string Folder;
+  std::string FileFilter;
+  std::int32_t MaxFiles = 0;
+  std::string FileName;
+  // Text BLOBs: RandomType 0 one paragraph, 1 several.
+  std::int32_t ParagraphsFrom = 0;
+  std::int32_t ParagraphsTo = 0;
+  std::uint8_t RandomType = 0;
+  std::string ParagraphPrefix;
+  std::string ParagraphSuffix;
+};
+
+// Where fields find presets by ID; the configuration store installs it at start.
+using TPresetFinder = std::function<const TFillPreset*(const std::string& presetID)>;
+void SetPresetFinder(TPresetFinder finder);
 
 class TCustomFillField {
 public:
@@ -32,7 +94,7 @@ public:
   // Lets the generator prepare and check itself.
   virtual void PrepareGenerator();
   // Drops what PrepareInsert loaded; the generator stays until the next PrepareInsert.
-  virtual void UnprepareInsert() {}
+  virtual void UnprepareInsert();
   // The parameter kind the writers bind the field's values as.
   virtual TFieldType GetParamFieldType() const = 0;
 
@@ -43,6 +105,10 @@ public:
   std::string GetName() const;
   IFillableItem* GetOwner() const { return Owner; }
   TCustomDataGenerator* GetGenerator() const { return Generator.get(); }
+  // The column or the parameter, whichever the field is for; nullptr for a free SQL parameter.
+  IZPL_TypedObject* GetTypedObject() const;
+  // A name without a drive is taken from the project's external folder.
+  std::string GetFullPath(const std::string& name) const;
 
   IZPL_Column* Column = nullptr;
   IZPL_Parameter* Parameter = nullptr;
@@ -59,22 +125,78 @@ public:
   std::string LookupColumn;
   std::string RefTable;
   std::string RefColumn;
+  std::string RefWhere;
   TItemGetMode ItemGetMode = igmRandom;
   bool ItemWrap = false;
   bool ResetForEachMaster = false;
+  std::vector<std::string> RefOrderBy;
+  // name=value; an empty value means NULL.
+  std::vector<std::string> RoutineInputs;
   std::string RefNotSame;
   std::string PresetID;
+  TBLOBAttribute BLOBAttribute = baFileName;
+  std::vector<std::string> Values;
 
-protected:
+  // For a table column, a routine parameter, or a free SQL statement's parameter.
   TCustomFillField(IFillableItem* owner, IZPL_Column* column);
   TCustomFillField(IFillableItem* owner, IZPL_Parameter* parameter);
   TCustomFillField(IFillableItem* owner, TDataType dataType, std::string paramName);
 
+protected:
   // The generator class of the field's data type, for the current settings.
-  virtual std::unique_ptr<TCustomDataGenerator> CreateGenerator() = 0;
+  virtual std::unique_ptr<TCustomDataGenerator> CreateGenerator();
+  // Hands a preset's settings to the generator (fill type "Template").
+  virtual void ApplyPreset(const TFillPreset& preset);
 
   TFillType FillType = fltNothing;
   std::unique_ptr<TCustomDataGenerator> Generator;
+
+private:
+  void PrepareReferential();
+  void PrepareMaster();
+  void PrepareLookup();
+};
+
+class TUnsupportedFillField : public TCustomFillField {
+public:
+  using TCustomFillField::TCustomFillField;
+  std::string ClassName() const override { return "TUnsupportedFillField"; }
+  TDataType GetDataType() const override { return dtUnsupported; }
+  TFieldType GetParamFieldType() const override { return ftUnknown; }
+};
+
+class TTextFillField : public TCustomFillField {
+public:
+  TTextFillField(IFillableItem* owner, IZPL_Column* column);
+  TTextFillField(IFillableItem* owner, IZPL_Parameter* parameter);
+  TTextFillField(IFillableItem* owner, TDataType dataType, std::string paramName);
+  std::string ClassName() const override { return "TTextFillField"; }
+  TDataType GetDataType() const override { return dtText; }
+  bool GetReadForFilling() const override;
+  void PrepareInsert() override;
+  void UnprepareInsert() override;
+  TFieldType GetParamFieldType() const override;
+
+  std::string FixedValue = "Fixed Value";
+  std::string Macro = "AAANNN[CONSTANT]";
+  std::string FileName;
+  TStringFillType StringFillType = sftNothing;
+  std::int64_t IncStep = 0;
+  std::int64_t IncStart = 0;
+  std::int64_t Digits = 0;
+  std::int64_t LengthFrom = 0;
+  std::int64_t LengthTo = 0;
+  TCaseConversion CaseConversion = ccNone;
+  bool LeadingZeros = false;
+  int DataLibraryID = 0;
+
+protected:
+  void ApplyPreset(const TFillPreset& preset) override;
+
+private:
+  void SetDefaultLengths();
+  // The library lists a random kind draws from.
+  void HandRandomSources(TTextDataGenerator& generator, TStringFillType kind) const;
 };
 
 // Integers and numbers: they may take their value from a sequence in the statement itself.
@@ -84,9 +206,173 @@ public:
   void PrepareInsert() override;
 
   std::string GeneratorName;
+  using TCustomFillField::TCustomFillField;
 
 protected:
+  TNumericDataGenerator& NumericGenerator() const;
+};
+
+class TIntegerFillField : public TNumericFillField {
+public:
+  using TNumericFillField::TNumericFillField;
+  std::string ClassName() const override { return "TIntegerFillField"; }
+  TDataType GetDataType() const override { return dtInteger; }
+  bool GetReadForFilling() const override;
+  void PrepareInsert() override;
+  TFieldType GetParamFieldType() const override;
+
+  std::int64_t FixedValue = 0;  // also the step of increasing values
+  std::int64_t RandomFrom = 0;  // also the start of increasing values
+  std::int64_t RandomTo = 0;
+  std::int64_t RoundTo = 0;
+
+protected:
+  void ApplyPreset(const TFillPreset& preset) override;
+};
+
+class TFloatFillField : public TNumericFillField {
+public:
+  using TNumericFillField::TNumericFillField;
+  std::string ClassName() const override { return "TFloatFillField"; }
+  TDataType GetDataType() const override { return dtNumber; }
+  bool GetReadForFilling() const override;
+  void PrepareInsert() override;
+  TFieldType GetParamFieldType() const override { return ftFloat; }
+
+  long double RandomFrom = 0;  // also the start of increasing values
+  long double RandomTo = 0;
+  long double FixedValue = 0;  // also the step of increasing values
+  bool Truncate = false;
+  long double RoundTo = 0;
+
+protected:
+  void ApplyPreset(const TFillPreset& preset) override;
+};
+
+class TDateFillField : public TCustomFillField {
+public:
+  TDateFillField(IFillableItem* owner, IZPL_Column* column);
+  TDateFillField(IFillableItem* owner, IZPL_Parameter* parameter);
+  TDateFillField(IFillableItem* owner, TDataType dataType, std::string paramName);
+  std::string ClassName() const override { return "TDateFillField"; }
+  TDataType GetDataType() const override { return dtDateTime; }
+  bool GetReadForFilling() const override;
+  void PrepareInsert() override;
+  TFieldType GetParamFieldType() const override { return ftDateTime; }
+
+  TDateTime DateFrom = 0;
+  TDateTime DateTo = 0;
+  TDateTime TimeFrom = 0;
+  TDateTime TimeTo = 0;
+  TDateTime FixedDate = 0;
+  TDateTime FixedTime = 0;
+  // Seconds, minutes, hours, days, months, years: the steps of increasing values and the
+  // lower bounds of "based on" values (IncSeconds ... IncYears).
+  std::array<std::int64_t, 6> Inc{};
+  // The upper bounds of "based on" values (IncSecondsMax ... IncYearsMax).
+  std::array<std::int64_t, 6> IncMax{};
+  TVariableType VariableValue = vdCurrentDate;
+  bool UseFixedTime = false;
+  bool TimeSeparate = false;
+  std::uint8_t IncStartAtVariable = 0;
+
+protected:
+  void ApplyPreset(const TFillPreset& preset) override;
+
+private:
+  void SetDefaultDates();
+  TDateTimeDataGenerator& DateGenerator() const;
+};
+
+class TBlobFillField : public TCustomFillField {
+public:
+  TBlobFillField(IFillableItem* owner, IZPL_Column* column);
+  TBlobFillField(IFillableItem* owner, IZPL_Parameter* parameter);
+  TBlobFillField(IFillableItem* owner, TDataType dataType, std::string paramName);
+  std::string ClassName() const override { return "TBlobFillField"; }
+  TDataType GetDataType() const override { return dtLargeBinary; }
+  bool GetReadForFilling() const override;
+  void PrepareInsert() override;
+  void UnprepareInsert() override;
+  TFieldType GetParamFieldType() const override { return ftBlob; }
+
+  std::string GetFullFileName() const { return GetFullPath(FileName); }
+  std::string GetFullFolder() const { return GetFullPath(Folder); }
+
+  TBLOBList BLOBs;
+  std::string FileName;
+  std::string Folder;
+  int MaxFiles = 0;
+  std::string FileFilter = "*.*";
+
+protected:
+  void ApplyPreset(const TFillPreset& preset) override;
+  // Fills BLOBs for the fill type; a source that yields nothing turns the field to "nothing".
+  virtual void LoadBLOBs();
+  // One file as a BLOB named name; false when it cannot be read.
+  virtual bool AddFileBLOB(const std::string& path, const std::string& name);
+  // Every entry names a file; an entry without a drive lies in the external folder.
+  void LoadListBLOBs(const std::vector<std::string>& entries);
+  // The files of the folder that match the filter, in the order the folder lists them.
+  void ScanFolder(const std::string& folder, const std::string& filter, int maxFiles);
+  // The list file's lines into Values.
+  void LoadValuesFromFile();
+  TBLOBDataGenerator& BLOBGenerator() const;
+};
+
+class TTextBLOBFillField : public TBlobFillField {
+public:
+  TTextBLOBFillField(IFillableItem* owner, IZPL_Column* column);
+  TTextBLOBFillField(IFillableItem* owner, IZPL_Parameter* parameter);
+  TTextBLOBFillField(IFillableItem* owner, TDataType dataType, std::string paramName);
+  std::string ClassName() const override { return "TTextBLOBFillField"; }
+  TDataType GetDataType() const override { return dtLargeText; }
+  bool GetReadForFilling() const override;
+  TFieldType GetParamFieldType() const override { return ftMemo; }
+
+  std::string FixedText;
+  TTextBLOBFillType TextFillType = tbfParagraph;
+  int ParagraphsTo = 0;
+  int ParagraphsFrom = 0;
+  std::string Prefix;
+  std::string Suffix;
+  std::string ParagraphPrefix;
+  std::string ParagraphSuffix;
+
+protected:
+  void ApplyPreset(const TFillPreset& preset) override;
+  void LoadBLOBs() override;
+  // The file read as text, between Prefix and Suffix, as UTF-16LE.
+  bool AddFileBLOB(const std::string& path, const std::string& name) override;
+
+private:
+  void AddTextBLOB(const std::string& text, const std::string& name);
+  void HandParagraphs(TTextBLOBFillType kind, int from, int to, const std::string& paragraphPrefix,
+                      const std::string& paragraphSuffix);
+};
+
+class TGUIDFillField : public TCustomFillField {
+public:
   using TCustomFillField::TCustomFillField;
+  std::string ClassName() const override { return "TGUIDFillField"; }
+  TDataType GetDataType() const override { return dtGUID; }
+  bool GetReadForFilling() const override;
+  void PrepareInsert() override;
+  TFieldType GetParamFieldType() const override { return ftGuid; }
+
+  std::string FixedValue;
+};
+
+class TBooleanFillField : public TCustomFillField {
+public:
+  using TCustomFillField::TCustomFillField;
+  std::string ClassName() const override { return "TBooleanFillField"; }
+  TDataType GetDataType() const override { return dtBoolean; }
+  bool GetReadForFilling() const override { return FillType != fltNothing; }
+  void PrepareInsert() override;
+  TFieldType GetParamFieldType() const override { return ftBoolean; }
+
+  bool FixedValue = false;
 };
 
 // The field class of each data type, as a maker of the field of a free SQL statement's
@@ -108,5 +394,9 @@ std::unique_ptr<TCustomFillField> CreateFillFieldForColumn(IFillableItem* owner,
                                                            IZPL_Column* column);
 std::unique_ptr<TCustomFillField> CreateFillFieldForParameter(IFillableItem* owner, TDataType dataType,
                                                               IZPL_Parameter* parameter);
+
+// Registers the field class of every data type (done once at start; again after a test has
+// registered stand-ins).
+void RegisterFillFieldClasses();
 
 }  // namespace kor

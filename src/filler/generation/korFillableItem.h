@@ -8,11 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "filler/generation/korFillTypes.h"
+
 namespace kor {
 
 class TCustomFillField;
 class TCustomDataLookup;
 class TZPL_Dataset;
+class IZPL_Schema;
 
 using TFillFieldList = std::vector<std::unique_ptr<TCustomFillField>>;
 
@@ -38,6 +41,14 @@ public:
   virtual TCustomDataLookup* GetMasterLookup() const = 0;
   // The master table or view, standing on the current master row, or nullptr.
   virtual TZPL_Dataset* GetMasterDataset() const = 0;
+  virtual TMasterObjectType GetMasterObjectType() const = 0;
+  // The schema of the target database; stored routines run on its connection.
+  virtual IZPL_Schema& GetSchema() const = 0;
+  // The folder that file names without a drive are taken from.
+  virtual std::string GetExternalFolder() const = 0;
+  // The values of a column of another table or view, as text, in the order read.
+  virtual void ReferenceValues(const std::string& table, const std::string& column, std::vector<std::string>& values,
+                               const std::vector<std::string>& orderBy, const std::string& where) = 0;
 };
 
 }  // namespace kor

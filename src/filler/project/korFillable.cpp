@@ -157,6 +157,15 @@ void TkorFillable::RemoveLookup(TCustomDataLookup& lookup) {
 
 IZPL_Schema& TkorFillable::GetSchema() const { return engine_->GetSchema(); }
 
+std::string TkorFillable::GetExternalFolder() const { return project_.ExternalFolder; }
+
+void TkorFillable::ReferenceValues(const std::string& table, const std::string& column,
+                                   std::vector<std::string>& values, const std::vector<std::string>& orderBy,
+                                   const std::string& where) {
+  values.clear();
+  engine_->ReferenceValues(table, column, values, orderBy, where);
+}
+
 std::string TkorFillable::GetQualifiedName() const {
   KOR_ASSERT(SchemaObject != nullptr, "TkorFillable.GetQualifiedName: no schema object");
   return SchemaObject->GetQualifiedName();

@@ -73,6 +73,11 @@ public:
   TCustomDataLookup* FindLookup(std::string_view name) const override;
   TCustomDataLookup* GetMasterLookup() const override { return masterLookup_.get(); }
   TZPL_Dataset* GetMasterDataset() const override;
+  TMasterObjectType GetMasterObjectType() const override { return MasterObjectType; }
+  std::string GetExternalFolder() const override;
+  // Empties the list and reads the values through the structure engine.
+  void ReferenceValues(const std::string& table, const std::string& column, std::vector<std::string>& values,
+                       const std::vector<std::string>& orderBy, const std::string& where) override;
 
   bool FieldsBuilt() const { return fieldsBuilt_; }
   void RebuildFields();
@@ -90,7 +95,7 @@ public:
 
   TkorFillProject& GetProject() const { return project_; }
   TFillStructureEngine& GetStructureEngine() const { return *engine_; }
-  IZPL_Schema& GetSchema() const;
+  IZPL_Schema& GetSchema() const override;
   // The schema object's name as SQL text writes it.
   std::string GetQualifiedName() const;
   // The editor's display form of the INSERT statement.

@@ -148,12 +148,17 @@ TEST_F(DataWriterTest, BasedOnColumnReadsTheRowThroughTheWriter) {
 
 TEST_F(DataWriterTest, NotSameColumnGetsAtMostFiveExtraDraws) {
   auto& item = AddCommand("CMD", {{"REF", dtInteger}, {"OTHER", dtInteger}});
-  Field(item, 0).SetFillType(fltReferentialLink);
+  // Prepared as a list, so that no database is read; its generator then plays a referential one.
+  Field(item, 0).SetFillType(fltValuesFromList);
   Field(item, 0).List = {std::int64_t{5}};
   Field(item, 0).RefNotSame = "OTHER";
   Field(item, 1).SetFillType(fltFixedValue);
   Field(item, 1).FixedValue = 5.0;  // equal by number, not by kind
-  TRecordingWriter& writer = PrepareFor(item);
+  item.Rows = 1;
+  item.Prepare();
+  Field(item, 0).TestGenerator()->SetFillType(fltReferentialLink);
+  Writer().PrepareItem(item);
+  TRecordingWriter& writer = Writer();
   EXPECT_TRUE(writer.HasNotSameColumns);
   EXPECT_EQ(writer.NotSameColumns[0], 1);
 

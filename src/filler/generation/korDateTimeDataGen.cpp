@@ -1,0 +1,222 @@
+#include "filler/generation/korDateTimeDataGen.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "foundation/korFormat.h"
+#include "foundation/korRandom.h"
+#include "foundation/korText.h"
+
+namespace kor {
+
+namespace {
+
+// The day of the first value with the time of day of the second.
+TDateTime ReplaceTime(TDateTime date, TDateTime time) {
+  double day = std::trunc(date);
+  double fraction = std::fabs(time - std::trunc(time));
+  return day < 0 ? day - fraction : day + fraction;
+}
+
+double TimePart(TDateTime value) { return std::fabs(value - std::trunc(value)); }
+
+// The n-th ISO weekday (Monday 1 ... Sunday 7) of the month, or false when the month has none.
+bool NthWeekday(int year, int month, int isoWeekday, int n, TDateTime& result) {
+  int first = DayOfWeek(EncodeDate(year, month, 1)) - 1;  // 1 = Sunday -> 0
+  int w = first == 0 ? 7 : first;
+  int day = isoWeekday + 7 * n + (isoWeekday < w ? 7 : 0) - w - 6;
+  return TryEncodeDate(year, month, day, result);
+}
+
+TDateTime LastFriday(int year, int month) {
+  TDateTime result = 0;
+  if (!NthWeekday(year, month, 5, 5, result)) NthWeekday(year, month, 5, 4, result);
+  return result;
+}
+
+TDateTime FirstMonday(int year, int month) {
+  TDateTime result = 0;
+  NthWeekday(year, month, 1, 1, result);
+  return result;
+}
+
+TDateTime MoveBy(TDateTime value, int unit, int amount) {
+  switch (unit) {
+    case 0: return IncSecond(value, amount);
+    case 1: return IncMinute(value, amount);
+    case 2: return IncHour(value, amount);
+    case 3: return IncDay(value, amount);
+    case 4: return IncMonth(value, amount);
+    default: return IncYear(value, amount);
+  }
+}
+
+}  // namespace
+
+TDateTime VariableDate(TVariableType value, TDateTime now) {
+  int year = 0, month = 0, day = 0;
+  DecodeDate(now, year, month, day);
+  switch (value) {
+    case vdCurrentDate: return DateOf(now);
+    case vdCurrentDateTime: return now;
+    case vdJan1stOfThisYear: return EncodeDate(year, 1, 1);
+    case vdDec31stOfThisYear: return EncodeDateTime(year, 12, 31, 23, 59, 59, 999);
+    case vdFirstMondayOfThisYear: return FirstMonday(year, 1);
+    case vdLastFridayOfThisYear: return LastFriday(year, 12);
+    case vdFirstMondayOfThisMonth: return FirstMonday(year, month);
+    case vdLastFridayOfThisMonth: return LastFriday(year, month);
+    default: throw Exception("Unhandled VariableType in TDateTimeDataGenerator.");
+  }
+}
+
+TDateTimeDataGenerator::TDateTimeDataGenerator(TDataType dataType, TFillType fillType, TItemGetMode itemGetMode,
+                                               std::string columnName, IFillableItem* owner)
+    : TCustomDataGenerator(dataType, fillType, itemGetMode, std::move(columnName), owner) {
+  KOR_ASSERT(dataType == dtDateTime, "TDateTimeDataGenerator: not a date-time data type");
+}
+
+void TDateTimeDataGenerator::SetValues(const std::vector<std::string>& values) {
+  ListValues.clear();
+  UniqueValues.clear();
+  if (GetItemGetMode() == igmUnique && GetFillType() == fltValuesFromList) {
+    UniqueValues = values;
+  } else {
+    ListValues.reserve(values.size());
+    for (const std::string& text : values) ListValues.push_back(StrToDateTime(text));
+  }
+  ItemCount = static_cast<int>(values.size());
+}
+
+void TDateTimeDataGenerator::Prepare() {
+  TCustomDataGenerator::Prepare();
+  StampCurrent = ReplaceTime(DateFrom, TimeFrom);
+  FixedStamp = HasDate ? DateFrom : Clock();
+  if (HasTime) FixedStamp = ReplaceTime(FixedStamp, TimeFrom);
+  DateTo = std::trunc(DateTo);
+  StampTo = ReplaceTime(DateTo, TimeTo);
+  StampFrom = ReplaceTime(DateFrom, TimeFrom);
+  switch (GetFillType()) {
+    case fltRandomValues:
+      if (StampFrom > StampTo) std::swap(StampFrom, StampTo);
+      if (DateFrom > DateTo) std::swap(DateFrom, DateTo);
+      if (TimePart(TimeFrom) > TimePart(TimeTo)) std::swap(TimeFrom, TimeTo);
+      // Whole days: truncating a draw then reaches the last day. A combined date and time
+      // keeps its bounds, so that no value lies beyond the upper date-time.
+      if (DateFrom < 0) DateFrom -= 1;
+      if (DateTo > 0) DateTo += 1;
+      break;
+    case fltVariableValue:
+      FixedStamp = VariableDate(VariableValue, Clock());
+      break;
+    case fltIncreasingValues:
+      if (IncStartAtVariable == 1) StampCurrent = VariableDate(VariableValue, Clock());
+      break;
+    case fltBasedOnColumn:
+      for (std::size_t unit = 0; unit < IncMin.size(); ++unit)
+        if (IncMin[unit] > IncMax[unit]) std::swap(IncMin[unit], IncMax[unit]);
+      break;
+    default:
+      break;
+  }
+}
+
+void TDateTimeDataGenerator::Validate() {
+  TCustomDataGenerator::Validate();
+  if (GetFillType() == fltValuesFromList && ItemCount == 0) throw Exception("No values available.");
+}
+
+TDateTime TDateTimeDataGenerator::ListValue() {
+  if (GetItemGetMode() == igmUnique) {
+    std::size_t index = DrawUniqueIndex(UniqueValues.size());
+    TDateTime value = StrToDateTime(UniqueValues[index]);
+    UniqueValues.erase(UniqueValues.begin() + static_cast<std::ptrdiff_t>(index));
+    return value;
+  }
+  int index = NextItemIndex("Used ItemGetMode not implemented.");
+  if (index >= static_cast<int>(ListValues.size())) throw ERangeError();
+  return ListValues[static_cast<std::size_t>(index)];
+}
+
+TDateTime TDateTimeDataGenerator::RandomValue() {
+  TDateTime value = 0;
+  if (HasDate && HasTime && TimeSeparate) {
+    TDateTime date = DateFrom + Rng().RandomFloat() * (DateTo - DateFrom);
+    double from = TimePart(TimeFrom);
+    value = ReplaceTime(date, from + Rng().RandomFloat() * (TimePart(TimeTo) - from));
+  } else if (HasDate && HasTime) {
+    value = StampFrom + Rng().RandomFloat() * std::fabs(StampTo - StampFrom);
+  } else if (HasDate) {
+    value = DateFrom + Rng().RandomFloat() * (DateTo - DateFrom);
+  } else if (HasTime) {
+    double from = TimePart(TimeFrom);
+    value = ReplaceTime(Clock(), from + Rng().RandomFloat() * (TimePart(TimeTo) - from));
+  } else {
+    value = Clock();
+  }
+  if (UseFixedTime) value = ReplaceTime(value, TimeFrom);
+  return value;
+}
+
+TVariant TDateTimeDataGenerator::BasedOnValue() {
+  TVariant source = Row ? Row->GetColumnValue(BasedOnIndex) : TVariant();
+  TDateTime value = 0;
+  if (auto* date = std::get_if<TVarDateTime>(&source)) value = date->Value;
+  else if (auto* text = std::get_if<std::string>(&source))
+    value = StrToDateTime(*text, FormatSettings ? *FormatSettings : DefaultFormatSettings());
+  else if (auto* number = std::get_if<double>(&source)) value = *number;
+  else return {};
+  for (std::size_t unit = 0; unit < IncMax.size(); ++unit) {
+    if (IncMax[unit] == 0) continue;
+    auto span = static_cast<std::uint32_t>(std::int64_t{IncMax[unit]} - IncMin[unit]);
+    value = MoveBy(value, static_cast<int>(unit), IncMin[unit] + static_cast<int>(Rng().Random(span)));
+  }
+  return AsText(value);
+}
+
+TVariant TDateTimeDataGenerator::AsText(TDateTime value) const {
+  char text[32];
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
+  if (!HasTime) {
+    // The day the value lies in, never the next one by rounding.
+    DecodeDate(std::trunc(value), year, month, day);
+    std::snprintf(text, sizeof text, "%04d/%02d/%02d", year, month, day);
+  } else {
+    DecodeDateTime(value, year, month, day, hour, minute, second, msec);
+    if (HasDate)
+      std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d.%03d", year, month, day, hour, minute, second,
+                    msec);
+    else
+      std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", hour, minute, second, msec);
+  }
+  return std::string(text);
+}
+
+TVariant TDateTimeDataGenerator::GetValue() {
+  switch (GetFillType()) {
+    case fltFixedValue:
+    case fltVariableValue:
+      return AsText(FixedStamp);
+    case fltValuesFromList:
+      return AsText(ListValue());
+    case fltRandomValues:
+      return AsText(RandomValue());
+    case fltIncreasingValues: {
+      TDateTime value = StampCurrent;
+      for (std::size_t unit = 0; unit < IncMin.size(); ++unit)
+        if (IncMin[unit] != 0) StampCurrent = MoveBy(StampCurrent, static_cast<int>(unit), IncMin[unit]);
+      return AsText(value);
+    }
+    case fltValueFromLookup: {
+      TVariant value = LookupValue("Used ItemGetMode not implemented.");
+      if (auto* date = std::get_if<TVarDateTime>(&value)) return AsText(date->Value);
+      return value;
+    }
+    case fltBasedOnColumn:
+      return BasedOnValue();
+    default:
+      FillTypeNotSupported();
+  }
+}
+
+}  // namespace kor

@@ -1,0 +1,64 @@
+#pragma once
+// Date and time values. They leave the generator as text in the run's fixed forms:
+// "YYYY/MM/DD", "YYYY/MM/DD HH:NN:SS.ZZZ" or "HH:NN:SS.ZZZ" by the parts the field has.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "filler/generation/korDataGen.h"
+#include "foundation/korDateTime.h"
+
+namespace kor {
+
+// The date of a variable value as seen at the moment now.
+TDateTime VariableDate(TVariableType value, TDateTime now);
+
+// Seconds, minutes, hours, days, months, years.
+using TDateSteps = std::array<int, 6>;
+
+class TDateTimeDataGenerator : public TCustomDataGenerator {
+public:
+  TDateTimeDataGenerator(TDataType dataType, TFillType fillType, TItemGetMode itemGetMode, std::string columnName,
+                         IFillableItem* owner);
+  std::string ClassName() const override { return "TDateTimeDataGenerator"; }
+
+  void SetValues(const std::vector<std::string>& values) override;
+  void Prepare() override;
+  void ClearValues() override { ListValues.clear(); }
+  void Validate() override;
+  TVariant GetValue() override;
+
+  TDateTime DateFrom = 0;
+  TDateTime DateTo = 0;
+  TDateTime TimeFrom = 0;
+  TDateTime TimeTo = 0;
+  // Steps of increasing values; lower bounds of based-on values.
+  TDateSteps IncMin{};
+  // Upper bounds of based-on values.
+  TDateSteps IncMax{};
+  bool HasDate = true;
+  bool HasTime = true;
+  bool TimeSeparate = false;
+  bool UseFixedTime = false;
+  TVariableType VariableValue = vdCurrentDate;
+  std::uint8_t IncStartAtVariable = 0;
+  // The clock the variable dates and the random values start from; tests fix it.
+  TDateTime (*Clock)() = &Now;
+
+private:
+  TDateTime ListValue();
+  TDateTime RandomValue();
+  TVariant BasedOnValue();
+  TVariant AsText(TDateTime value) const;
+
+  TDateTime StampFrom = 0;
+  TDateTime StampTo = 0;
+  TDateTime FixedStamp = 0;
+  TDateTime StampCurrent = 0;
+  std::vector<TDateTime> ListValues;
+  std::vector<std::string> UniqueValues;
+};
+
+}  // namespace kor

@@ -1,0 +1,54 @@
+#pragma once
+// Integer, number and boolean values.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "filler/generation/korDataGen.h"
+
+namespace kor {
+
+class TNumericDataGenerator : public TCustomDataGenerator {
+public:
+  TNumericDataGenerator(TDataType dataType, TFillType fillType, TItemGetMode itemGetMode, std::string columnName,
+                        IFillableItem* owner);
+  std::string ClassName() const override { return "TNumericDataGenerator"; }
+
+  void SetValues(const std::vector<std::string>& values) override;
+  void Prepare() override;
+  void ClearValues() override { ListValues.clear(); }
+  void Validate() override;
+  TVariant GetValue() override;
+  void MasterHasAdvanced() override;
+
+  // Lower bound, fixed value, or start of increasing values.
+  long double FloatFrom = 0;
+  // Upper bound, or step of increasing values.
+  long double FloatTo = 0;
+  long double FloatRoundTo = 0;
+  std::int64_t IntFrom = 0;
+  std::int64_t IntTo = 0;
+  std::int64_t IntRoundTo = 0;
+  bool FixedBoolean = false;
+  bool TruncateFloat = false;
+  // Used by the statement text, not here.
+  std::string SequenceName;
+
+private:
+  TVariant ParseListText(const std::string& text) const;
+  TVariant ListValue();
+  TVariant IntegerValue();
+  TVariant NumberValue();
+  TVariant BooleanValue();
+
+  long double FloatCurrent = 0;
+  std::int64_t IntCurrent = 0;
+  // The random bounds as given, before they are widened.
+  std::int64_t intLow_ = 0;
+  std::int64_t intHigh_ = 0;
+  std::vector<TVariant> ListValues;
+  std::vector<std::string> UniqueValues;
+};
+
+}  // namespace kor

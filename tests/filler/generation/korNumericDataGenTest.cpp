@@ -1,0 +1,190 @@
+#include "filler/generation/korNumericDataGen.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "foundation/korRandom.h"
+#include "korGenerationTestSupport.h"
+
+namespace kor {
+namespace {
+
+using test::MessageOf;
+using test::Text;
+
+std::unique_ptr<TNumericDataGenerator> Numbers(TDataType type, TFillType fillType, TItemGetMode mode = igmRandom) {
+  return std::make_unique<TNumericDataGenerator>(type, fillType, mode, "N", nullptr);
+}
+
+// How often each value came out of count draws.
+std::map<std::string, int> Histogram(TNumericDataGenerator& generator, int count) {
+  std::map<std::string, int> seen;
+  for (int i = 0; i < count; ++i) ++seen[Text(generator.GetValue())];
+  return seen;
+}
+
+std::set<std::string> Keys(const std::map<std::string, int>& histogram) {
+  std::set<std::string> keys;
+  for (const auto& [key, count] : histogram) keys.insert(key);
+  return keys;
+}
+
+TEST(NumericDataGenerator, RandomIntegersCoverTheirBoundsOnly) {
+  struct Case {
+    std::int64_t from, to, roundTo;
+    std::set<std::string> values;
+  };
+  const Case cases[] = {
+      {1, 10, 0, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+      {10, 1, 0, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},  // bounds swapped
+      {-5, 5, 0, {"-5", "-4", "-3", "-2", "-1", "0", "1", "2", "3", "4", "5"}},
+      {-10, -8, 0, {"-10", "-9", "-8"}},
+      {0, 100, 5, {"0",  "5",  "10", "15", "20", "25", "30", "35", "40", "45", "50",
+                   "55", "60", "65", "70", "75", "80", "85", "90", "95", "100"}},
+  };
+  Rng().SetSeed(42);
+  for (const Case& c : cases) {
+    auto generator = Numbers(dtInteger, fltRandomValues);
+    generator->IntFrom = c.from;
+    generator->IntTo = c.to;
+    generator->IntRoundTo = c.roundTo;
+    generator->Prepare();
+    EXPECT_EQ(Keys(Histogram(*generator, 10000)), c.values) << c.from << ".." << c.to;
+  }
+}
+
+TEST(NumericDataGenerator, ZeroIsTwiceAsLikelyWhenTheRangeSpansIt) {
+  Rng().SetSeed(7);
+  auto generator = Numbers(dtInteger, fltRandomValues);
+  generator->IntFrom = -5;
+  generator->IntTo = 5;
+  generator->Prepare();
+  std::map<std::string, int> seen = Histogram(*generator, 30000);
+  double ratio = static_cast<double>(seen["0"]) / seen["3"];
+  EXPECT_GT(ratio, 1.8);
+  EXPECT_LT(ratio, 2.2);
+}
+
+TEST(NumericDataGenerator, ADrawOnTheWidenedLowerBoundStaysInRange) {
+  // The next seed of this one is 0: the float draw is exactly 0.
+  Rng().SetSeed(649090867);
+  auto generator = Numbers(dtInteger, fltRandomValues);
+  generator->IntFrom = -5;
+  generator->IntTo = 5;
+  generator->Prepare();
+  EXPECT_EQ(Text(generator->GetValue()), "-5");
+}
+
+TEST(NumericDataGenerator, RandomNumbersAreWidenedByOneHundredth) {
+  struct Case {
+    long double from, to, roundTo;
+    double low, high;  // expected range: low <= v < high
+  };
+  const Case cases[] = {{1.0L, 2.0L, 0, 1.0, 2.01}, {-1.0L, 1.0L, 0, -1.01, 1.01}};
+  Rng().SetSeed(11);
+  for (const Case& c : cases) {
+    auto generator = Numbers(dtNumber, fltRandomValues);
+    generator->FloatFrom = c.from;
+    generator->FloatTo = c.to;
+    generator->Prepare();
+    double lowest = 1e9, highest = -1e9;
+    for (int i = 0; i < 20000; ++i) {
+      double v = std::get<double>(generator->GetValue());
+      lowest = std::min(lowest, v);
+      highest = std::max(highest, v);
+    }
+    EXPECT_GE(lowest, c.low);
+    EXPECT_LT(lowest, c.low + 0.001);
+    EXPECT_LT(highest, c.high);
+    EXPECT_GT(highest, c.high - 0.001);
+  }
+
+  auto rounded = Numbers(dtNumber, fltRandomValues);
+  rounded->FloatFrom = 1;
+  rounded->FloatTo = 2;
+  rounded->FloatRoundTo = 0.5L;
+  rounded->Prepare();
+  EXPECT_EQ(Keys(Histogram(*rounded, 5000)), (std::set<std::string>{"1", "1.5", "2"}));
+
+  auto truncated = Numbers(dtNumber, fltRandomValues);
+  truncated->FloatFrom = 1;
+  truncated->FloatTo = 3;
+  truncated->TruncateFloat = true;
+  truncated->Prepare();
+  EXPECT_EQ(Keys(Histogram(*truncated, 5000)), (std::set<std::string>{"1", "2", "3"}));
+}
+
+TEST(NumericDataGenerator, IncreasingValuesAndTheirResetPerMaster) {
+  auto integers = Numbers(dtInteger, fltIncreasingValues);
+  integers->IntFrom = 10;
+  integers->IntTo = -3;
+  integers->Prepare();
+  std::vector<std::string> values;
+  for (int i = 0; i < 5; ++i) values.push_back(Text(integers->GetValue()));
+  EXPECT_EQ(values, (std::vector<std::string>{"10", "7", "4", "1", "-2"}));
+  integers->ResetForEachMaster = true;
+  integers->MasterHasAdvanced();
+  EXPECT_EQ(Text(integers->GetValue()), "10");
+
+  auto numbers = Numbers(dtNumber, fltIncreasingValues);
+  numbers->FloatFrom = 0.5L;
+  numbers->FloatTo = 0.25L;
+  numbers->Prepare();
+  EXPECT_EQ(Text(numbers->GetValue()), "0.5");
+  EXPECT_EQ(Text(numbers->GetValue()), "0.75");
+}
+
+TEST(NumericDataGenerator, ListTextsByDataType) {
+  struct Case {
+    TDataType type;
+    TItemGetMode mode;
+    std::vector<std::string> list;
+    std::vector<std::string> expected;  // sequential order; unique mode compares as sets
+  };
+  const Case cases[] = {
+      {dtInteger, igmSequential, {"5", "null", "-7"}, {"5", "NULL", "-7"}},
+      {dtInteger, igmUnique, {"5", "NULL", "-7"}, {"-7", "5", "NULL"}},
+      {dtNumber, igmSequential, {"1.25", "NULL"}, {"1.25", "NULL"}},
+      {dtBoolean, igmSequential, {"True", "false", "0", "2"}, {"True", "False", "False", "True"}},
+  };
+  Rng().SetSeed(1);
+  for (const Case& c : cases) {
+    auto generator = Numbers(c.type, fltValuesFromList, c.mode);
+    generator->SetValues(c.list);
+    generator->Prepare();
+    std::vector<std::string> values;
+    for (std::size_t i = 0; i < c.expected.size(); ++i) values.push_back(Text(generator->GetValue()));
+    if (c.mode == igmUnique) std::sort(values.begin(), values.end());
+    EXPECT_EQ(values, c.expected) << int(c.type);
+    EXPECT_EQ(MessageOf([&] { generator->GetValue(); }), "No more values available, list exhausted.");
+  }
+  auto broken = Numbers(dtInteger, fltValuesFromList, igmSequential);
+  EXPECT_EQ(MessageOf([&] { broken->SetValues({"12", "twelve"}); }), "'twelve' is not a valid integer value");
+}
+
+TEST(NumericDataGenerator, MessagesAndBooleans) {
+  auto empty = Numbers(dtNumber, fltReferentialLink);
+  empty->Prepare();
+  EXPECT_EQ(MessageOf([&] { empty->Validate(); }),
+            "No values available for \"from list\" or \"referential\" filling type.");
+  auto sequence = Numbers(dtInteger, fltLinkToSequence);
+  EXPECT_EQ(MessageOf([&] { sequence->GetValue(); }), "Fill type not supported in TNumericDataGenerator");
+  auto lookupMode = Numbers(dtInteger, fltValueFromLookup, igmUnique);
+  test::TStubLookup lookup("L", {{TVariant(std::int64_t{1})}}, {"A=1"});
+  lookupMode->SetLookup(&lookup);
+  EXPECT_EQ(MessageOf([&] { lookupMode->GetValue(); }), "Used ItemGetMode not implemented.");
+
+  Rng().SetSeed(2);
+  auto coin = Numbers(dtBoolean, fltRandomValues);
+  coin->Prepare();
+  std::map<std::string, int> seen = Histogram(*coin, 2000);
+  EXPECT_EQ(Keys(seen), (std::set<std::string>{"False", "True"}));
+  auto fixed = Numbers(dtBoolean, fltFixedValue);
+  fixed->FixedBoolean = true;
+  EXPECT_EQ(Text(fixed->GetValue()), "True");
+}
+
+}  // namespace
+}  // namespace kor
