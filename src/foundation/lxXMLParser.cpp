@@ -328,6 +328,7 @@ void TlxXMLFile::Parse() {
   };
   auto open = [&] {
     current = &current->AddNode(accumulator);
+    current->SourceLine = static_cast<int>(tagLine);
     elementCreated = true;
     openLines.push_back(tagLine);
   };

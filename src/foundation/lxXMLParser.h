@@ -65,6 +65,8 @@ public:
   bool HasCDATA = false;
   // 0: the level follows from the parents.
   int FixedLevel = 0;
+  // The line its start tag began on when it was read from text (from 1); 0 when built.
+  int SourceLine = 0;
 
   TlxXMLNode* Parent() const { return parent_; }
 

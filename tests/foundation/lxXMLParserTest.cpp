@@ -205,6 +205,10 @@ TEST(XMLDocument, TagForms) {
   ASSERT_EQ(c.AttributeCount(), 3u);
   EXPECT_EQ(c.Attributes(0).Value, "&");
   EXPECT_EQ(c.Attributes(2).Name, "Z");
+  // Readers of documents name the line an element's start tag began on.
+  EXPECT_EQ(document.Nodes(1).SourceLine, 2);
+  EXPECT_EQ(c.SourceLine, 3);
+  EXPECT_EQ(document.AddNode("D").SourceLine, 0);
 }
 
 TEST(XMLDocument, HashLinesAndTheDeclaration) {
