@@ -431,13 +431,17 @@ void TTextDataGenerator::MakeRandomText() {
 TVariant TTextDataGenerator::GetValue() {
   switch (GetFillType()) {
     case fltFixedValue:
+      if (CaseConversion == ccNone) return FixedText;
       Buffer = FixedText;
       break;
     case fltFromFile:
     case fltValuesFromList:
-    case fltReferentialLink:
-      if (const std::string& value = ItemValue(); &value != &Buffer) Buffer = value;
+    case fltReferentialLink: {
+      const std::string& value = ItemValue();
+      if (CaseConversion == ccNone) return value;
+      if (&value != &Buffer) Buffer = value;
       break;
+    }
     case fltRandomValues:
       MakeRandomText();
       break;
@@ -446,7 +450,7 @@ TVariant TTextDataGenerator::GetValue() {
       IncCurrent = static_cast<int>(static_cast<unsigned>(IncCurrent) + static_cast<unsigned>(IncStep));
       break;
     case fltValueFromMaster:
-      Buffer = std::get<std::string>(MasterValue());
+      Buffer = VariantToText(MasterValue(), FormatSettings);
       break;
     case fltValueFromLookup:
     case fltStoredRoutine:

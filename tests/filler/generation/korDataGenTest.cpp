@@ -313,6 +313,12 @@ TEST(TextDataGenerator, LookupAndMasterValues) {
   master->SetMasterLookup(&lookup);
   master->Prepare();
   EXPECT_EQ(Text(master->GetValue()), "y1");
+  test::TStubLookup numbers("M", {{TVariant(std::int64_t{7})}}, {"ID=1"});
+  numbers.RowPointer = 0;
+  master->SetMasterLookup(&numbers);
+  master->MasterColumn = "ID";
+  master->Prepare();
+  EXPECT_EQ(master->GetValue(), TVariant("7"));  // master values of a text column are text
 }
 
 TEST(TextDataGenerator, StoredRoutineValues) {

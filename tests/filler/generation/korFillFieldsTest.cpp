@@ -72,6 +72,8 @@ TEST(FillFields, SettingsMessages) {
        "\"Value From Lookup\": lookup \"TOWNS\" not defined for column/parameter \"C\""},
       {"lookup column missing", lookupSetUp("cities", "SIZE"),
        "\"Value From Lookup\": lookup column \"SIZE\" cannot be found in lookup \"cities\"."},
+      {"based on other", [](Fixture&, TCustomFillField& field) { field.SetFillType(fltBasedOnColumn); },
+       "\"Value Based On Other Column\": no column selected for column/parameter \"C\""},
       {"based on none", [](Fixture&, TCustomFillField& field) { field.SetFillType(fltBasedOnBinaryColumn); },
        "\"Value Based On Binary Column\": no column selected for column/parameter \"C\""},
       {"based on case", [](Fixture&, TCustomFillField& field) {
