@@ -240,7 +240,7 @@ void TZPL_Column::SetDomainName(const std::string& name) {
       if (auto* domain = dynamic_cast<TZPL_Domain*>(domain_)) {
         CopyTypeFrom(*domain);
         // The bounds come with the column's own rows.
-        bounds_.clear();
+        ClearArrayBounds();
       }
     }
   }

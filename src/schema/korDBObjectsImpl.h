@@ -131,8 +131,6 @@ public:
   void SetCollation(const std::string& name, std::int32_t id) override;
   const std::vector<TZPL_ArrayBounds>& GetArrayBounds() const override { return bounds_; }
   void AddArrayBounds(std::int32_t lower, std::int32_t upper) override;
-  // The stored size as it was set, whatever the type.
-  std::string GetStoredSize() const { return size_; }
 
 protected:
   void AssignFields(const TZPL_BaseSimpleObject& source) override;
@@ -140,7 +138,7 @@ protected:
   void CopyTypeFrom(const TZPL_FieldDef& source);
   // A stored declared precision counts for loaded objects of dialect-3 InterBase databases.
   bool StoredPrecisionCounts() const;
-  std::vector<TZPL_ArrayBounds> bounds_;
+  void ClearArrayBounds() { bounds_.clear(); }
 
 private:
   TZPL_DataType dataType_ = zdtUnknown;
@@ -153,6 +151,7 @@ private:
   std::int32_t characterSetID_ = 0;
   std::string collationName_;
   std::int32_t collationID_ = 0;
+  std::vector<TZPL_ArrayBounds> bounds_;
 };
 
 class TZPL_Domain : public TZPL_FieldDef, public virtual IZPL_Domain {
@@ -679,7 +678,7 @@ protected:
   TZPL_Transaction& MetadataTransaction();
   void SetLoading(bool loading) { loading_ = loading; }
   TZPL_InterfaceList& List(TZPL_SchemaList list);
-  // The list of an object's kind, or nullptr.
+  // The list of an object's kind; raises "<operation> not implemented for this object type."
   TZPL_SchemaList ListOfObject(const IZPL_BaseInterface& object, const char* operation);
 
 private:

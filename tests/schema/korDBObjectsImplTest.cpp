@@ -112,6 +112,19 @@ TEST(BaseObject, QuotesNewLowerCaseNamesAndValidates) {
   EXPECT_EQ(table.Validate()[0].Kind, 2);
 }
 
+TEST(BaseObject, KeepsAGUIDOnceMade) {
+  TZPL_Index index;
+  EXPECT_EQ(index.GetGUIDString(), "");
+  index.EnsureGUID();
+  std::string guid = index.GetGUIDString();
+  EXPECT_EQ(guid.size(), 38u);
+  index.EnsureGUID();
+  EXPECT_EQ(index.GetGUIDString(), guid);
+  index.SetGUIDString("{0123ABCD-0000-1111-2222-333344445555}");
+  EXPECT_EQ(index.GetGUIDString(), "{0123ABCD-0000-1111-2222-333344445555}");
+  EXPECT_THROW(index.SetGUIDString("no guid"), EConvertError);
+}
+
 // A family whose loaders make objects from names, and count what they were asked for.
 class TFakeSchema : public TZPL_Schema {
 public:
