@@ -369,9 +369,6 @@ void TTextFillField::PrepareInsert() {
       if (StringFillType == sftMacro) generator.FixedText = Macro;
       HandRandomSources(generator, StringFillType);
       break;
-    case fltReferentialLink:
-      if (Values.empty()) throw Exception(Format("\"Referential\": no values found for column \"%s\"", GetName()));
-      break;
     case fltIncreasingValues:
       generator.IncStart = CheckedInt32(IncStart);
       generator.IncStep = CheckedInt32(IncStep);
