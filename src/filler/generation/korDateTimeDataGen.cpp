@@ -55,10 +55,12 @@ TDateTime MoveBy(TDateTime value, int unit, int amount) {
 }  // namespace
 
 TDateTime VariableDate(TVariableType value, TDateTime now) {
+  // The day now lies in, never the next one by rounding.
+  TDateTime today = std::trunc(now);
   int year = 0, month = 0, day = 0;
-  DecodeDate(now, year, month, day);
+  DecodeDate(today, year, month, day);
   switch (value) {
-    case vdCurrentDate: return DateOf(now);
+    case vdCurrentDate: return today;
     case vdCurrentDateTime: return now;
     case vdJan1stOfThisYear: return EncodeDate(year, 1, 1);
     case vdDec31stOfThisYear: return EncodeDateTime(year, 12, 31, 23, 59, 59, 999);
