@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "filler/generation/korFillFields.h"
 #include "foundation/korRandom.h"
 #include "korSpineTestSupport.h"
 
@@ -165,6 +166,33 @@ TEST_F(DataWriterTest, NotSameColumnGetsAtMostFiveExtraDraws) {
   writer.WriteRow();
   EXPECT_EQ(Field(item, 0).TestGenerator()->Draws, 6);
   EXPECT_EQ(writer.WrittenRows.back()[0], TVariant(std::int64_t{5}));
+}
+
+TEST_F(DataWriterTest, RealFieldsMakeARowWithReadersOfTheRowLast) {
+  RegisterFillFieldClasses();  // the item's fields are the real classes, not the stand-ins
+  auto& item = AddCommand("CMD", {{"LABEL", dtText}, {"ID", dtInteger}, {"COPY", dtText}, {"DAY", dtDateTime}});
+  TFillFieldList& fields = item.GetFields();
+  auto& label = dynamic_cast<TTextFillField&>(*fields[0]);
+  label.SetFillType(fltRandomValues);
+  label.StringFillType = sftMacro;
+  label.Macro = "[#]{C:2}";
+  auto& id = dynamic_cast<TIntegerFillField&>(*fields[1]);
+  id.SetFillType(fltIncreasingValues);
+  id.RandomFrom = 1;
+  id.FixedValue = 1;
+  fields[2]->SetFillType(fltCopyColumn);
+  fields[2]->CopyColumn = "LABEL";
+  auto& day = dynamic_cast<TDateFillField&>(*fields[3]);
+  day.SetFillType(fltIncreasingValues);
+  day.DateFrom = EncodeDate(2013, 1, 31);
+  day.TimeFrom = 0;
+  day.Inc[4] = 1;  // one calendar month per row
+  TRecordingWriter& writer = PrepareFor(item);
+  EXPECT_TRUE(writer.HasDeferredColumns);
+  writer.WriteRow();
+  writer.WriteRow();
+  EXPECT_EQ(writer.WrittenRows[0], (std::vector<TVariant>{"#1", std::int64_t{1}, "#1", "2013/01/31 00:00:00.000"}));
+  EXPECT_EQ(writer.WrittenRows[1], (std::vector<TVariant>{"#2", std::int64_t{2}, "#2", "2013/02/28 00:00:00.000"}));
 }
 
 TEST(DataWriterFieldTypes, CanonicalFieldTypes) {
