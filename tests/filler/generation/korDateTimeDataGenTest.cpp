@@ -60,8 +60,9 @@ TEST(DateTimeDataGenerator, RandomDateTimesStayWithinTheirBounds) {
     EXPECT_TRUE(seen.begin()->starts_with(c.lowest)) << *seen.begin();
     EXPECT_TRUE(seen.rbegin()->starts_with(c.highest)) << *seen.rbegin();
     EXPECT_LE(*seen.rbegin(), "2013/01/03 17:00:00.000");
-    if (c.separate)  // every day gets times of the whole time range
+    if (c.separate) {  // every day gets times of the whole time range
       for (const std::string& value : seen) EXPECT_TRUE(value.substr(11) >= "08" && value.substr(11) < "17") << value;
+    }
   }
 }
 
