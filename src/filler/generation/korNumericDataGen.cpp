@@ -106,9 +106,14 @@ TVariant TNumericDataGenerator::IntegerValue() {
     case fltReferentialLink:
       return ListValue();
     case fltRandomValues: {
-      long double r = Rng().RandomFloat();
-      long double span = static_cast<long double>(IntTo) - static_cast<long double>(IntFrom);
-      long double drawn = std::trunc(r * span + static_cast<long double>(IntFrom));
+      // trunc(r * span + IntFrom) with r = k / 2^32, computed exactly, so that a seeded run
+      // gives the same integers on every machine.
+      using int128 = __int128;
+      const int128 k = static_cast<std::uint32_t>(Rng().RandomFloat() * 4294967296.0);  // one float draw
+      const int128 scaled = k * (int128{IntTo} - IntFrom);
+      const int128 fraction = scaled & 0xFFFFFFFF;
+      int128 drawn = int128{IntFrom} + (scaled >> 32);
+      if (fraction != 0 && (int128{IntFrom} << 32) + scaled < 0) drawn += 1;  // toward zero
       // A draw exactly on the widened lower bound would fall outside the range.
       std::int64_t v = drawn <= intLow_ ? intLow_ : drawn >= intHigh_ ? intHigh_ : static_cast<std::int64_t>(drawn);
       if (IntRoundTo != 0)
