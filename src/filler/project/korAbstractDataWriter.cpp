@@ -126,7 +126,9 @@ bool TAbstractDataWriter::IsDeferred(int column) const {
          generator->HasColumnReference();
 }
 
-void TAbstractDataWriter::ComputeColumn(int step, int column, const std::function<void()>& compute) {
+// A template, so that the per-column steps of a row allocate nothing.
+template <class Compute>
+void TAbstractDataWriter::ComputeColumn(int step, int column, Compute compute) {
   try {
     compute();
   } catch (const EDataGeneratorAbort&) {

@@ -20,7 +20,7 @@
 namespace kor {
 
 class TFillStructureEngine;
-class TkorDBRegistration;
+class TCustomDBRegistration;
 class TkorFillable;
 class TkorFillProject;
 class TCustomFillField;
@@ -44,7 +44,7 @@ public:
   TVariant GetColumnValue(int fieldIndex) override;
   const TBLOBItem* GetColumnBLOB(int fieldIndex) override { return nullptr; }
 
-  virtual void AddTargetDatabase(TkorDBRegistration* registration) {}
+  virtual void AddTargetDatabase(const TCustomDBRegistration& registration) {}
   virtual void ClearTargetDatabases() {}
   virtual void StartTransaction() = 0;
   virtual void Commit() = 0;
@@ -110,7 +110,8 @@ protected:
 
 private:
   bool IsDeferred(int column) const;
-  void ComputeColumn(int step, int column, const std::function<void()>& compute);
+  template <class Compute>
+  void ComputeColumn(int step, int column, Compute compute);
   void TakeGeneratedValue(int column);
 
   std::vector<TCustomDataGenerator*> ColumnGenerators;

@@ -1,0 +1,91 @@
+#pragma once
+// The database writer: the rows of table, stored-procedure and free SQL items go into the
+// target database through one prepared command per target, and every row the target accepts
+// goes into each extra target database as well. It also empties tables and runs the items'
+// before and after SQL.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "db/korDBAccess.h"
+#include "filler/project/korAbstractDataWriter.h"
+
+namespace kor {
+
+class TCustomDBRegistration;
+
+// One database the writer writes to.
+class TTargetDB {
+public:
+  // Without a connection the target makes one of its own from the registration (not yet
+  // connected).
+  TTargetDB(const TCustomDBRegistration* registration, TZPL_Connection* connection);
+  // Commits what is still open, ignoring errors; an own connection is closed.
+  ~TTargetDB();
+  TTargetDB(const TTargetDB&) = delete;
+  TTargetDB& operator=(const TTargetDB&) = delete;
+
+  // Format(" for database "%s"", alias) for a target with its own connection, else empty.
+  std::string DatabaseSuffix() const;
+
+  const TCustomDBRegistration* Registration;
+  TZPL_Connection* Connection;
+  bool OwnsConnection;
+  std::unique_ptr<TZPL_Transaction> Transaction;
+  // Made by PrepareItem, freed by UnprepareItem.
+  std::unique_ptr<TZPL_ExecutableCommand> Command;
+  // Runs the delete statements and the event SQL in Transaction.
+  std::unique_ptr<TZPL_Statement> AuxStatement;
+
+private:
+  std::unique_ptr<TZPL_Connection> ownConnection_;
+};
+
+class TDatabaseDataWriter : public TAbstractDataWriter {
+public:
+  // The main target: the project's registration (may be nullptr) and its open connection.
+  TDatabaseDataWriter(const TCustomDBRegistration* registration, TZPL_Connection* connection);
+  ~TDatabaseDataWriter() override;
+
+  const TBLOBItem* GetColumnBLOB(int fieldIndex) override;
+  // An extra target that cannot be opened is left out of the run; the registration must
+  // outlive the run.
+  void AddTargetDatabase(const TCustomDBRegistration& registration) override;
+  void ClearTargetDatabases() override { extraTargets_.clear(); }
+  void StartTransaction() override;
+  void Commit() override;
+  void PrepareItem(TkorFillable& item) override;
+  void UnprepareItem(TkorFillable* item) override;
+  void EmptyTargetTable(TkorFillable& item) override;
+  void ExecuteEvent(TkorFillable& item, TEventMoment moment) override;
+  void WriteRow() override;
+
+  TTargetDB& MainTarget() const { return *mainTarget_; }
+  const std::vector<std::unique_ptr<TTargetDB>>& ExtraTargets() const { return extraTargets_; }
+
+protected:
+  // NULL, or an empty text from a generator other than a text generator, is NULL; otherwise the
+  // value in the kind its column binds as.
+  TVariant ConvertColumnValue(int column, TVariant value) override;
+  void DrawBLOBColumn(int column) override;
+
+private:
+  template <class Action>
+  void ForEachTarget(Action action);
+  void PrepareTarget(TTargetDB& target, TkorFillable& item);
+  void CreateParamMap(TkorFillable& item);
+  // The current row's values onto the command's parameters.
+  void BindRow(TZPL_ExecutableCommand& command);
+
+  std::unique_ptr<TTargetDB> mainTarget_;
+  std::vector<std::unique_ptr<TTargetDB>> extraTargets_;
+  TkorFillable* CurrentItem = nullptr;
+  // Per writer column of the current item.
+  std::vector<bool> columnTextGenerator_;
+  std::vector<bool> columnTextBLOB_;
+  // The bytes of a binary BLOB column in the current row; the generator's.
+  std::vector<const std::string*> blobBytes_;
+};
+
+}  // namespace kor
