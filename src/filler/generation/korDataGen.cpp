@@ -152,9 +152,13 @@ int TCustomDataGenerator::NextItemIndex(const char* otherModeMessage) {
   }
 }
 
-std::size_t TCustomDataGenerator::DrawUniqueIndex(std::size_t left) {
-  if (left == 0) throw EDataListExhausted();
-  return Rng().Random(static_cast<std::uint32_t>(left));
+std::string TCustomDataGenerator::TakeUniqueItem(std::vector<std::string>& left) {
+  if (left.empty()) throw EDataListExhausted();
+  std::size_t index = Rng().Random(static_cast<std::uint32_t>(left.size()));
+  std::string item = std::move(left[index]);
+  if (index + 1 != left.size()) left[index] = std::move(left.back());
+  left.pop_back();
+  return item;
 }
 
 TVariant TCustomDataGenerator::LookupValue(const char* otherModeMessage) {
@@ -376,9 +380,7 @@ void TTextDataGenerator::Validate() {
 
 const std::string& TTextDataGenerator::ItemValue() {
   if (GetItemGetMode() == igmUnique) {
-    std::size_t index = DrawUniqueIndex(UniqueItems.size());
-    Buffer = std::move(UniqueItems[index]);
-    UniqueItems.erase(UniqueItems.begin() + static_cast<std::ptrdiff_t>(index));
+    Buffer = TakeUniqueItem(UniqueItems);
     return Buffer;
   }
   int index = NextItemIndex("Used ItemGetMode not implemented (1).");

@@ -116,8 +116,9 @@ public:
 protected:
   // Random and sequential picks from a source of ItemCount items; unique mode is the caller's.
   int NextItemIndex(const char* otherModeMessage);
-  // A random pick among the items left in unique mode.
-  static std::size_t DrawUniqueIndex(std::size_t left);
+  // A random one of the items left in unique mode, taken out of them; the last item takes
+  // its place, so that a pick costs the same however many are left.
+  static std::string TakeUniqueItem(std::vector<std::string>& left);
   // The lookup rules: a row of the generator's own choosing, or the lookup's current row.
   TVariant LookupValue(const char* otherModeMessage);
   // The current master row's value: the dataset's column as the data type reads it, or the

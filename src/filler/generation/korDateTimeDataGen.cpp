@@ -130,10 +130,7 @@ void TDateTimeDataGenerator::Validate() {
 
 TDateTime TDateTimeDataGenerator::ListValue() {
   if (GetItemGetMode() == igmUnique) {
-    std::size_t index = DrawUniqueIndex(UniqueValues.size());
-    TDateTime value = StrToDateTime(UniqueValues[index]);
-    UniqueValues.erase(UniqueValues.begin() + static_cast<std::ptrdiff_t>(index));
-    return value;
+    return StrToDateTime(TakeUniqueItem(UniqueValues));
   }
   int index = NextItemIndex("Used ItemGetMode not implemented.");
   if (index >= static_cast<int>(ListValues.size())) throw ERangeError();

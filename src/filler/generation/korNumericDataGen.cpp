@@ -73,10 +73,7 @@ void TNumericDataGenerator::Validate() {
 
 TVariant TNumericDataGenerator::ListValue() {
   if (GetItemGetMode() == igmUnique) {
-    std::size_t index = DrawUniqueIndex(UniqueValues.size());
-    TVariant value = ParseListText(UniqueValues[index]);
-    UniqueValues.erase(UniqueValues.begin() + static_cast<std::ptrdiff_t>(index));
-    return value;
+    return ParseListText(TakeUniqueItem(UniqueValues));
   }
   int index = NextItemIndex("Used ItemGetMode not implemented.");
   if (index >= static_cast<int>(ListValues.size())) throw ERangeError();
