@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "filler/generation/korFillFields.h"
 #include "foundation/korRandom.h"
 #include "korSpineTestSupport.h"
 
@@ -114,10 +115,14 @@ TEST_F(FillableTest, EachRowSeesItsMasterTableRow) {
   ExecuteOnDatabase({"recreate table \"orders\" (ID integer, TOTAL integer)",
                      "insert into \"orders\" values (1, 10)", "insert into \"orders\" values (2, 20)",
                      "insert into \"orders\" values (3, 30)"});
-  auto& item = AddCommand("LINES", {{"TOTAL", dtInteger}});
-  TTestFillField& field = Field(item, 0);
+  RegisterFillFieldClasses();  // the real fields read the master row
+  auto& item = AddCommand("LINES", {{"TOTAL", dtInteger}, {"LABEL", dtText}});
+  TCustomFillField& field = *item.GetFields()[0];
   field.SetFillType(fltValueFromMaster);
   field.RefColumn = "TOTAL";
+  TCustomFillField& label = *item.GetFields()[1];
+  label.SetFillType(fltValueFromMaster);
+  label.RefColumn = " total ";
   item.Rows = item.RowsTo = 2;
   item.SetFillMode(fmForEachMaster);
   item.MasterObject = "orders";
@@ -127,16 +132,19 @@ TEST_F(FillableTest, EachRowSeesItsMasterTableRow) {
   item.Prepare();
   EXPECT_EQ(DatabaseAttachments(), attachments + 1) << "the master is read on a connection of its own";
   std::vector<TVariant> seen;
+  std::vector<TVariant> labels;
   while (!item.GetFinishedGenerating()) {
     try {
       item.Tick();
       seen.push_back(field.GetGenerator()->GetValue());
+      labels.push_back(label.GetGenerator()->GetValue());
     } catch (const EAbort&) {
     }
   }
   item.Unprepare();
   EXPECT_EQ(seen, (std::vector<TVariant>{std::int64_t{10}, std::int64_t{10}, std::int64_t{20}, std::int64_t{20},
                                          std::int64_t{30}, std::int64_t{30}}));
+  EXPECT_EQ(labels, (std::vector<TVariant>{"10", "10", "20", "20", "30", "30"}));  // a text column reads text
   EXPECT_EQ(DatabaseAttachments(), attachments);
 }
 
@@ -178,6 +186,7 @@ TEST_F(FillableTest, EachRowOfAMasterLookupSeesTheNextMasterRow) {
 
   item.Prepare();
   std::vector<TVariant> seen;
+  std::vector<TVariant> labels;
   while (!item.GetFinishedGenerating()) {
     try {
       item.Tick();
