@@ -1,0 +1,263 @@
+// Whole runs into embedded Firebird databases: a shop of tables linked by foreign keys,
+// filled through the run driver into the target and two extra databases at once.
+
+#include <gtest/gtest.h>
+
+#include "filler/project/korFillOptions.h"
+#include "foundation/korRandom.h"
+#include "korDatabaseWriterTestSupport.h"
+
+namespace kor::test {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+const std::initializer_list<std::string> ShopSchema = {
+    "create table CATEGORY (ID integer not null primary key, NAME varchar(20) not null)",
+    "create table CUSTOMER (ID integer not null primary key, NAME varchar(20), EMAIL varchar(40), CITY varchar(20))",
+    "create table PRODUCT (ID integer not null primary key, CATEGORY_ID integer not null references CATEGORY, "
+    "PRICE numeric(10,2), ACTIVE boolean, BIG bigint)",
+    "create table ORDERS (ID integer not null primary key, CUSTOMER_ID integer not null references CUSTOMER, "
+    "ORDERED_AT timestamp)",
+    "create table ORDER_LINE (ORDER_ID integer not null references ORDERS, LINE_NO integer not null, "
+    "PRODUCT_ID integer not null references PRODUCT, QTY integer check (QTY > 0), primary key (ORDER_ID, LINE_NO))",
+    "create table REVIEW (ID integer not null primary key, PRODUCT_ID integer not null references PRODUCT, RATING smallint)",
+    "create table TAG (NAME varchar(20))",
+    "create table NOTE (TXT varchar(20), N integer)",
+    "create table EVENT_LOG (TXT varchar(30))",
+    "create sequence GEN_REVIEW",
+    "create procedure ADD_REVIEW (PRODUCT_ID integer, RATING smallint) as begin "
+    "insert into REVIEW values (next value for GEN_REVIEW, :PRODUCT_ID, :RATING); end",
+};
+
+// Rows from an earlier run that emptying in reverse order must remove, children first.
+const std::initializer_list<std::string> OldRows = {
+    "insert into CATEGORY values (900, 'old')",
+    "insert into CUSTOMER values (900, 'old', null, null)",
+    "insert into PRODUCT values (900, 900, 1, false, 1)",
+    "insert into ORDERS values (900, 900, null)",
+    "insert into ORDER_LINE values (900, 1, 900, 1)",
+    "insert into NOTE values ('old', 0)",
+};
+
+struct TShopProject : TDatabaseProject {
+  TShopProject() : TDatabaseProject(ShopSchema) {
+    Database.Execute(OldRows);
+    for (TIBTestDatabase* extra : {&First, &Second}) {
+      extra->Execute(ShopSchema);
+      extra->Execute(OldRows);
+    }
+    WriteFile(Files.File("cities.csv"), "City\r\nParis\r\nRome\r\nOslo\r\n");
+    Project.Options.SetBoolean(DB_EMPTY_TABLES_REVERSE_ORDER, true);
+    Project.ExternalFolder = Files.Path().string();
+
+    TkorFillableRelation& category = Table("CATEGORY");
+    category.Rows = 5;
+    category.EmptyTable = true;
+    Increasing(category, "ID");
+    RandomText(category, "NAME");
+
+    TkorFillableRelation& customer = Table("CUSTOMER");
+    customer.Rows = 200;
+    customer.RowsPerTransaction = 50;
+    customer.EmptyTable = true;
+    customer.EventBefore = "insert into EVENT_LOG values ('before CUSTOMER')";
+    customer.EventAfter = "insert into EVENT_LOG select 'after ' || count(*) from CUSTOMER";
+    Increasing(customer, "ID");
+    RandomText(customer, "NAME");
+    auto& email = RandomText(customer, "EMAIL");
+    email.StringFillType = sftEmail;
+    email.IncludeNulls = true;
+    email.NullPercentage = 25;
+    auto cities = std::make_unique<TCSVFileDataLookup>(&customer);
+    cities->FileName = "cities.csv";
+    cities->SkipHeader = true;
+    cities->Columns.Add("1=1");
+    customer.AddLookup(std::move(cities));
+    auto& city = Field<TCustomFillField>(customer, "CITY");
+    city.SetFillType(fltValueFromLookup);
+    city.LookupName = "cities.csv";
+    city.LookupColumn = "1";
+
+    TkorFillableRelation& product = Table("PRODUCT");
+    product.Rows = 30;
+    product.EmptyTable = true;
+    Increasing(product, "ID");
+    Reference(product, "CATEGORY_ID", "CATEGORY");
+    auto& price = Field<TFloatFillField>(product, "PRICE");
+    price.SetFillType(fltRandomValues);
+    price.RandomFrom = 1;
+    price.RandomTo = 100;
+    price.RoundTo = 0.01L;
+    auto& active = Field<TBooleanFillField>(product, "ACTIVE");
+    active.SetFillType(fltValuesFromList);
+    active.Values = {"True", "False"};
+    auto& big = Field<TIntegerFillField>(product, "BIG");
+    big.SetFillType(fltIncreasingValues);
+    big.RandomFrom = 4294967296;
+    big.FixedValue = 4294967296;
+
+    // Two orders for every customer, each naming its customer.
+    TkorFillableRelation& orders = Table("ORDERS");
+    orders.SetFillMode(fmForEachMaster);
+    orders.MasterObject = "CUSTOMER";
+    orders.MasterObjectType = motRelation;
+    orders.Rows = orders.RowsTo = 2;
+    orders.EmptyTable = true;
+    Increasing(orders, "ID");
+    auto& customerID = Field<TCustomFillField>(orders, "CUSTOMER_ID");
+    customerID.SetFillType(fltValueFromMaster);
+    customerID.RefColumn = "ID";
+    auto& orderedAt = Field<TDateFillField>(orders, "ORDERED_AT");
+    orderedAt.SetFillType(fltRandomValues);
+    orderedAt.DateFrom = EncodeDate(2024, 1, 1);
+    orderedAt.DateTo = EncodeDate(2024, 12, 31);
+    orderedAt.TimeTo = EncodeTime(23, 59, 59, 0);
+    orderedAt.IncludeNulls = true;
+    orderedAt.NullPercentage = 10;
+
+    // Every tenth line asks for a quantity the table refuses.
+    TkorFillableRelation& lines = Table("ORDER_LINE");
+    lines.Rows = 100;
+    lines.EmptyTable = true;
+    Reference(lines, "ORDER_ID", "ORDERS");
+    Increasing(lines, "LINE_NO");
+    Reference(lines, "PRODUCT_ID", "PRODUCT");
+    auto& qty = Field<TIntegerFillField>(lines, "QTY");
+    qty.SetFillType(fltValuesFromList);
+    qty.ItemGetMode = igmSequential;
+    qty.ItemWrap = true;
+    qty.Values = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
+
+    // One tag per category, read by a lookup of what this run wrote there.
+    TkorFillableRelation& tag = Table("TAG");
+    auto categories = std::make_unique<TTableDataLookup>(&tag);
+    categories->RelationName = "CATEGORY";
+    categories->OrderBy = {"ID"};
+    categories->Columns.Add("NAME=1");
+    tag.AddLookup(std::move(categories));
+    tag.SetFillMode(fmAllFromLookup);
+    tag.AllFromLookupName = "CATEGORY";
+    auto& tagName = Field<TCustomFillField>(tag, "NAME");
+    tagName.SetFillType(fltValueFromLookup);
+    tagName.LookupName = "CATEGORY";
+    tagName.LookupColumn = "NAME";
+
+    auto& review = *Project.FindItem<TkorFillableStoredProcedure>("ADD_REVIEW");
+    review.Fill = true;
+    review.Rows = 15;
+    Reference(review, "PRODUCT_ID", "PRODUCT");
+    auto& rating = Field<TIntegerFillField>(review, "RATING");
+    rating.SetFillType(fltValuesFromList);
+    rating.Values = {"1", "2", "3", "4", "5"};
+
+    auto note = std::make_unique<TkorFillableSQLCommand>(Project);
+    note->Name = "Notes";
+    note->Statement = "insert into NOTE (TXT, N) values (:TXT, :N)";
+    note->ClearTable = "NOTE";
+    note->SetParamCount(2);
+    note->SetParam(0, {"TXT", dtText});
+    note->SetParam(1, {"N", dtInteger});
+    TkorFillable& notes = Project.AddItem(std::move(note));
+    notes.Fill = true;
+    notes.Rows = 5;
+    auto& txt = Field<TTextFillField>(notes, "TXT");
+    txt.SetFillType(fltFixedValue);
+    txt.FixedValue = "note";
+    Increasing(notes, "N");
+
+    Project.ShuffleTables(smAllTables);
+  }
+
+  TIntegerFillField& Increasing(TkorFillable& item, const std::string& name) {
+    auto& field = Field<TIntegerFillField>(item, name);
+    field.SetFillType(fltIncreasingValues);
+    field.RandomFrom = 1;
+    field.FixedValue = 1;
+    return field;
+  }
+  TTextFillField& RandomText(TkorFillable& item, const std::string& name) {
+    auto& field = Field<TTextFillField>(item, name);
+    field.SetFillType(fltRandomValues);
+    field.StringFillType = sftRandom;
+    field.LengthFrom = 3;
+    field.LengthTo = 12;
+    return field;
+  }
+  void Reference(TkorFillable& item, const std::string& name, const std::string& table) {
+    auto& field = Field<TCustomFillField>(item, name);
+    field.SetFillType(fltReferentialLink);
+    field.RefTable = table;
+    field.RefColumn = "ID";
+  }
+
+  TempFolder Files;
+  TIBTestDatabase First, Second;
+};
+
+TEST(DatabaseRun, AShopIntoTheTargetAndTwoExtraDatabases) {
+  Rng().SetSeed(20240229);
+  TShopProject p;
+  TCustomDBRegistration first = p.Registration(p.First, "First"), second = p.Registration(p.Second, "Second");
+  p.Writer().ClearTargetDatabases();
+  p.Writer().AddTargetDatabase(first);
+  p.Writer().AddTargetDatabase(second);
+
+  std::vector<std::string> order;
+  for (const auto& item : p.Project.Items()) order.push_back(item->Name);
+  auto before = [&](const std::string& a, const std::string& b) {
+    return std::find(order.begin(), order.end(), a) < std::find(order.begin(), order.end(), b);
+  };
+  EXPECT_TRUE(before("CATEGORY", "PRODUCT") && before("PRODUCT", "ORDER_LINE") && before("ORDERS", "ORDER_LINE") &&
+              before("CUSTOMER", "ORDERS"));
+
+  p.Run();
+  SCOPED_TRACE(p.LogText());
+  EXPECT_TRUE(p.Logged("Data generation ended."));
+  EXPECT_TRUE(p.Messages(0, "").empty());
+
+  // Counts: the old rows are gone, every tenth order line was refused and the run went on.
+  EXPECT_EQ(p.Query(p.Database,
+                    "select (select count(*) from CATEGORY), (select count(*) from CUSTOMER), "
+                    "(select count(*) from PRODUCT), (select count(*) from ORDERS), (select count(*) from ORDER_LINE), "
+                    "(select count(*) from REVIEW), (select count(*) from TAG), (select count(*) from NOTE), "
+                    "(select count(*) from CATEGORY where ID = 900) from rdb$database"),
+            (Rows{{"5", "200", "30", "400", "90", "15", "5", "5", "0"}}));
+  EXPECT_TRUE(p.Logged("Unpreparing for item \"ORDER_LINE\", 90 of 100 rows inserted"));
+  EXPECT_EQ(p.Messages(1, "Error while inserting").size(), 10u);
+
+  // Links: every child finds its parent, two orders per customer, tags name the categories.
+  EXPECT_EQ(p.Query(p.Database,
+                    "select (select count(*) from ORDER_LINE L where not exists (select * from ORDERS O where O.ID = L.ORDER_ID)), "
+                    "(select count(*) from PRODUCT P where not exists (select * from CATEGORY C where C.ID = P.CATEGORY_ID)), "
+                    "(select count(*) from CUSTOMER C where (select count(*) from ORDERS O where O.CUSTOMER_ID = C.ID) <> 2), "
+                    "(select count(*) from TAG T where not exists (select * from CATEGORY C where C.NAME = T.NAME)), "
+                    "(select count(*) from CUSTOMER where CITY not in ('Paris', 'Rome', 'Oslo') or CITY is null), "
+                    "(select count(*) from PRODUCT where BIG <= 4294967296), "
+                    "(select count(*) from NOTE where TXT <> 'note') from rdb$database"),
+            (Rows{{"0", "0", "0", "0", "0", "1", "0"}}));
+
+  // NULL shares: 25% of the e-mails and 10% of the order times, within tolerance.
+  Rows nulls = p.Query(p.Database, "select (select count(*) from CUSTOMER where EMAIL is null), "
+                                   "(select count(*) from ORDERS where ORDERED_AT is null) from rdb$database");
+  EXPECT_NEAR(StrToInt(nulls[0][0]), 50, 20);
+  EXPECT_NEAR(StrToInt(nulls[0][1]), 40, 20);
+
+  // Events ran before and after the customers.
+  EXPECT_EQ(p.Query(p.Database, "select TXT from EVENT_LOG order by TXT desc"),
+            (Rows{{"before CUSTOMER"}, {"after 200"}}));
+
+  // The extra databases hold exactly the target's rows.
+  for (const char* sql :
+       {"select * from CATEGORY order by ID", "select * from CUSTOMER order by ID", "select * from PRODUCT order by ID",
+        "select * from ORDERS order by ID", "select * from ORDER_LINE order by ORDER_ID, LINE_NO",
+        "select * from REVIEW order by ID", "select * from TAG order by NAME", "select * from NOTE order by N",
+        "select * from EVENT_LOG order by TXT"}) {
+    Rows main = p.Query(p.Database, sql);
+    EXPECT_EQ(p.Query(p.First, sql), main) << sql;
+    EXPECT_EQ(p.Query(p.Second, sql), main) << sql;
+  }
+}
+
+}  // namespace
+}  // namespace kor::test
