@@ -202,6 +202,23 @@ void TZPL_InterfaceList::Fire(TZPL_ListEventKind kind, IZPL_BaseInterface* objec
     if (std::ranges::find(listeners_, listener) != listeners_.end()) listener->ListEvent(event);
 }
 
+void TSearchResults::Add(TSearchResult result) {
+  if (!result.Item) result.Item = result.Object;
+  bool known = std::ranges::any_of(results_, [&](const TSearchResult& r) { return r.Object == result.Object; });
+  if (!known) ++objectCount_;
+  results_.push_back(std::move(result));
+}
+
+void TSearchResults::Clear() {
+  results_.clear();
+  objectCount_ = 0;
+}
+
+const TSearchResult& TSearchResults::Get(int index) const {
+  KOR_ASSERT(index >= 0 && index < Count(), "TSearchResults.Get: index out of range");
+  return results_[static_cast<std::size_t>(index)];
+}
+
 namespace {
 bool IsIdentifierStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 

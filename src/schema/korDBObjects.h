@@ -602,6 +602,30 @@ private:
   std::vector<IZPL_SchemaListener*> listeners_;
 };
 
+// One hit of a text search in schema objects.
+struct TSearchResult {
+  IZPL_BaseInterface* Object = nullptr;
+  // The column or parameter where the text was found; the object itself when none.
+  IZPL_BaseInterface* Item = nullptr;
+  std::string Text;
+  int Position = 0;
+  std::uint8_t Kind = 0;
+};
+
+// The hits of a search, and how many distinct objects they name.
+class TSearchResults {
+public:
+  void Add(TSearchResult result);
+  void Clear();
+  int Count() const { return static_cast<int>(results_.size()); }
+  const TSearchResult& Get(int index) const;
+  int ObjectCount() const { return objectCount_; }
+
+private:
+  std::vector<TSearchResult> results_;
+  int objectCount_ = 0;
+};
+
 // The ordering of Sort: CompareText of the two names.
 int ZPL_NameCompare(const IZPL_BaseInterface& a, const IZPL_BaseInterface& b);
 

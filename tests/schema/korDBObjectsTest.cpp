@@ -162,5 +162,23 @@ TEST(InterfaceList, ReportsStateOfItsObjects) {
   EXPECT_TRUE(list.AnyNew());
 }
 
+TEST(SearchResults, CountDistinctObjects) {
+  TNamed a("A");
+  TNamed b("B");
+  TNamed column("COL");
+  TSearchResults results;
+  results.Add({&a, nullptr, "x", 1, 0});
+  results.Add({&a, &column, "x", 7, 0});
+  results.Add({&b, nullptr, "x", 3, 1});
+  EXPECT_EQ(results.Count(), 3);
+  EXPECT_EQ(results.ObjectCount(), 2);
+  EXPECT_EQ(results.Get(0).Item, &a);
+  EXPECT_EQ(results.Get(1).Item, &column);
+  results.Clear();
+  EXPECT_EQ(results.ObjectCount(), 0);
+  results.Add({&b, nullptr, "y", 0, 0});
+  EXPECT_EQ(results.ObjectCount(), 1);
+}
+
 }  // namespace
 }  // namespace kor
