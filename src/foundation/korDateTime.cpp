@@ -190,7 +190,18 @@ TDateTime IncMinute(TDateTime value, std::int64_t minutes) { return IncMilliSeco
 TDateTime IncHour(TDateTime value, std::int64_t hours) { return IncMilliSecond(value, hours * 3600000); }
 TDateTime IncDay(TDateTime value, std::int64_t days) { return IncMilliSecond(value, days * MSecsPerDay); }
 
+namespace {
+bool hasFixedNow = false;
+TDateTime fixedNow = 0;
+}  // namespace
+
+void SetFixedNow(const TDateTime* moment) {
+  hasFixedNow = moment != nullptr;
+  fixedNow = moment ? *moment : 0;
+}
+
 TDateTime Now() {
+  if (hasFixedNow) return fixedNow;
   using namespace std::chrono;
   auto now = system_clock::now();
   std::time_t seconds = system_clock::to_time_t(now);

@@ -59,7 +59,10 @@ TDateTime IncMilliSecond(TDateTime value, std::int64_t msecs);
 std::int64_t DateTimeToMSecs(TDateTime value);
 TDateTime MSecsToDateTime(std::int64_t msecs);
 
+// The local date and time, or the fixed moment a reproducible run was given.
 TDateTime Now();
+// nullptr goes back to the clock.
+void SetFixedNow(const TDateTime* moment);
 
 // Format letters: d dd ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss z zzz am/pm a/p ampm,
 // "/" and ":" for the separators, quoted text as it is; "m" right after an hour means minutes.

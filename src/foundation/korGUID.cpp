@@ -3,9 +3,11 @@
 #include <sys/random.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "foundation/korException.h"
 #include "foundation/korFormat.h"
+#include "foundation/korRandom.h"
 
 namespace kor {
 
@@ -59,12 +61,28 @@ TGUID StringToGUID(std::string_view text) {
   return guid;
 }
 
+namespace {
+std::optional<TRandomGenerator> seededGUIDs;
+}  // namespace
+
+void SeedGUIDs(std::uint32_t seed) {
+  seededGUIDs.emplace();
+  seededGUIDs->SetSeed(seed);
+}
+
 TGUID CreateGUID() {
   std::uint8_t bytes[16];
-  std::size_t got = 0;
-  while (got < sizeof bytes) {
-    ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
-    if (n > 0) got += static_cast<std::size_t>(n);
+  if (seededGUIDs) {
+    for (int i = 0; i < 16; i += 4) {
+      std::uint32_t bits = seededGUIDs->Next();
+      for (int k = 0; k < 4; ++k) bytes[i + k] = static_cast<std::uint8_t>(bits >> (8 * k));
+    }
+  } else {
+    std::size_t got = 0;
+    while (got < sizeof bytes) {
+      ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
+      if (n > 0) got += static_cast<std::size_t>(n);
+    }
   }
   bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
   bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant

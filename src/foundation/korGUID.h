@@ -22,8 +22,12 @@ std::string GUIDToString(const TGUID& guid);
 bool TryStringToGUID(std::string_view text, TGUID& guid);
 // Raises EConvertError naming the text when it is not a braced GUID.
 TGUID StringToGUID(std::string_view text);
-// A new random (version 4) GUID from the operating system's entropy.
+// A new random (version 4) GUID from the operating system's entropy, or, after SeedGUIDs,
+// from a generator of its own so that a seeded run repeats its GUIDs too.
 TGUID CreateGUID();
+// Seeds that generator; it is kept apart from the process-wide one, so seeding it changes no
+// other value of a run.
+void SeedGUIDs(std::uint32_t seed);
 
 const TGUID& NullGUID();
 bool IsNullGUID(const TGUID& guid);

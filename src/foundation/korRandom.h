@@ -19,6 +19,11 @@ public:
     Advance();
     return static_cast<std::uint32_t>((static_cast<std::uint64_t>(seed_) * n) >> 32);
   }
+  // The next seed itself: 32 random bits.
+  std::uint32_t Next() {
+    Advance();
+    return seed_;
+  }
   // Uniform over [0, 1): seed * 2^-32.
   double RandomFloat() {
     Advance();
