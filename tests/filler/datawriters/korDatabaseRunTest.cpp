@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "filler/project/korFillOptions.h"
 #include "foundation/korRandom.h"
 #include "korDatabaseWriterTestSupport.h"
@@ -256,6 +258,65 @@ TEST(DatabaseRun, AShopIntoTheTargetAndTwoExtraDatabases) {
     Rows main = p.Query(p.Database, sql);
     EXPECT_EQ(p.Query(p.First, sql), main) << sql;
     EXPECT_EQ(p.Query(p.Second, sql), main) << sql;
+  }
+}
+
+// Columns that read the lookup's own row move with it, row by row, until it runs out.
+TEST(DatabaseRun, FieldsFollowTheirLookupsRow) {
+  struct Case {
+    const char* name;
+    std::uint8_t mode;
+    bool wrap;
+    std::vector<std::string> expected;  // the rows' A values in order; empty: checked by rule
+    bool exhausted;
+  };
+  const Case cases[] = {
+      {"sequential", 1, false, {"a1", "a2", "a3"}, true},
+      {"sequential with wrap", 1, true, {"a1", "a2", "a3", "a1", "a2"}, false},
+      {"unique", 2, false, {}, true},
+      {"random", 0, false, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rng().SetSeed(99);
+    TDatabaseProject p({"create table SRC (ID integer, A varchar(5), B varchar(5))",
+                        "insert into SRC values (1, 'a1', 'b1')", "insert into SRC values (2, 'a2', 'b2')",
+                        "insert into SRC values (3, 'a3', 'b3')", "create table DST (N integer, A varchar(5), B varchar(5))"});
+    TkorFillableRelation& dst = p.Table("DST");
+    dst.Rows = 5;
+    dst.RowsPerTransaction = 1;
+    auto lookup = std::make_unique<TTableDataLookup>(&dst);
+    lookup->RelationName = "SRC";
+    lookup->OrderBy = {"ID"};
+    lookup->Columns.Add("A=1");
+    lookup->Columns.Add("B=2");
+    lookup->GetMode = c.mode;
+    lookup->Wrap = c.wrap;
+    dst.AddLookup(std::move(lookup));
+    auto& n = p.Field<TIntegerFillField>(dst, "N");
+    n.SetFillType(fltIncreasingValues);
+    n.RandomFrom = 1;
+    n.FixedValue = 1;
+    for (const char* name : {"A", "B"}) {
+      auto& field = p.Field<TCustomFillField>(dst, name);
+      field.SetFillType(fltValueFromLookup);
+      field.LookupName = "SRC";
+      field.LookupColumn = name;
+    }
+    p.Run();
+    Rows rows = p.Query(p.Database, "select A, B from DST order by N");
+    std::vector<std::string> as;
+    for (const auto& row : rows) {
+      as.push_back(row[0]);
+      EXPECT_EQ(row[1], "b" + row[0].substr(1));  // both columns from one lookup row
+    }
+    if (!c.expected.empty()) EXPECT_EQ(as, c.expected);
+    if (c.mode == 2) EXPECT_EQ(std::set<std::string>(as.begin(), as.end()), (std::set<std::string>{"a1", "a2", "a3"}));
+    if (c.mode == 0) EXPECT_EQ(as.size(), 5u);
+    EXPECT_EQ(p.Logged("Error while getting values for item \"DST\", list exhausted. Please check your project settings."),
+              c.exhausted)
+        << p.LogText();
+    EXPECT_EQ(p.Logged("Process aborted."), c.exhausted);
   }
 }
 
