@@ -253,37 +253,54 @@ TEST(DatabaseWriter, ProcedureAndStatementItemsReadOtherColumnsByPosition) {
 }
 
 TEST(DatabaseWriter, PrepareErrorsNameTheStepAndTheTarget) {
-  TDatabaseProject p({"create table T (ID integer)"});
+  TDatabaseProject p({"create table T (ID integer)",
+                      "create procedure P (ID integer) as begin insert into T values (:ID); end"});
   TIBTestDatabase extra;
   extra.Execute({"create table OTHER (ID integer)"});
-  TkorFillableRelation& t = p.Table("T");
-  auto& id = p.Field<TIntegerFillField>(t, "ID");
-  id.SetFillType(fltFixedValue);
   TDatabaseDataWriter& writer = p.Writer();
   writer.FormatSettings = RunFormatSettings();
   writer.OnWriterMessage = [&](const std::string& text, std::uint8_t, const std::string&) {
     p.WriterMessages.push_back(text);
   };
-
+  TkorFillableRelation& t = p.Table("T");
+  p.Field<TIntegerFillField>(t, "ID").SetFillType(fltFixedValue);
   writer.PrepareItem(t);
-  std::string report = p.LogText();
-  EXPECT_NE(report.find("Reported parameter types:\r\nField: ID - type: ftInteger ... ParamIndex: 0/0 - name: P0 - "
-                        "type: ftInteger - array-field-type: ftInteger"),
+  EXPECT_NE(p.LogText().find("Reported parameter types:\r\nField: ID - type: ftInteger ... ParamIndex: 0/0 - name: P0 - "
+                             "type: ftInteger - array-field-type: ftInteger"),
             std::string::npos)
-      << report;
+      << p.LogText();
   writer.UnprepareItem(nullptr);
+
+  auto& procedure = *p.Project.FindItem<TkorFillableStoredProcedure>("P");
+  p.Field<TIntegerFillField>(procedure, "ID").SetFillType(fltFixedValue);
+  auto command = std::make_unique<TkorFillableSQLCommand>(p.Project);
+  command->Statement = "insert into NOPE values (:A)";
+  command->SetParamCount(1);
+  command->SetParam(0, {"A", dtInteger});
+  TkorFillable& sql = p.Project.AddItem(std::move(command));
 
   TCustomDBRegistration registration = p.Registration(extra, "Extra");
   writer.AddTargetDatabase(registration);
-  try {
-    writer.PrepareItem(t);
-    FAIL();
-  } catch (const Exception& e) {
-    EXPECT_TRUE(StartsText("Error during database command prepare for database \"Extra\": ", e.Message()))
-        << e.Message();
+  struct Case {
+    TkorFillable* item;
+    std::string prefix;
+  };
+  const Case cases[] = {
+      {&t, "Error during database command prepare for database \"Extra\": "},
+      {&procedure, "Error during database command prepare for database \"Extra\": "},
+      {&sql, "Error during database command prepare: "},
+  };
+  for (const Case& c : cases) {
+    try {
+      writer.PrepareItem(*c.item);
+      ADD_FAILURE() << c.item->Name;
+    } catch (const Exception& e) {
+      EXPECT_TRUE(StartsText(c.prefix, e.Message())) << e.Message();
+    }
+    writer.UnprepareItem(nullptr);
   }
-  writer.UnprepareItem(nullptr);
 
+  // A database that cannot be opened is left out of the run.
   TCustomDBRegistration nowhere = p.Registration(extra, "Nowhere");
   nowhere.ConnectString = extra.Folder().File("missing.fdb");
   writer.AddTargetDatabase(nowhere);
