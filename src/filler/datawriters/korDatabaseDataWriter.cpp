@@ -88,6 +88,8 @@ TTargetDB::TTargetDB(const TCustomDBRegistration* registration, TZPL_Connection*
     KOR_ASSERT(registration != nullptr, "TTargetDB: neither a connection nor a registration");
     ownConnection_ = registration->CreateConnection();
     Connection = ownConnection_.get();
+  } else {
+    Connection->AddListener(this);
   }
   Transaction = CreateTransaction(*Connection);
   AuxStatement = CreateStatement(*Connection);
@@ -103,7 +105,14 @@ TTargetDB::~TTargetDB() {
   if (OwnsConnection) {
     IgnoreErrors([&] { CloseConnection(*ownConnection_); });
     ownConnection_.reset();
+  } else if (Connection) {
+    Connection->RemoveListener(this);
   }
+}
+
+void TTargetDB::ConnectionEvent(const TZPL_ConnectionEvent& event) {
+  // The dying connection detaches the commands and the transaction next.
+  if (event.Kind == cekDestroying && event.Connection == Connection) Connection = nullptr;
 }
 
 std::string TTargetDB::DatabaseSuffix() const {

@@ -15,19 +15,21 @@ namespace kor {
 
 class TCustomDBRegistration;
 
-// One database the writer writes to.
-class TTargetDB {
+// One database the writer writes to. A connection that is not its own may go before the
+// target does; the target then has none.
+class TTargetDB : public IZPL_ConnectionListener {
 public:
   // Without a connection the target makes one of its own from the registration (not yet
   // connected).
   TTargetDB(const TCustomDBRegistration* registration, TZPL_Connection* connection);
   // Commits what is still open, ignoring errors; an own connection is closed.
-  ~TTargetDB();
+  ~TTargetDB() override;
   TTargetDB(const TTargetDB&) = delete;
   TTargetDB& operator=(const TTargetDB&) = delete;
 
   // Format(" for database "%s"", alias) for a target with its own connection, else empty.
   std::string DatabaseSuffix() const;
+  void ConnectionEvent(const TZPL_ConnectionEvent& event) override;
 
   const TCustomDBRegistration* Registration;
   TZPL_Connection* Connection;

@@ -309,5 +309,17 @@ TEST(DatabaseWriter, PrepareErrorsNameTheStepAndTheTarget) {
   EXPECT_TRUE(writer.ExtraTargets().empty());
 }
 
+TEST(DatabaseWriter, OutlivesTheConnectionOfItsTarget) {
+  TDatabaseProject p({"create table T (ID integer)"});
+  TkorFillableRelation& t = p.Table("T");
+  p.Field<TIntegerFillField>(t, "ID").SetFillType(fltFixedValue);
+  TDatabaseDataWriter& writer = p.Writer();
+  writer.PrepareItem(t);
+  writer.StartTransaction();
+  p.Connection.reset();
+  EXPECT_EQ(writer.MainTarget().Connection, nullptr);
+  EXPECT_THROW(writer.StartTransaction(), Exception);
+}
+
 }  // namespace
 }  // namespace kor::test
