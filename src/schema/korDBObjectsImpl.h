@@ -122,7 +122,8 @@ public:
   std::string GetPrecision() const override { return precision_; }
   void SetPrecision(const std::string& precision) override { SetField(precision_, precision); }
   std::string GetTypeText() const override;
-  bool IsCharacterType() const override { return kor::IsCharacterType(dataType_); }
+  // Char or VarChar (a BLOB keeps its character set too, but has no character length).
+  bool IsCharacterType() const override { return dataType_ == zdtChar || dataType_ == zdtVarChar; }
   std::string GetCharacterSetName() const override { return characterSetName_; }
   std::int32_t GetCharacterSetID() const override { return characterSetID_; }
   void SetCharacterSet(const std::string& name, std::int32_t id) override;
