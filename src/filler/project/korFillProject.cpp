@@ -323,17 +323,27 @@ void TkorFillProject::ShuffleTables(std::uint8_t shuffleMethod) {
   }
   DependencySort(selected);
   selected.insert(selected.end(), others.begin(), others.end());
+  SetItemOrder(selected);
+}
+
+void TkorFillProject::SetItemOrder(const std::vector<TkorFillable*>& order) {
+  KOR_ASSERT(order.size() == items_.size(), "TkorFillProject.SetItemOrder: not every item is placed");
   bool same = true;
-  for (std::size_t i = 0; i < selected.size() && same; ++i) same = selected[i] == items_[i].get();
+  for (std::size_t i = 0; i < order.size() && same; ++i) same = order[i] == items_[i].get();
   if (same) return;
 
+  std::vector<std::size_t> positions;
+  positions.reserve(order.size());
+  for (const TkorFillable* item : order) {
+    int index = IndexOfItem(item);
+    KOR_ASSERT(index >= 0 && std::ranges::find(positions, static_cast<std::size_t>(index)) == positions.end(),
+               "TkorFillProject.SetItemOrder: an item is missing or placed twice");
+    positions.push_back(static_cast<std::size_t>(index));
+  }
   // Reorder the owning list without letting go of any item.
   TkorFillableList reordered;
   reordered.reserve(items_.size());
-  for (TkorFillable* item : selected) {
-    auto it = std::ranges::find_if(items_, [&](const auto& owned) { return owned.get() == item; });
-    reordered.push_back(std::move(*it));
-  }
+  for (std::size_t position : positions) reordered.push_back(std::move(items_[position]));
   items_ = std::move(reordered);
   Change();
 }

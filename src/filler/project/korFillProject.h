@@ -100,7 +100,10 @@ public:
   std::string MakeRelativePath(std::string_view path) const;
   // Orders tables after the tables their foreign keys reference.
   void ShuffleTables(std::uint8_t shuffleMethod);
+  // Puts the items in this order, which holds every item once; a new order is a change.
+  void SetItemOrder(const std::vector<TkorFillable*>& order);
 
+  std::string Description;
   TkorFillProjectOptions Options;
   TSchemaObjectNames RelationNames;
   TSchemaObjectNames ProcedureNames;
