@@ -168,7 +168,7 @@ void TDatabaseDataWriter::Commit() {
 }
 
 void TDatabaseDataWriter::PrepareItem(TkorFillable& item) {
-  CurrentItem = &item;
+  currentItem_ = &item;
   ForEachTarget([&](TTargetDB& target) { PrepareTarget(target, item); });
   WithPrefix("Error during parameter map creation: ", [&] { CreateParamMap(item); });
 }
@@ -405,7 +405,7 @@ void TDatabaseDataWriter::WriteRow() {
       command.Execute();
     } catch (const std::exception& e) {
       DoMessage(Format("Error while inserting: %s", Trim(e.what())) + target->DatabaseSuffix(), mkError,
-                CurrentItem ? CurrentItem->Name : std::string());
+                currentItem_ ? currentItem_->Name : std::string());
     }
   }
 }

@@ -82,7 +82,7 @@ private:
 
   std::unique_ptr<TTargetDB> mainTarget_;
   std::vector<std::unique_ptr<TTargetDB>> extraTargets_;
-  TkorFillable* CurrentItem = nullptr;
+  TkorFillable* currentItem_ = nullptr;
   // Per writer column of the current item.
   std::vector<bool> columnTextGenerator_;
   std::vector<bool> columnTextBLOB_;
