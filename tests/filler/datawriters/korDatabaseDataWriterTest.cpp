@@ -12,6 +12,7 @@
 #include "filler/project/korDataGenRunner.h"
 #include "filler/project/korFillOptions.h"
 #include "filler/project/korFillProject.h"
+#include "foundation/korRandom.h"
 #include "foundation/korText.h"
 #include "interbase/uIBSDatabase.h"
 #include "korDatabaseWriterTestSupport.h"
@@ -319,6 +320,43 @@ TEST(DatabaseWriter, OutlivesTheConnectionOfItsTarget) {
   p.Connection.reset();
   EXPECT_EQ(writer.MainTarget().Connection, nullptr);
   EXPECT_THROW(writer.StartTransaction(), Exception);
+}
+
+TEST(DatabaseWriter, ColumnsBasedOnABLOBColumnSeeTheFileOfTheirRow) {
+  TempFolder folder;
+  WriteFile(folder.File("a.bin"), "abc");
+  WriteFile(folder.File("b.bin"), "bcdef");
+  Rng().SetSeed(5);
+  TDatabaseProject p({"create table T (ID integer, PHOTO blob sub_type binary, NAME varchar(100), BYTES integer)"});
+  TkorFillableRelation& t = p.Table("T");
+  t.Rows = 40;
+  auto& id = p.Field<TIntegerFillField>(t, "ID");
+  id.SetFillType(fltIncreasingValues);
+  id.RandomFrom = 1;
+  id.FixedValue = 1;
+  auto& photo = p.Field<TBlobFillField>(t, "PHOTO");
+  photo.SetFillType(fltFilesFromFolder);
+  photo.Folder = folder.Path().string();
+  photo.IncludeNulls = true;
+  photo.NullPercentage = 30;
+  struct Attribute {
+    const char* column;
+    TBLOBAttribute attribute;
+  };
+  for (const Attribute& a : {Attribute{"NAME", baFileName}, Attribute{"BYTES", baFileSize}}) {
+    auto& field = p.Field<TCustomFillField>(t, a.column);
+    field.SetFillType(fltBasedOnBinaryColumn);
+    field.BasedOnColumn = "PHOTO";
+    field.BLOBAttribute = a.attribute;
+  }
+  p.Run();
+  EXPECT_EQ(p.Query(p.Database, "select count(*) from T"), (Rows{{"40"}})) << p.LogText();
+  EXPECT_EQ(p.Query(p.Database,
+                    "select count(*) from T where not (PHOTO is null and NAME is null and BYTES is null "
+                    "or NAME = 'a.bin' and BYTES = 3 and PHOTO = 'abc' or NAME = 'b.bin' and BYTES = 5 and PHOTO = 'bcdef')"),
+            (Rows{{"0"}}));
+  Rows kinds = p.Query(p.Database, "select count(distinct coalesce(NAME, '-')) from T");
+  EXPECT_EQ(kinds, (Rows{{"3"}}));
 }
 
 }  // namespace
