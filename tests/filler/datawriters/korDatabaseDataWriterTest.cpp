@@ -170,6 +170,18 @@ TEST(DatabaseWriter, EmptyingCountsTheRowsOfEveryTarget) {
                                                                      "2 rows deleted from table \"T\". for database \"Extra\""}));
   EXPECT_EQ(p.Query(p.Database, "select ID from T"), (Rows{{"5"}}));
   EXPECT_EQ(p.Query(extra, "select ID from T"), (Rows{{"5"}}));
+
+  // A table name from a project is one identifier, whatever it holds.
+  std::vector<std::string> messages;
+  p.Writer().OnWriterMessage = [&](const std::string& text, std::uint8_t kind, const std::string&) {
+    if (kind == 1) messages.push_back(text);
+  };
+  TkorFillableSQLCommand command(p.Project);
+  command.ClearTable = "T where ID > 0 or ID";
+  p.Writer().EmptyTargetTable(command);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(StartsText("Error while deleting rows from table \"T where ID > 0 or ID\": ", messages[0])) << messages[0];
+  EXPECT_EQ(p.Query(p.Database, "select ID from T"), (Rows{{"5"}}));
 }
 
 TEST(DatabaseWriter, CommitAndEventErrorsOfOneTargetAreMessages) {
