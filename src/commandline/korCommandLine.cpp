@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include "commandline/korSchemaCommand.h"
+#include "commandline/korCommandLineArgs.h"
+#include "commandline/korRunCommand.h"
 #include "foundation/korException.h"
 #include "foundation/korVersion.h"
 
@@ -41,6 +43,11 @@ const std::vector<TCommand>& Commands() {
       {"--help", "--help       show this text", PrintUsage},
       {"--version", "--version    show the program version", PrintVersion},
       {"schema", "schema DB    show the tables, procedures and generators read from a database", RunSchemaCommand},
+      {"run",
+       "run PROJECT-FILE --database DB [--target db|sql|csv|xml|yaml] [--out PATH]\n"
+       "             [--extra-database DB]... [--seed N] [--now \"YYYY-MM-DD hh:mm:ss\"] [--quiet]\n"
+       "             fill the database (or write files) as the project says",
+       RunRunCommand},
   };
   return commands;
 }
@@ -57,6 +64,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (name != command.Name) continue;
     try {
       return command.Run(TCommandArgs(args.begin() + 1, args.end()), out, err);
+    } catch (const EUsageError& e) {
+      err << "korvane: " << e.Message() << " (see korvane --help)\n";
+      return ExitUsage;
     } catch (const Exception& e) {
       err << "korvane: " << e.Message() << '\n';
       return ExitErrors;

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "commandline/korCommandLine.h"
+#include "commandline/korDatabaseOptions.h"
 #include "commandline/korProgramStart.h"
 #include "db/korDBConnectivityFactory.h"
 #include "filler/project/korFillStructureEngine.h"
@@ -16,11 +17,6 @@
 
 namespace kor {
 namespace {
-
-std::string Env(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? std::string(value) : std::string();
-}
 
 std::string FillFieldClassName(TDataType dataType) {
   switch (dataType) {
@@ -87,37 +83,25 @@ void PrintProcedure(IZPL_Procedure& procedure, std::ostream& out) {
 
 }  // namespace
 
-int RunSchemaCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() != 1 || args[0].empty()) {
-    err << "korvane: schema takes one database: a file path or host[/port]:path\n";
-    return ExitUsage;
-  }
+int RunSchemaCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  TCommandLineArgs args(arguments, DatabaseOptionSpecs(), 1, "schema",
+                        "one database: a file path or host[/port]:path");
   StartProgram();
-  RegisterInterBaseConnectivity();
-  RegisterInterBaseSchema();
+  RegisterDatabaseSupport();
   const TDBTypeCatalogue& catalogue = DBTypeCatalogue();
   if (!catalogue.Warning.empty()) err << "korvane: " << catalogue.Warning << '\n';
 
-  std::string server, path;
-  bool embedded = !SplitIBConnectString(args[0], server, path);
-  std::unique_ptr<TZPL_Connection> connection = CreateConnection(zctInterBase);
-  connection->DatabaseName = args[0];
-  std::string user = Env("ISC_USER");
-  if (user.empty() && embedded) user = "SYSDBA";
-  connection->Params.SetValue("USER_NAME", user);
-  connection->Params.SetValue("PASSWORD", Env("ISC_PASSWORD"));
-  connection->Params.SetValue("CHARACTERSET", "UTF8");
-  OpenConnection(*connection);
-
-  std::unique_ptr<IZPL_Schema> schema = CreateSchemaForConnection(*connection);
+  TOpenDatabase opened = OpenDatabase(MakeRegistration(args.Positional(0), args));
+  TZPL_Connection* connection = opened.Connection.get();
+  IZPL_Schema* schema = opened.Schema.get();
   auto& database = dynamic_cast<TIBSDatabase&>(*schema->GetObject());
-  out << "Database: " << args[0] << '\n'
+  out << "Database: " << args.Positional(0) << '\n'
       << "Server: " << connection->DatabaseInfo.Value("VERSION") << " (server version "
       << IBServerVersionName(database.ServerVersion()) << ", ODS " << connection->DatabaseInfo.Value("ODS_VERSION")
       << ")\n"
       << "Default character set: " << schema->GetDefaultCharacterSet() << '\n';
 
-  TFillStructureEngine engine(connection.get(), schema.get());
+  TFillStructureEngine engine(connection, schema);
   TSchemaObjectNames tables;
   engine.ListRelations(tables);
   out << "\nTables (" << tables.size() << ")\n";

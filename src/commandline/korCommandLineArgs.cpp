@@ -1,0 +1,54 @@
+#include "commandline/korCommandLineArgs.h"
+
+#include "foundation/korFormat.h"
+
+namespace kor {
+
+TCommandLineArgs::TCommandLineArgs(const std::vector<std::string>& args, const std::vector<TOptionSpec>& options,
+                                   std::size_t positionals, std::string_view command,
+                                   std::string_view positionalsText) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
+      positionals_.push_back(arg);
+      continue;
+    }
+    std::string name = arg.substr(2);
+    std::string value;
+    bool inlineValue = false;
+    if (std::size_t eq = name.find('='); eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name.erase(eq);
+      inlineValue = true;
+    }
+    const TOptionSpec* spec = nullptr;
+    for (const TOptionSpec& option : options)
+      if (name == option.Name) spec = &option;
+    if (!spec) throw EUsageError(Format("%s: unknown option \"--%s\"", command, name));
+    if (spec->Kind == okFlag) {
+      if (inlineValue) throw EUsageError(Format("%s: option \"--%s\" takes no value", command, name));
+    } else if (!inlineValue) {
+      if (i + 1 >= args.size()) throw EUsageError(Format("%s: option \"--%s\" needs a value", command, name));
+      value = args[++i];
+    }
+    auto& slot = values_[name];
+    if (spec->Kind == okValue && !slot.empty())
+      throw EUsageError(Format("%s: option \"--%s\" is given twice", command, name));
+    slot.push_back(value);
+  }
+  if (positionals_.size() != positionals)
+    throw EUsageError(Format("%s takes %s", command, positionalsText));
+}
+
+std::string TCommandLineArgs::Value(std::string_view name, std::string_view fallback) const {
+  auto it = values_.find(std::string(name));
+  return it == values_.end() ? std::string(fallback) : it->second.back();
+}
+
+const std::vector<std::string>& TCommandLineArgs::Values(std::string_view name) const {
+  static const std::vector<std::string> none;
+  auto it = values_.find(std::string(name));
+  return it == values_.end() ? none : it->second;
+}
+
+}  // namespace kor

@@ -1,0 +1,189 @@
+#include "commandline/korRunCommand.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <ostream>
+
+#include "commandline/korCommandLine.h"
+#include "commandline/korDatabaseOptions.h"
+#include "commandline/korProgramStart.h"
+#include "filler/datawriters/korDataWriters.h"
+#include "filler/project/korAbstractDataWriter.h"
+#include "filler/project/korDataGenRunner.h"
+#include "filler/project/korFillOptions.h"
+#include "filler/project/korFillProject.h"
+#include "filler/project/korFillProjectDocument.h"
+#include "filler/project/korFillStructureEngine.h"
+#include "foundation/korDateTime.h"
+#include "foundation/korFormat.h"
+#include "foundation/korGUID.h"
+#include "foundation/korRandom.h"
+#include "foundation/korText.h"
+
+namespace kor {
+namespace {
+
+std::vector<TOptionSpec> RunOptions() {
+  std::vector<TOptionSpec> options = DatabaseOptionSpecs();
+  options.insert(options.end(), {{"database", okValue},
+                                 {"target", okValue},
+                                 {"out", okValue},
+                                 {"extra-database", okRepeated},
+                                 {"seed", okValue},
+                                 {"now", okValue},
+                                 {"quiet", okFlag}});
+  return options;
+}
+
+std::uint8_t TargetOf(const std::string& name) {
+  static const std::pair<const char*, std::uint8_t> targets[] = {
+      {"db", tgtDatabase}, {"sql", tgtSQLScript}, {"csv", tgtCSVFiles}, {"xml", tgtXMLDataPacketFiles},
+      {"yaml", tgtYAMLFiles}};
+  for (const auto& [text, target] : targets)
+    if (name == text) return target;
+  throw EUsageError(Format("run: unknown target \"%s\"; use db, sql, csv, xml or yaml", name));
+}
+
+std::uint32_t SeedOf(const std::string& text) {
+  std::int64_t seed;
+  if (!TryStrToInt64(text, seed) || seed < 0 || seed > 0xFFFFFFFFLL)
+    throw EUsageError(Format("run: --seed takes a whole number from 0 to 4294967295, not \"%s\"", text));
+  return static_cast<std::uint32_t>(seed);
+}
+
+TDateTime NowOf(const std::string& text) {
+  TFormatSettings iso;
+  iso.DateSeparator = '-';
+  iso.ShortDateFormat = "yyyy-mm-dd";
+  TDateTime moment;
+  if (!TryStrToDateTime(text, moment, iso))
+    throw EUsageError(Format("run: --now takes \"YYYY-MM-DD hh:mm:ss\", not \"%s\"", text));
+  return moment;
+}
+
+std::string Duration(double seconds) {
+  auto total = static_cast<long long>(seconds + 0.5);
+  return Format("%d:%.2d:%.2d", total / 3600, total / 60 % 60, total % 60);
+}
+
+const char* KindText(std::uint8_t kind) {
+  switch (kind) {
+    case mkWarning: return "warning";
+    case mkError: return "error";
+    default: return "message";
+  }
+}
+
+// What one item did, for the summary.
+struct TItemSummary {
+  std::string Name;
+  std::int64_t Attempted = 0;
+  std::int64_t Inserted = 0;
+};
+
+}  // namespace
+
+int RunRunCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  TCommandLineArgs args(arguments, RunOptions(), 1, "run", "one project file and --database DB");
+  if (!args.Has("database")) throw EUsageError("run takes one project file and --database DB");
+  const std::string projectFile = args.Positional(0);
+  const bool quiet = args.Has("quiet");
+  std::optional<std::uint8_t> target;
+  if (args.Has("target")) target = TargetOf(args.Value("target"));
+  if (args.Has("seed")) {
+    std::uint32_t seed = SeedOf(args.Value("seed"));
+    Rng().SetSeed(seed);
+    SeedGUIDs(seed);
+  }
+  if (args.Has("now")) {
+    TDateTime moment = NowOf(args.Value("now"));
+    SetFixedNow(&moment);
+  }
+
+  StartProgram();
+  RegisterDatabaseSupport();
+  RegisterDataWriters();
+
+  TCustomDBRegistration registration = MakeRegistration(args.Value("database"), args);
+  TOpenDatabase database = OpenDatabase(registration);
+  TFillStructureEngine engine(database.Connection.get(), database.Schema.get());
+  TkorFillProject project;
+  project.SetNew();
+  project.SetStructureEngine(&engine);
+  LoadProjectFromFile(project, projectFile, false);
+
+  if (target) project.SetDataTarget(*target);
+  if (args.Has("out")) {
+    std::string outPath = args.Value("out");
+    // One script file for all items when the target is a script and the path names a file.
+    if (project.GetDataTarget() == tgtSQLScript && EndsText(".sql", outPath)) {
+      project.Options.SetText(FILE_FOLDER, "");
+      project.Options.SetText(FILE_FILENAME, outPath);
+    } else {
+      project.Options.SetText(FILE_FILENAME, "");
+      project.Options.SetFileFolder(outPath);
+    }
+  }
+  std::vector<TCustomDBRegistration> extras;
+  for (const std::string& extra : args.Values("extra-database")) extras.push_back(MakeRegistration(extra, args));
+  if (!extras.empty() && project.GetDataTarget() != tgtDatabase)
+    throw EUsageError("run: --extra-database needs the db target");
+
+  TAbstractDataWriter& writer = project.GetDataWriter();
+  writer.ClearTargetDatabases();
+  for (const TCustomDBRegistration& extra : extras) writer.AddTargetDatabase(extra);
+
+  TDataGeneratorRunner runner(project);
+  const bool terminal = ::isatty(STDOUT_FILENO) && !quiet;
+  std::vector<TItemSummary> summaries;
+  std::mutex outputLock;
+  auto started = std::chrono::steady_clock::now();
+  runner.OnItemStarting = [&](TkorFillable& item) {
+    std::lock_guard lock(outputLock);
+    if (!quiet && !terminal) out << "Filling " << item.Name << " (" << item.RowsToGenerate << " rows)\n" << std::flush;
+  };
+  runner.OnStatus = [&](TkorFillable* item, std::uint8_t code) {
+    if (code != rsProgress || !terminal || !item) return;
+    std::lock_guard lock(outputLock);
+    std::int64_t total = std::max<std::int64_t>(item->RowsToGenerate, 1);
+    std::int64_t done = runner.RowsAttempted;
+    int filled = static_cast<int>(std::min<std::int64_t>(20, done * 20 / total));
+    double rate = runner.RowsPerSecond;
+    std::string left = rate > 0 ? Duration(static_cast<double>(total - done) / rate) : "-";
+    out << '\r'
+        << Format("%-20s [%s%s] %d/%d rows, %d failed, %.0n rows/s, %s left ", item->Name, std::string(filled, '#'),
+                  std::string(20 - filled, '.'), done, item->RowsToGenerate, done - runner.RowsInserted, rate, left)
+        << std::flush;
+  };
+  runner.OnItemFinished = [&](TkorFillable& item) {
+    std::lock_guard lock(outputLock);
+    summaries.push_back({item.Name, runner.RowsAttempted, runner.RowsInserted});
+    if (terminal) out << '\r' << std::string(100, ' ') << '\r';
+  };
+  runner.Start();
+  runner.WaitFor();
+
+  bool errors = false;
+  for (const TDataGenMessage& entry : runner.LogEntries()) {
+    errors = errors || entry.Kind == mkError;
+    if (quiet && entry.Kind != mkError) continue;
+    std::ostream& stream = entry.Kind == mkError ? err : out;
+    stream << "[" << KindText(entry.Kind) << "] " << entry.Text;
+    if (!entry.Detail.empty()) stream << " (" << entry.Detail << ")";
+    stream << '\n';
+  }
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  out << "\nSummary (" << Duration(seconds) << ")\n";
+  for (const TItemSummary& s : summaries)
+    out << Format("  %-30s %d rows attempted, %d inserted, %d failed", s.Name, s.Attempted, s.Inserted,
+                  s.Attempted - s.Inserted)
+        << '\n';
+  return errors ? ExitErrors : ExitOk;
+}
+
+}  // namespace kor
