@@ -44,10 +44,9 @@ done
 KORVANE=${KORVANE:-$ROOT/build/src/commandline/korvane}
 KORVANE_PROJECT=${KORVANE_PROJECT:-$BENCH/customer.kfp}
 
-# PLACEHOLDER until the project document is written: bench/customer.kfp describes the
-# CUSTOMER fill (the column settings of bench/reference/customer_table.sql) with the text
-# @ROWS@ where the item's row count goes. This writes the document for ROWS rows to OUT;
-# it fails (and Korvane shows n/a) while bench/customer.kfp does not exist.
+# bench/customer.kfp describes the CUSTOMER fill (the columns of
+# bench/reference/customer_table.sql) with the text @ROWS@ where the item's row count goes.
+# This writes the document for ROWS rows to OUT.
 korvane_project() { # ROWS OUT
   [ -f "$KORVANE_PROJECT" ] || return 1
   sed "s/@ROWS@/$1/g" "$KORVANE_PROJECT" >"$2"

@@ -46,9 +46,11 @@ function composed(faker, make, count) {
   return unique([...seen]);
 }
 
+// Names past 40 characters are left out: they would not fit the city columns people declare.
 function citiesOf(countryCode) {
   const collator = new Intl.Collator('en');
-  return unique(cities.filter((c) => c.country === countryCode).map((c) => c.name)).sort(collator.compare);
+  const names = cities.filter((c) => c.country === countryCode && [...c.name].length <= 40).map((c) => c.name);
+  return unique(names).sort(collator.compare);
 }
 
 // dictd index numbers are base64 digits, most significant first.
