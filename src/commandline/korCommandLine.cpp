@@ -6,6 +6,7 @@
 #include "commandline/korSchemaCommand.h"
 #include "commandline/korCommandLineArgs.h"
 #include "commandline/korRunCommand.h"
+#include "commandline/korPreviewCommand.h"
 #include "foundation/korException.h"
 #include "foundation/korVersion.h"
 
@@ -48,6 +49,10 @@ const std::vector<TCommand>& Commands() {
        "             [--extra-database DB]... [--seed N] [--now \"YYYY-MM-DD hh:mm:ss\"] [--quiet]\n"
        "             fill the database (or write files) as the project says",
        RunRunCommand},
+      {"preview",
+       "preview PROJECT-FILE --database DB --rows N\n"
+       "             show the first N rows each item would get, writing nothing",
+       RunPreviewCommand},
   };
   return commands;
 }
