@@ -190,33 +190,32 @@ TEST(FileWriter, OneFileForAllItemsAndNullRows) {
 }
 
 TEST(FileWriter, ItemsAFormatCannotHoldAreSkipped) {
-  struct Case {
-    std::uint8_t target;
-    bool sequence;  // else a free SQL statement
-    const char* message;
-  } cases[] = {
-      {tgtSQLScript, false, "Item type \"Custom SQL Statement\" not supported for this data-target, item will be skipped."},
-      {tgtCSVFiles, false, "Item type \"Custom SQL Statement\" not supported for this data-target, item will be skipped."},
-      {tgtYAMLFiles, true,
-       "Fill type \"Link To Generator\" for column/parameter \"ID\" not supported for this data-target, item will be skipped."},
-  };
-  for (const Case& c : cases) {
+  for (std::uint8_t target : {tgtSQLScript, tgtCSVFiles}) {
     TCustomerProject project;
     project.TwoRows();
-    if (c.sequence) {
-      project.Customer->GetFields().at(0)->SetFillType(fltLinkToSequence);
-      dynamic_cast<TNumericFillField&>(*project.Customer->GetFields().at(0)).GeneratorName = "GEN_CUSTOMER";
-    } else {
-      project.Customer->Fill = false;
-      auto& command = project.AddCommand("CMD", {{"A", dtInteger}});
-      command.Fill = true;
-      command.Rows = 1;
-      command.GetFields().at(0)->SetFillType(fltFixedValue);
+    project.Customer->Fill = false;
+    auto& command = project.AddCommand("CMD", {{"A", dtInteger}});
+    command.Fill = true;
+    command.Rows = 1;
+    command.GetFields().at(0)->SetFillType(fltFixedValue);
+    std::vector<std::string> messages = project.Run(target);
+    const char* skipped = "Item type \"Custom SQL Statement\" not supported for this data-target, item will be skipped.";
+    EXPECT_NE(std::find(messages.begin(), messages.end(), skipped), messages.end());
+  }
+  // A link to a sequence has no value outside the database; only the script can name it.
+  for (std::uint8_t target : {tgtCSVFiles, tgtXMLDataPacketFiles, tgtYAMLFiles}) {
+    TCustomerProject project;
+    project.TwoRows();
+    project.Customer->GetFields().at(0)->SetFillType(fltLinkToSequence);
+    project.Project.SetDataTarget(target);
+    project.Project.Options.SetFileFolder(project.Out.Path().string());
+    try {
+      project.Project.GetDataWriter().PrepareItem(*project.Customer);
+      ADD_FAILURE() << "target " << int(target);
+    } catch (const EKORFillTypeNotSupported& e) {
+      EXPECT_EQ(e.FillType(), "Link To Generator");
+      EXPECT_EQ(e.Column(), "ID");
     }
-    std::vector<std::string> messages = project.Run(c.target);
-    std::string all;
-    for (const std::string& m : messages) all += m + "\n";
-    EXPECT_NE(std::find(messages.begin(), messages.end(), c.message), messages.end()) << all;
   }
 }
 

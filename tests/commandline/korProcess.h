@@ -1,0 +1,31 @@
+#pragma once
+// The built korvane program run as a user runs it.
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace kor::test {
+
+struct ProcessResult {
+  int exitCode;
+  std::string output;  // standard output and error together
+};
+
+// environment: assignments put in front of the program, e.g. "env -u ISC_USER".
+inline ProcessResult RunProcess(const std::string& command) {
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  std::string output;
+  std::array<char, 4096> buffer;
+  while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+  int status = pclose(pipe);
+  return {WEXITSTATUS(status), output};
+}
+
+inline ProcessResult RunKorvane(const std::string& environment, const std::string& arguments) {
+  return RunProcess(environment + " " + std::string(KORVANE_EXE) + " " + arguments);
+}
+
+inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace kor::test
