@@ -1,6 +1,7 @@
 #include "commandline/korPreviewCommand.h"
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 
 #include "commandline/korCommandLine.h"
@@ -17,6 +18,7 @@
 #include "foundation/korEncoding.h"
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
+#include "schema/korDBObjects.h"
 
 namespace kor {
 namespace {
@@ -70,6 +72,8 @@ public:
 
   std::vector<std::string> Headers;
   std::vector<std::vector<std::string>> Rows;
+  // Per column, the text and number values as a list of values would hold them.
+  std::vector<std::vector<std::string>> ColumnValues;
 
 protected:
   void DrawBLOBColumn(int column) override;
@@ -86,6 +90,7 @@ void TPreviewWriter::PrepareItem(TkorFillable& item) {
   namedValues_.assign(columns, std::string());
   textBLOB_.assign(columns, false);
   Rows.clear();
+  ColumnValues.assign(columns, {});
   const TFillFieldList& fields = item.GetFields();
   for (std::size_t k = 0; k < fields.size(); ++k) {
     if (ColumnMap[k] < 0) continue;
@@ -104,10 +109,16 @@ void TPreviewWriter::PrepareItem(TkorFillable& item) {
 void TPreviewWriter::WriteRow() {
   ComputeRow();
   std::vector<std::string> row;
-  for (std::size_t column = 0; column < Headers.size(); ++column)
+  for (std::size_t column = 0; column < Headers.size(); ++column) {
     row.push_back(!namedValues_[column].empty() ? namedValues_[column]
                   : ColumnIsNull[column]        ? std::string("NULL")
                                                 : CellText(RowValues[column]));
+    if (!namedValues_[column].empty() || ColumnIsNull[column]) continue;
+    const TVariant& value = RowValues[column];
+    if (auto* text = std::get_if<std::string>(&value)) ColumnValues[column].push_back(*text);
+    else if (auto* integer = std::get_if<std::int64_t>(&value)) ColumnValues[column].push_back(IntToStr(*integer));
+    else if (auto* number = std::get_if<double>(&value)) ColumnValues[column].push_back(FloatToStr(*number));
+  }
   Rows.push_back(std::move(row));
 }
 
@@ -137,10 +148,41 @@ void PrintTable(const TPreviewWriter& writer, std::ostream& out) {
   for (const auto& row : writer.Rows) printLine(row);
 }
 
+// The values the items shown so far would have written, by "TABLE.COLUMN" in upper case.
+using TPreviewedValues = std::map<std::string, std::vector<std::string>>;
+
+std::string ColumnKey(const std::string& table, const std::string& column) {
+  return UpperCase(table) + "." + UpperCase(column);
+}
+
+void KeepPreviewedValues(const TkorFillable& item, const TPreviewWriter& writer, TPreviewedValues& previewed) {
+  const std::string table = item.SchemaObject ? item.SchemaObject->GetName() : item.Name;
+  for (std::size_t c = 0; c < writer.Headers.size(); ++c) {
+    std::vector<std::string>& values = previewed[ColumnKey(table, writer.Headers[c])];
+    values.insert(values.end(), writer.ColumnValues[c].begin(), writer.ColumnValues[c].end());
+  }
+}
+
+// A referential link to a table that is still empty reads the values an earlier item of the
+// preview made for it, as the run would have written them by then.
+void UsePreviewedValues(TkorFillable& item, const TPreviewedValues& previewed) {
+  for (const auto& field : item.GetFields()) {
+    if (field->GetFillType() != fltReferentialLink) continue;
+    auto found = previewed.find(ColumnKey(field->RefTable, field->RefColumn));
+    if (found == previewed.end() || found->second.empty()) continue;
+    std::vector<std::string> existing;
+    item.ReferenceValues(field->RefTable, field->RefColumn, existing, field->RefOrderBy, field->RefWhere);
+    if (!existing.empty()) continue;
+    field->SetFillType(fltValuesFromList);
+    field->Values = found->second;
+  }
+}
+
 // The item's first rows, as a run would make them; the error that ended them early, if any.
-std::string PreviewItem(TkorFillable& item, TPreviewWriter& writer, int rows) {
+std::string PreviewItem(TkorFillable& item, TPreviewWriter& writer, int rows, const TPreviewedValues& previewed) {
   std::string error;
   try {
+    UsePreviewedValues(item, previewed);
     item.Prepare();
     writer.PrepareItem(item);
     while (static_cast<int>(writer.Rows.size()) < rows && !item.GetFinishedGenerating()) {
@@ -184,6 +226,7 @@ int RunPreviewCommand(const std::vector<std::string>& arguments, std::ostream& o
   writer.StructureEngine = &engine;
   writer.WriterOptions.Assign(project.Options);
   writer.FormatSettings = RunFormatSettings();
+  TPreviewedValues previewed;
   bool errors = false;
   int items = 0;
   for (const auto& item : project.Items()) {
@@ -191,7 +234,8 @@ int RunPreviewCommand(const std::vector<std::string>& arguments, std::ostream& o
     ++items;
     writer.Headers.clear();
     writer.Rows.clear();
-    std::string error = PreviewItem(*item, writer, rows);
+    std::string error = PreviewItem(*item, writer, rows, previewed);
+    KeepPreviewedValues(*item, writer, previewed);
     const auto shown = static_cast<int>(writer.Rows.size());
     out << (items > 1 ? "\n" : "") << Format("%s: %d %s", item->Name, shown, shown == 1 ? "row" : "rows") << '\n';
     if (!writer.Headers.empty()) PrintTable(writer, out);

@@ -122,6 +122,22 @@ TEST_F(PreviewCommand, ShowsTheFirstRowsOfEveryItemToFillAndWritesNothing) {
     FieldOf<TBlobFillField>(customer, "PHOTO").FileName = "photo.bin";
     dynamic_cast<TkorFillableRelation&>(customer).EmptyTable = true;
 
+    // Its customers exist only in the preview: the run would have written them by then.
+    TkorFillable& orders = ItemOf(p, "ORDERS");
+    orders.Fill = true;
+    orders.Rows = 3;
+    FieldOf<TIntegerFillField>(orders, "ORDER_NO").SetFillType(fltFixedValue);
+    FieldOf<TIntegerFillField>(orders, "ORDER_NO").FixedValue = 1;
+    auto& line = FieldOf<TIntegerFillField>(orders, "LINE_NO");
+    line.SetFillType(fltIncreasingValues);
+    line.RandomFrom = 1;
+    line.FixedValue = 1;
+    auto& customerId = FieldOf<TIntegerFillField>(orders, "CUSTOMER_ID");
+    customerId.SetFillType(fltReferentialLink);
+    customerId.RefTable = "Customer";
+    customerId.RefColumn = "ID";
+    customerId.ItemGetMode = igmSequential;
+
     TkorFillable& procedure = ItemOf(p, "ADD_COUNTRY");
     procedure.Fill = true;
     procedure.Rows = 1;
@@ -150,6 +166,13 @@ TEST_F(PreviewCommand, ShowsTheFirstRowsOfEveryItemToFillAndWritesNothing) {
             "AA   | Land\\r\\nof plenty\n"
             "BB   | Land\\r\\nof plenty\n"
             "\n"
+            "ORDERS: 3 rows\n"
+            "ORDER_NO | LINE_NO | CUSTOMER_ID\n"
+            "---------+---------+------------\n"
+            "1        | 1       | 7\n"
+            "1        | 2       | 8\n"
+            "1        | 3       | 9\n"
+            "\n"
             "ADD_COUNTRY: 1 row\n"
             "CODE\n"
             "----\n"
@@ -158,6 +181,7 @@ TEST_F(PreviewCommand, ShowsTheFirstRowsOfEveryItemToFillAndWritesNothing) {
   // The events, the emptying, the procedure and the sequence never ran; no file was made.
   EXPECT_EQ(Count(database_, "select count(*) from COUNTRY"), 3);
   EXPECT_EQ(Count(database_, "select count(*) from \"Customer\""), 0);
+  EXPECT_EQ(Count(database_, "select count(*) from ORDERS"), 0);
   EXPECT_EQ(Count(database_, "select gen_id(GEN_CUSTOMER, 0) from RDB$DATABASE"), sequenceBefore);
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
