@@ -58,7 +58,7 @@ korvane_command() {
   # Per-user files go to the work folder unless KORVANE_HOME says otherwise.
   KORVANE_CMD=(env "KORVANE_HOME=${KORVANE_HOME:-$WORK/home}"
     "$KORVANE" run "$project" --database "$database" --target "$target" --seed 42)
-  [ "$target" = csv ] && KORVANE_CMD+=(--out "$out")
+  [ "$target" != db ] && KORVANE_CMD+=(--out "$out")
   return 0
 }
 
@@ -189,19 +189,30 @@ run_python_faker() {
     check_rows python_faker "$(csv_lines "$WORK/out.csv")" $((CSV_ROWS + 1))
   rm -f "$WORK/out.csv"
 }
-run_korvane_csv() {
-  local out=$WORK/korvane-out
+# One Korvane run to files of FORMAT (csv, sql, xml or yaml); the row check counts the lines
+# that start a row in that format.
+run_korvane_files() {
+  local format=$1 out=$WORK/korvane-out
   rm -rf "$out" && mkdir -p "$out"
   fresh_database "$WORK/korvane.fdb"
-  korvane_command csv "$WORK/customer-csv.kfp" "$WORK/korvane.fdb" "$out"
-  if measure korvane_csv "${KORVANE_CMD[@]}"; then
-    local file
+  korvane_command "$format" "$WORK/customer-csv.kfp" "$WORK/korvane.fdb" "$out"
+  if measure "korvane_$format" "${KORVANE_CMD[@]}"; then
+    local file rows
     file=$(find "$out" -type f | head -n 1)
-    # With or without a header line.
-    check_rows korvane_csv "$([ -n "$file" ] && csv_lines "$file")" $((CSV_ROWS + 1)) "$CSV_ROWS"
+    case $format in
+      csv) rows=$([ -n "$file" ] && csv_lines "$file") ;;  # with or without a header line
+      sql) rows=$(grep -c '^values (' "$file") ;;
+      xml) rows=$(grep -c '^    <ROW' "$file") ;;
+      yaml) rows=$(grep -c '^  - ' "$file") ;;
+    esac
+    check_rows "korvane_$format" "$rows" $((CSV_ROWS + 1)) "$CSV_ROWS"
   fi
   rm -rf "$out" "$WORK/korvane.fdb"
 }
+run_korvane_csv() { run_korvane_files csv; }
+run_korvane_sql() { run_korvane_files sql; }
+run_korvane_xml() { run_korvane_files xml; }
+run_korvane_yaml() { run_korvane_files yaml; }
 run_isql_script() {
   fresh_database "$WORK/isql.fdb"
   measure isql_script isql-fb -q -b -ch UTF8 -i "$WORK/insert.sql" "$WORK/isql.fdb" &&
@@ -251,7 +262,7 @@ CONTESTANTS=(cpp_plain faker_js python_faker isql_script prepared_insert engine_
 KORVANE_WHY=$(korvane_missing)
 if [ -z "$KORVANE_WHY" ] &&
   korvane_project "$CSV_ROWS" "$WORK/customer-csv.kfp" && korvane_project "$DB_ROWS" "$WORK/customer-db.kfp"; then
-  CONTESTANTS+=(korvane_csv korvane_db)
+  CONTESTANTS+=(korvane_csv korvane_sql korvane_xml korvane_yaml korvane_db)
 else
   KORVANE_WHY=${KORVANE_WHY:-the project document could not be written}
 fi
@@ -280,11 +291,12 @@ awk -v csvRows="$CSV_ROWS" -v dbRows="$DB_ROWS" '
   $2 == "fail" { failed[$1] = 1; next }
   { count[$1]++; secs[$1, count[$1]] = $2; if ($3 > rss[$1]) rss[$1] = $3 }
   END {
-    split("cpp_plain faker_js python_faker korvane_csv isql_script prepared_insert engine_block korvane_db", order, " ")
-    split("plain C++ (4 MiB writes)|@faker-js/faker (Node.js)|Python Faker|Korvane run|isql on an INSERT script|client library, prepared INSERT|EXECUTE BLOCK in the engine|Korvane run", label, "|")
+    n = split("cpp_plain faker_js python_faker korvane_csv korvane_sql korvane_xml korvane_yaml isql_script prepared_insert engine_block korvane_db", order, " ")
+    split("csv csv csv csv sql xml yaml db db db db", targets, " ")
+    split("plain C++ (4 MiB writes)|@faker-js/faker (Node.js)|Python Faker|Korvane run|Korvane run|Korvane run|Korvane run|isql on an INSERT script|client library, prepared INSERT|EXECUTE BLOCK in the engine|Korvane run", label, "|")
     printf "\n%-16s %-6s %-34s %9s %5s %9s %13s %9s\n", "contestant", "target", "what", "rows", "runs", "median s", "rows/s", "peak MiB"
-    for (i = 1; i <= 8; i++) {
-      name = order[i]; target = i <= 4 ? "csv" : "db"; rows = i <= 4 ? csvRows : dbRows
+    for (i = 1; i <= n; i++) {
+      name = order[i]; target = targets[i]; rows = target == "db" ? dbRows : csvRows
       if (name in count) {
         m = median(name); rowsPerSec[name] = m > 0 ? rows / m : 0
         printf "%-16s %-6s %-34s %9d %5d %9.3f %13.0f %9.1f%s\n", name, target, label[i], rows, count[name], m, rowsPerSec[name], rss[name] / 1024, (name in failed) ? " (some runs failed)" : ""
