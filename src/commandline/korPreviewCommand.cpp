@@ -98,7 +98,8 @@ void TPreviewWriter::PrepareItem(TkorFillable& item) {
     auto column = static_cast<std::size_t>(ColumnMap[k]);
     Headers[column] = field.GetName();
     textBLOB_[column] = field.GetDataType() == dtLargeText;
-    if (auto* numeric = dynamic_cast<const TNumericFillField*>(&field); numeric && field.GetFillType() == fltLinkToSequence)
+    auto* numeric = dynamic_cast<const TNumericFillField*>(&field);
+    if (numeric && field.GetFillType() == fltLinkToSequence)
       namedValues_[column] = Format("GEN_ID(%s, 1)", numeric->GeneratorName);
     else if (field.GetFillType() == fltStoredRoutine)
       namedValues_[column] = Format("(%s.%s)", field.RoutineName, field.RoutineResultParam);

@@ -25,7 +25,7 @@ TPresetNameFinder& PresetNameFinder() {
   return finder;
 }
 
-// The date and time settings of a date field under their document keys, in written order.
+// The six steps and the six maxima of a date field, seconds to years, by their document keys.
 constexpr std::array<std::string_view, 6> IncKeys = {"INC_SECONDS", "INC_MINUTES", "INC_HOURS",
                                                      "INC_DAYS",    "INC_MONTHS",  "INC_YEARS"};
 constexpr std::array<std::string_view, 6> IncMaxKeys = {"INC_SECONDS_MAX", "INC_MINUTES_MAX", "INC_HOURS_MAX",
@@ -502,7 +502,8 @@ private:
 
 void TDocumentReader::Read(const TlxXMLNode& root) {
   TElement element(root);
-  const TDataTarget target = element.Enum("DATA_TARGET", static_cast<TDataTarget>(project_.GetDataTarget()), tgtYAMLFiles);
+  const auto current = static_cast<TDataTarget>(project_.GetDataTarget());
+  const TDataTarget target = element.Enum("DATA_TARGET", current, tgtYAMLFiles);
   if (target != project_.GetDataTarget()) project_.SetDataTarget(target);
   if (const TlxXMLNode* description = root.FindNode("DESC")) project_.Description = description->Text;
   ReadOptions(root);
@@ -523,7 +524,9 @@ void TDocumentReader::ReadOptions(const TlxXMLNode& root) {
 }
 
 TkorFillable* TDocumentReader::FindTableItem(const std::string& name) const {
-  auto isTableItem = [](const TkorFillable& item) { return dynamic_cast<const TkorFillableSQLCommand*>(&item) == nullptr; };
+  auto isTableItem = [](const TkorFillable& item) {
+    return dynamic_cast<const TkorFillableSQLCommand*>(&item) == nullptr;
+  };
   for (const auto& item : project_.Items())
     if (isTableItem(*item) && SameText(item->Name, name)) return item.get();
   // A document of a table T also fits the table OWNER.T.
@@ -818,7 +821,8 @@ const TlxXMLNode& DocumentRoot(const TlxXMLFile& document) {
   for (std::size_t i = 0; i < document.NodeCount(); ++i)
     if (SameText(document.Nodes(i).Name, RootName)) {
       const TlxXMLNode& root = document.Nodes(i);
-      if (const TlxXMLAttribute* fileType = root.FindAttribute("FILETYPE"); fileType && fileType->Value != ProjectFileType)
+      const TlxXMLAttribute* fileType = root.FindAttribute("FILETYPE");
+      if (fileType && fileType->Value != ProjectFileType)
         throw EKORProjectDocument("Not a valid Project File.");
       return root;
     }
