@@ -130,7 +130,11 @@ int RunRunCommand(const std::vector<std::string>& arguments, std::ostream& out, 
     }
   }
   std::vector<TCustomDBRegistration> extras;
-  for (const std::string& extra : args.Values("extra-database")) extras.push_back(MakeRegistration(extra, args));
+  for (const std::string& extra : args.Values("extra-database")) {
+    extras.push_back(MakeRegistration(extra, args));
+    // The writer would leave an unreachable extra database out without a word.
+    extras.back().TestConnection();
+  }
   if (!extras.empty() && project.GetDataTarget() != tgtDatabase)
     throw EUsageError("run: --extra-database needs the db target");
 

@@ -1,5 +1,6 @@
 #include "foundation/korDateTime.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -217,10 +218,14 @@ std::string FormatDateTime(std::string_view format, TDateTime value, const TForm
   DecodeDateTime(value, year, month, day, hour, minute, second, msec);
   int weekDay = DayOfWeek(value) - 1;
 
+  // Case-blind look at the format from a position.
+  auto at = [&](std::size_t pos, std::string_view word) {
+    return pos + word.size() <= format.size() && SameText(format.substr(pos, word.size()), word);
+  };
   // Is there an am/pm marker anywhere? Then hours are 12-hour.
-  std::string lower = LowerCase(format);
-  bool twelve = lower.find("am/pm") != std::string::npos || lower.find("a/p") != std::string::npos ||
-                lower.find("ampm") != std::string::npos;
+  bool twelve = false;
+  for (std::size_t pos = 0; pos < format.size() && !twelve; ++pos)
+    twelve = at(pos, "am/pm") || at(pos, "a/p") || at(pos, "ampm");
 
   std::string out;
   bool lastWasHour = false;
@@ -230,7 +235,17 @@ std::string FormatDateTime(std::string_view format, TDateTime value, const TForm
     while (i + n < format.size() && (format[i + n] | 0x20) == c) ++n;
     return n;
   };
-  auto two = [](int v) { return Format("%.2d", v); };
+  auto two = [](int v) {
+    char text[2] = {static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)};
+    return std::string(text, 2);
+  };
+  auto number = [](int v, int width) {
+    char text[12];
+    auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    std::string digits(text, end);
+    if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+    return digits;
+  };
   while (i < format.size()) {
     char c = format[i];
     char l = static_cast<char>(c | 0x20);
@@ -251,17 +266,17 @@ std::string FormatDateTime(std::string_view format, TDateTime value, const TForm
       ++i;
       continue;
     }
-    if (l == 'a' && lower.compare(i, 5, "am/pm") == 0) {
+    if (l == 'a' && at(i, "am/pm")) {
       out.append(hour < 12 ? std::string_view(format.substr(i, 2)) : std::string_view(format.substr(i + 3, 2)));
       i += 5;
       continue;
     }
-    if (l == 'a' && lower.compare(i, 3, "a/p") == 0) {
+    if (l == 'a' && at(i, "a/p")) {
       out.append(hour < 12 ? format.substr(i, 1) : format.substr(i + 2, 1));
       i += 3;
       continue;
     }
-    if (l == 'a' && lower.compare(i, 4, "ampm") == 0) {
+    if (l == 'a' && at(i, "ampm")) {
       out.append(hour < 12 ? settings.TimeAMString : settings.TimePMString);
       i += 4;
       continue;
@@ -270,7 +285,7 @@ std::string FormatDateTime(std::string_view format, TDateTime value, const TForm
     switch (l) {
       case 'y':
         n = count('y');
-        out.append(n <= 2 ? two(year % 100) : Format("%.4d", year));
+        out.append(n <= 2 ? two(year % 100) : number(year, 4));
         i += n;
         lastWasHour = false;
         break;
@@ -326,7 +341,7 @@ std::string FormatDateTime(std::string_view format, TDateTime value, const TForm
         break;
       case 'z':
         n = count('z');
-        out.append(n == 1 ? std::to_string(msec) : Format("%.3d", msec));
+        out.append(n == 1 ? std::to_string(msec) : number(msec, 3));
         i += n;
         break;
       case 't':

@@ -1,8 +1,8 @@
 #include "foundation/korFormat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
 #include "foundation/korException.h"
 
@@ -48,49 +48,67 @@ std::string Scientific(double value, int precision) {
 }
 
 // General form: the shortest of fixed and scientific for the given significant digits.
-std::string General(double value, int precision) {
+void AppendGeneral(std::string& out, double value, int precision) {
   if (precision < 1 || precision > 15) precision = 15;
-  if (value == 0) return "0";
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+  if (value == 0) {
+    out.push_back('0');
+    return;
+  }
+  if (std::isnan(value)) {
+    out.append("NAN");
+    return;
+  }
+  if (std::isinf(value)) {
+    out.append(value > 0 ? "INF" : "-INF");
+    return;
+  }
+  // d.ddddE+x: the significant digits and the exponent, rounded as printf rounds.
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*E", precision - 1, value);
-  std::string text(buffer);
-  std::size_t e = text.find('E');
-  int exponent = std::atoi(text.c_str() + e + 1);
-  std::string mantissa = text.substr(0, e);
-  bool negative = mantissa[0] == '-';
-  std::string digits;
-  for (char c : mantissa)
-    if (c >= '0' && c <= '9') digits.push_back(c);
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  std::string out = negative ? "-" : "";
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision - 1);
+  std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  std::size_t e = text.find('e');
+  int exponent = 0;
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+  bool negative = text[0] == '-';
+  char digits[32];
+  std::size_t count = 0;
+  for (std::size_t i = negative ? 1 : 0; i < e; ++i)
+    if (text[i] != '.') digits[count++] = text[i];
+  while (count > 1 && digits[count - 1] == '0') --count;
+  if (negative) out.push_back('-');
   if (exponent >= precision || exponent < -5) {
     out.push_back(digits[0]);
-    if (digits.size() > 1) {
+    if (count > 1) {
       out.push_back('.');
-      out.append(digits, 1, std::string::npos);
+      out.append(digits + 1, count - 1);
     }
     out.push_back('E');
     if (exponent < 0) out.push_back('-');
-    out.append(std::to_string(std::abs(exponent)));
-    return out;
+    char exponentText[8];
+    auto end = std::to_chars(exponentText, exponentText + sizeof exponentText, std::abs(exponent)).ptr;
+    out.append(exponentText, end);
+    return;
   }
   if (exponent < 0) {
     out.append("0.");
     out.append(static_cast<std::size_t>(-exponent - 1), '0');
-    out.append(digits);
-    return out;
+    out.append(digits, count);
+    return;
   }
   std::size_t intDigits = static_cast<std::size_t>(exponent) + 1;
-  if (digits.size() <= intDigits) {
-    out.append(digits);
-    out.append(intDigits - digits.size(), '0');
+  if (count <= intDigits) {
+    out.append(digits, count);
+    out.append(intDigits - count, '0');
   } else {
-    out.append(digits, 0, intDigits);
+    out.append(digits, intDigits);
     out.push_back('.');
-    out.append(digits, intDigits, std::string::npos);
+    out.append(digits + intDigits, count - intDigits);
   }
+}
+
+std::string General(double value, int precision) {
+  std::string out;
+  AppendGeneral(out, value, precision);
   return out;
 }
 
@@ -107,22 +125,22 @@ std::string Fixed(double value, int decimals) {
 
 std::string FloatToStr(double value) { return General(value, 15); }
 
+void AppendFloatToStr(std::string& out, double value) { AppendGeneral(out, value, 15); }
+
 std::string FloatToStrF(double value, int decimals) { return Fixed(value, decimals); }
 
 std::string FormatList(std::string_view format, std::initializer_list<FormatArg> args) {
-  std::vector<const FormatArg*> list;
-  list.reserve(args.size());
-  for (const FormatArg& a : args) list.push_back(&a);
+  const FormatArg* const argv = args.begin();
 
   std::string out;
-  out.reserve(format.size() + 16 * list.size());
+  out.reserve(format.size() + 16 * args.size());
   std::size_t next = 0;
   std::size_t i = 0;
   auto takeNumber = [&](int& value) -> bool {
     if (i < format.size() && format[i] == '*') {
       ++i;
-      if (next >= list.size()) Invalid(format);
-      const auto& v = list[next++]->Value();
+      if (next >= args.size()) Invalid(format);
+      const auto& v = argv[next++].Value();
       if (auto p = std::get_if<std::int64_t>(&v)) value = static_cast<int>(*p);
       else if (auto q = std::get_if<std::uint64_t>(&v)) value = static_cast<int>(*q);
       else Invalid(format);
@@ -178,9 +196,21 @@ std::string FormatList(std::string_view format, std::initializer_list<FormatArg>
     if (i >= format.size()) Invalid(format);
     char type = static_cast<char>(format[i] | 0x20);
     ++i;
-    if (next >= list.size()) Invalid(format);
-    const auto& value = list[next++]->Value();
+    if (next >= args.size()) Invalid(format);
+    const auto& value = argv[next++].Value();
 
+    // The usual plain %s and %d go straight into the text.
+    if (width == 0) {
+      if (auto* text = std::get_if<std::string_view>(&value); text && type == 's' && precision < 0) {
+        out.append(*text);
+        continue;
+      }
+      if (auto* number = std::get_if<std::int64_t>(&value); number && type == 'd' && precision <= 0) {
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, *number).ptr);
+        continue;
+      }
+    }
     std::string piece;
     auto asInteger = [&](bool& isSigned, std::int64_t& s, std::uint64_t& u) {
       if (auto p = std::get_if<std::int64_t>(&value)) {

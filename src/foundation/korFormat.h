@@ -43,6 +43,8 @@ std::string Format(std::string_view format, const Args&... args) {
 
 // Float in the general form with 15 significant digits ("1.5", "1E20", "-2.5E-7").
 std::string FloatToStr(double value);
+// The same, appended: no text is made on the way.
+void AppendFloatToStr(std::string& out, double value);
 // Fixed number of decimals, no thousands separators.
 std::string FloatToStrF(double value, int decimals);
 

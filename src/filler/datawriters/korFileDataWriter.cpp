@@ -122,7 +122,7 @@ void TFileDataWriter::WriteDirect(std::string_view text) {
   WriteText(text);
 }
 
-void TFileDataWriter::AppendFloatText(std::string& out, double value) { out.append(FloatToStr(value)); }
+void TFileDataWriter::AppendFloatText(std::string& out, double value) { AppendFloatToStr(out, value); }
 
 void TFileDataWriter::AppendInteger(std::string& out, std::int64_t value) {
   char buffer[24];
