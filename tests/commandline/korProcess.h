@@ -12,7 +12,7 @@ struct ProcessResult {
   std::string output;  // standard output and error together
 };
 
-// environment: assignments put in front of the program, e.g. "env -u ISC_USER".
+// A shell command line, its output collected.
 inline ProcessResult RunProcess(const std::string& command) {
   FILE* pipe = popen((command + " 2>&1").c_str(), "r");
   std::string output;
@@ -22,6 +22,7 @@ inline ProcessResult RunProcess(const std::string& command) {
   return {WEXITSTATUS(status), output};
 }
 
+// environment: put in front of the program, e.g. "env -u ISC_USER".
 inline ProcessResult RunKorvane(const std::string& environment, const std::string& arguments) {
   return RunProcess(environment + " " + std::string(KORVANE_EXE) + " " + arguments);
 }

@@ -2,34 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-
 #include "commandline/korCommandLine.h"
 #include "interbase/uZPLC_InterBase.h"
 #include "korFirebirdTestServer.h"
+#include "korProcess.h"
 #include "korSchemaTestDatabase.h"
 
 namespace kor {
 namespace {
 
-struct ProcessResult {
-  int exitCode;
-  std::string output;
-};
-
-// Runs the built program as a user would, with the given environment in front.
-ProcessResult RunKorvane(const std::string& environment, const std::string& arguments) {
-  std::string command = environment + " " + std::string(KORVANE_EXE) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  std::array<char, 4096> buffer;
-  while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-  int status = pclose(pipe);
-  return {WEXITSTATUS(status), output};
-}
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using test::Contains;
+using test::ProcessResult;
+using test::RunKorvane;
 
 class SchemaCommand : public ::testing::Test {
 protected:
