@@ -205,9 +205,11 @@ TMaskedCommands CompileMacro(std::string_view macro) {
           }
         }
         break;
-      case 1:
-        if (c == ']') {
-          TMaskedCommands command{mcConstantValue};
+      case 1:  // constant, up to "]"
+      case 3:  // file name, up to "}"
+        if (c == (state == 1 ? U']' : U'}')) {
+          TMaskedCommands command = state == 1 ? TMaskedCommands{mcConstantValue}
+                                               : TMaskedCommands{mcRandomFileValue, static_cast<std::int64_t>(fileMode), 0, 0};
           command.insert(command.end(), buffer.begin(), buffer.end());
           command.push_back(0);
           Append(result, command);
@@ -242,18 +244,6 @@ TMaskedCommands CompileMacro(std::string_view macro) {
           buffer.push_back(c);
           ++p;
         }
-        break;
-      case 3:
-        if (c == '}') {
-          TMaskedCommands command{mcRandomFileValue, static_cast<std::int64_t>(fileMode), 0, 0};
-          command.insert(command.end(), buffer.begin(), buffer.end());
-          command.push_back(0);
-          Append(result, command);
-          state = 0;
-        } else {
-          buffer.push_back(c);
-        }
-        ++p;
         break;
       case 4:  // p at the "S"
         if (m.Length() >= 3 && m.At(p + 1) == ':') {
