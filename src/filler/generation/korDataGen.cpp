@@ -88,7 +88,9 @@ void TCustomDataGenerator::PrepareRoutine() {
   routineTransaction_ = CreateTransaction(*connection);
   RoutineCall = CreateStoredProcedure(*connection);
   RoutineCall->SetTransaction(routineTransaction_.get());
-  RoutineCall->SetProcedureName(schema.QuoteName(RoutineName));
+  // The project names the routine as it is shown (quoted where needed); the call takes its own name.
+  IZPL_BaseInterface* procedure = schema.GetProcedures().FindByDisplayName(RoutineName, true);
+  RoutineCall->SetProcedureName(procedure ? procedure->GetName() : RoutineName);
   RoutineCall->Prepare();
   // The inputs by parameter, once: a row only assigns them.
   for (int i = 0; i < RoutineCall->GetParamCount(); ++i) {

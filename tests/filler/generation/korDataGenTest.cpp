@@ -321,20 +321,6 @@ TEST(TextDataGenerator, LookupAndMasterValues) {
   EXPECT_EQ(master->GetValue(), TVariant("7"));  // master values of a text column are text
 }
 
-TEST(TextDataGenerator, StoredRoutineValues) {
-  test::TStubItem item;
-  auto generator = TextGenerator(fltStoredRoutine, igmRandom, &item);
-  generator->RoutineName = "ADD_ONE";
-  generator->RoutineResultParam = "result";
-  generator->RoutineInputs = {"a=41", "b=", "UNKNOWN=1"};
-  generator->Prepare();
-  EXPECT_EQ(test::RoutineLog().Names.back(), "\"ADD_ONE\"");
-  int before = test::RoutineLog().Executes;
-  EXPECT_EQ(Text(generator->GetValue()), "42");
-  EXPECT_EQ(test::RoutineLog().Executes, before + 1);
-  EXPECT_EQ(test::RoutineLog().LastB, "<null>");
-}
-
 TEST(TextDataGenerator, AttributesOfTheFileInAnotherColumn) {
   TBLOBList blobs;
   const TBLOBItem& file = blobs.Add("/data/pictures/photo.large.jpg", "12345");

@@ -362,15 +362,6 @@ TEST(FillFields, LookupMasterRoutineAndBinaryAttribute) {
   ASSERT_EQ(Fixture::Prepare(master), "(no error)");
   EXPECT_EQ(Text(master.GetGenerator()->GetValue()), "Oslo");
 
-  auto& routine = f.Add<TIntegerFillField>("NEXT", zdtInt32);
-  routine.SetFillType(fltStoredRoutine);
-  routine.RoutineName = "ADD_ONE";
-  routine.RoutineResultParam = "RESULT";
-  routine.RoutineInputs = {"A=9", "B=x"};
-  ASSERT_EQ(Fixture::Prepare(routine), "(no error)");
-  EXPECT_EQ(Text(routine.GetGenerator()->GetValue()), "10");
-  EXPECT_EQ(test::RoutineLog().LastB, "x");
-
   auto& size = f.Add<TIntegerFillField>("SIZE", zdtInt64);
   size.SetFillType(fltBasedOnBinaryColumn);
   size.BasedOnColumn = "COUNTRY";

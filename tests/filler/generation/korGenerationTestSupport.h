@@ -37,31 +37,6 @@ private:
   std::string size_;
 };
 
-// A stored routine "ADD_ONE (A, B) returning RESULT = A + 1 (or -1 when A is NULL)",
-// its calls counted, on a connection of its own stand-in driver.
-struct TRoutineLog {
-  int Executes = 0;
-  std::vector<std::string> Names;  // procedure names as set
-  std::string LastB;               // the B input as text, "<null>" for NULL
-};
-TRoutineLog& RoutineLog();
-
-class TStubConnection : public TZPL_Connection {
-public:
-  TStubConnection();
-  ~TStubConnection() override { DisconnectQuietly(); }
-  void LoadDatabaseInfo() override {}
-  TZPL_ConnectionType GetConnectionType() const override { return zctADO; }
-
-protected:
-  void DoConnect() override { connected_ = true; }
-  void DoDisconnect() override { connected_ = false; }
-  bool IsConnected() const override { return connected_; }
-
-private:
-  bool connected_ = false;
-};
-
 class TStubSchema : public IZPL_Schema, public IZPL_SchemaOptions {
 public:
   IZPL_Schema* GetSchema() const override { return const_cast<TStubSchema*>(this); }
@@ -72,13 +47,12 @@ public:
   TZPL_InterfaceList& GetTables() override { return tables_; }
   TZPL_InterfaceList& GetProcedures() override { return procedures_; }
   IZPL_SchemaOptions& GetOptions() override { return *this; }
-  TZPL_Connection* GetConnection() const override { return const_cast<TStubConnection*>(&connection_); }
+  TZPL_Connection* GetConnection() const override { return nullptr; }
   std::string QuoteName(std::string_view name, bool force) const override { return "\"" + std::string(name) + "\""; }
   bool SupportsObjectType(TZPL_ObjectType type) const override { return true; }
   bool SupportsConstraintKind(TZPL_ConstraintKind kind) const override { return true; }
 
 private:
-  TStubConnection connection_;
   TZPL_InterfaceList tables_{otTable, true};
   TZPL_InterfaceList procedures_{otProcedure, true};
 };

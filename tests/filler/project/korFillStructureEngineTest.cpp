@@ -203,5 +203,46 @@ TEST_F(StructureEngine, ShufflesTablesAfterTheTablesTheyReference) {
             (std::vector<std::string>{"\"Mixed Proc\"", "ADD_COUNTRY"}));
 }
 
+// Stored-routine values call the real procedure once per row, by the name it is shown under.
+TEST(StoredRoutineValues, CallTheProcedureWithTheGivenInputs) {
+  RegisterInterBaseConnectivity();
+  RegisterInterBaseSchema();
+  test::TSampleSchemaDatabase database;
+  database.Execute({"create procedure \"Next Number\" (A integer, B varchar(10)) returns (RESULT integer, SEEN varchar(10)) "
+                    "as begin RESULT = coalesce(A + 1, -1); SEEN = coalesce(B, '<null>'); suspend; end"});
+  auto connection = database.Connect();
+  auto schema = CreateSchemaForConnection(*connection);
+  TFillStructureEngine engine(connection.get(), schema.get());
+  TkorFillProject project;
+  project.SetStructureEngine(&engine);
+  auto* customer = project.FindItem<TkorFillableRelation>("\"Customer\"");
+  ASSERT_NE(customer, nullptr);
+  struct Case {
+    const char* field;
+    const char* result;
+    std::vector<std::string> inputs;
+    TVariant expected;
+  } cases[] = {
+      {"ID", "RESULT", {"A=41", "B=x"}, TVariant(std::int64_t{42})},
+      {"ID", "RESULT", {"B="}, TVariant(std::int64_t{-1})},  // A left NULL
+      {"First Name", "SEEN", {"A=1", "B=", "UNKNOWN=7"}, TVariant(std::string("<null>"))},
+      {"First Name", "SEEN", {"A=1", "B=yes"}, TVariant(std::string("yes"))},
+  };
+  for (const Case& c : cases) {
+    TCustomFillField* field = nullptr;
+    for (const auto& candidate : customer->GetFields())
+      if (candidate->GetName() == c.field) field = candidate.get();
+    ASSERT_NE(field, nullptr) << c.field;
+    field->SetFillType(fltStoredRoutine);
+    field->RoutineName = "\"Next Number\"";
+    field->RoutineResultParam = c.result;
+    field->RoutineInputs = c.inputs;
+    field->PrepareInsert();
+    field->PrepareGenerator();
+    EXPECT_EQ(field->GetGenerator()->GetValue(), c.expected) << c.field << " " << c.inputs.front();
+    field->UnprepareInsert();
+  }
+}
+
 }  // namespace
 }  // namespace kor
