@@ -224,7 +224,8 @@ std::string FormatDateTime(std::string_view format, TDateTime value, const TForm
   };
   // Is there an am/pm marker anywhere? Then hours are 12-hour.
   bool twelve = false;
-  for (std::size_t pos = 0; pos < format.size() && !twelve; ++pos)
+  for (std::size_t pos = format.find_first_of("aA"); pos != std::string_view::npos && !twelve;
+       pos = format.find_first_of("aA", pos + 1))
     twelve = at(pos, "am/pm") || at(pos, "a/p") || at(pos, "ampm");
 
   std::string out;

@@ -205,7 +205,13 @@ std::string FormatList(std::string_view format, std::initializer_list<FormatArg>
         out.append(*text);
         continue;
       }
-      if (auto* number = std::get_if<std::int64_t>(&value); number && type == 'd' && precision <= 0) {
+      if (auto* number = std::get_if<std::int64_t>(&value);
+          number && precision <= 0 && (type == 'd' || (type == 'u' && *number >= 0))) {
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, *number).ptr);
+        continue;
+      }
+      if (auto* number = std::get_if<std::uint64_t>(&value); number && precision <= 0 && (type == 'd' || type == 'u')) {
         char digits[24];
         out.append(digits, std::to_chars(digits, digits + sizeof digits, *number).ptr);
         continue;

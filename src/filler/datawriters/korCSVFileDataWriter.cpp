@@ -38,11 +38,12 @@ void TCSVFileDataWriter::PrepareItem(TkorFillable& item) {
 
 void TCSVFileDataWriter::AppendQuoted(std::string_view text, char quote) {
   line_.push_back(quote);
-  for (char c : text) {
-    if (c == quote) line_.push_back(quote);
-    line_.push_back(c);
+  // Runs without a quote go in whole; each quote inside is doubled.
+  for (std::size_t hit = text.find(quote); hit != std::string_view::npos; hit = text.find(quote)) {
+    line_.append(text.substr(0, hit + 1)).push_back(quote);
+    text.remove_prefix(hit + 1);
   }
-  line_.push_back(quote);
+  line_.append(text).push_back(quote);
 }
 
 void TCSVFileDataWriter::WriteRow() {

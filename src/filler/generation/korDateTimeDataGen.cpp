@@ -174,21 +174,33 @@ TVariant TDateTimeDataGenerator::BasedOnValue() {
 }
 
 TVariant TDateTimeDataGenerator::AsText(TDateTime value) const {
+  // Digits written in place: this runs for every value of every row.
   char text[32];
+  char* end = text;
+  auto put = [&end](int number, int width, char after) {
+    for (int i = width - 1; i >= 0; --i, number /= 10) end[i] = static_cast<char>('0' + number % 10);
+    end += width;
+    if (after) *end++ = after;
+  };
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
   if (!HasTime) {
     // The day the value lies in, never the next one by rounding.
     DecodeDate(std::trunc(value), year, month, day);
-    std::snprintf(text, sizeof text, "%04d/%02d/%02d", year, month, day);
   } else {
     DecodeDateTime(value, year, month, day, hour, minute, second, msec);
-    if (HasDate)
-      std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d.%03d", year, month, day, hour, minute, second,
-                    msec);
-    else
-      std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", hour, minute, second, msec);
   }
-  return std::string(text);
+  if (!HasTime || HasDate) {
+    put(year, 4, '/');
+    put(month, 2, '/');
+    put(day, 2, HasTime ? ' ' : 0);
+  }
+  if (HasTime) {
+    put(hour, 2, ':');
+    put(minute, 2, ':');
+    put(second, 2, '.');
+    put(msec, 3, 0);
+  }
+  return std::string(text, end);
 }
 
 TVariant TDateTimeDataGenerator::GetValue() {
