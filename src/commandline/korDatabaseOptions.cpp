@@ -8,6 +8,8 @@
 #include <iostream>
 
 #include "db/korDBConnectivityFactory.h"
+#include "filler/project/korFillProjectDocument.h"
+#include "foundation/korFormat.h"
 #include "interbase/uIBSDatabase.h"
 #include "interbase/uZPLC_InterBase.h"
 #include "interbase/uZPL_InterBaseClient.h"
@@ -80,6 +82,15 @@ TOpenDatabase OpenDatabase(const TCustomDBRegistration& registration) {
   OpenConnection(*database.Connection);
   database.Schema = CreateSchemaForConnection(*database.Connection);
   return database;
+}
+
+void LoadProjectFor(TkorFillProject& project, const std::string& fileName, const std::string& database) {
+  std::vector<std::string> missing = LoadProjectFromFile(project, fileName, false);
+  if (missing.empty()) return;
+  std::string names;
+  for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
+  throw Exception(Format("The database \"%s\" has no %s named in the project: %s", database,
+                         missing.size() == 1 ? "table or procedure" : "tables or procedures", names));
 }
 
 }  // namespace kor

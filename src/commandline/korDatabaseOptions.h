@@ -15,6 +15,7 @@
 namespace kor {
 
 class IZPL_Schema;
+class TkorFillProject;
 class TZPL_Connection;
 
 // --user, --role, --charset, --client-library.
@@ -35,5 +36,10 @@ struct TOpenDatabase {
   std::unique_ptr<IZPL_Schema> Schema;
 };
 TOpenDatabase OpenDatabase(const TCustomDBRegistration& registration);
+
+// Loads a project document into a project attached to the database's structure engine. A
+// project that names tables or procedures the database does not have is refused, naming
+// them: it would run nothing, or only part of what it says.
+void LoadProjectFor(TkorFillProject& project, const std::string& fileName, const std::string& database);
 
 }  // namespace kor

@@ -220,7 +220,7 @@ int RunPreviewCommand(const std::vector<std::string>& arguments, std::ostream& o
   TkorFillProject project;
   project.SetNew();
   project.SetStructureEngine(&engine);
-  LoadProjectFromFile(project, args.Positional(0), false);
+  LoadProjectFor(project, args.Positional(0), args.Value("database"));
 
   // The project's own writer is never made: it would write.
   TPreviewWriter writer;

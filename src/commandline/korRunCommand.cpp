@@ -115,7 +115,7 @@ int RunRunCommand(const std::vector<std::string>& arguments, std::ostream& out, 
   TkorFillProject project;
   project.SetNew();
   project.SetStructureEngine(&engine);
-  LoadProjectFromFile(project, projectFile, false);
+  LoadProjectFor(project, projectFile, args.Value("database"));
 
   if (target) project.SetDataTarget(*target);
   if (args.Has("out")) {

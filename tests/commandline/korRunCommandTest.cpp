@@ -100,6 +100,9 @@ TEST(RunCommand, BadInputEndsWithOneClearMessage) {
   TempFolder folder;
   std::string shop = CreateShop(folder);
   std::string project = "'" + ShopProject + "'";
+  std::string empty = folder.File("empty.fdb");
+  WriteFile(folder.File("empty.sql"), "create database '" + empty + "';\n");
+  ASSERT_EQ(RunProcess("isql-fb -q -user SYSDBA -i '" + folder.File("empty.sql") + "'").exitCode, 0);
   struct Case {
     std::string args;
     int exitCode;
@@ -115,6 +118,8 @@ TEST(RunCommand, BadInputEndsWithOneClearMessage) {
        "--extra-database needs the db target"},
       {"run '" + folder.File("missing.xml") + "' --database '" + shop + "'", ExitErrors, "missing.xml"},
       {"run " + project + " --database '" + folder.File("missing.fdb") + "'", ExitErrors, "missing.fdb"},
+      {"run " + project + " --database '" + empty + "'", ExitErrors,
+       "has no tables or procedures named in the project: CATEGORY, CUSTOMER, PRODUCT, ORDERS, ORDER_LINE, ADD_REVIEW"},
   };
   for (const Case& c : cases) {
     ProcessResult result = RunKorvane("", c.args);

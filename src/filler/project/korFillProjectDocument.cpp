@@ -477,6 +477,8 @@ public:
   TDocumentReader(TkorFillProject& project, bool merge) : project_(project), merge_(merge) {}
 
   void Read(const TlxXMLNode& root);
+  // Table and procedure entries of the document that name no item of the project.
+  const std::vector<std::string>& MissingItems() const { return missingItems_; }
 
 private:
   void ReadOptions(const TlxXMLNode& root);
@@ -498,6 +500,7 @@ private:
 
   TkorFillProject& project_;
   bool merge_;
+  std::vector<std::string> missingItems_;
 };
 
 void TDocumentReader::Read(const TlxXMLNode& root) {
@@ -540,7 +543,10 @@ TkorFillable* TDocumentReader::FindTableItem(const std::string& name) const {
 
 void TDocumentReader::ReadTableEntry(TElement entry) {
   TkorFillable* item = FindTableItem(entry.String("NAME"));
-  if (!item) return;
+  if (!item) {
+    missingItems_.push_back(entry.String("NAME"));
+    return;
+  }
   item->Sequence = entry.Int32("SEQUENCE");
   ReadFill(entry, *item);
   if (auto* relation = dynamic_cast<TkorFillableRelation*>(item)) {
@@ -829,7 +835,7 @@ const TlxXMLNode& DocumentRoot(const TlxXMLFile& document) {
   throw EKORProjectDocument("Error in file");
 }
 
-void LoadProjectDocument(TkorFillProject& project, const TlxXMLFile& document, bool merge) {
+std::vector<std::string> LoadProjectDocument(TkorFillProject& project, const TlxXMLFile& document, bool merge) {
   KOR_ASSERT(project.GetStructureEngine() != nullptr, "No structure engine available.");
   const TlxXMLNode& root = DocumentRoot(document);
 
@@ -854,7 +860,9 @@ void LoadProjectDocument(TkorFillProject& project, const TlxXMLFile& document, b
                                      "exists already.",
                                      standIn.GetDataTarget()));
 
-  TDocumentReader(project, merge).Read(root);
+  TDocumentReader reader(project, merge);
+  reader.Read(root);
+  return reader.MissingItems();
 }
 
 }  // namespace
@@ -875,16 +883,16 @@ void SaveProjectToFile(TkorFillProject& project, const std::string& fileName) {
   SaveToStream(project)->SaveToFile(fileName);
 }
 
-void LoadProjectFromText(TkorFillProject& project, std::string_view text, bool merge) {
+std::vector<std::string> LoadProjectFromText(TkorFillProject& project, std::string_view text, bool merge) {
   TlxXMLFile document;
   document.LoadFromString(text, xffUnknown);
-  LoadProjectDocument(project, document, merge);
+  return LoadProjectDocument(project, document, merge);
 }
 
-void LoadProjectFromFile(TkorFillProject& project, const std::string& fileName, bool merge) {
+std::vector<std::string> LoadProjectFromFile(TkorFillProject& project, const std::string& fileName, bool merge) {
   TlxXMLFile document;
   document.LoadFromFile(fileName);
-  LoadProjectDocument(project, document, merge);
+  return LoadProjectDocument(project, document, merge);
 }
 
 }  // namespace kor

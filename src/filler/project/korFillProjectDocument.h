@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "filler/generation/korFillTypes.h"
 #include "filler/project/korFillable.h"
@@ -38,10 +39,11 @@ void SaveProjectToFile(TkorFillProject& project, const std::string& fileName);
 // cleared the project first (ClearSettings); with merge, items take the document's settings,
 // lookups are added, and only columns without a fill type take the document's. A document
 // that fails to load leaves the project exactly as it was. Floats and dates are read with "."
-// or "," as the decimal separator.
-void LoadProjectFromText(TkorFillProject& project, std::string_view text, bool merge);
+// or "," as the decimal separator. Answers the names of the document's tables and procedures
+// that the database does not have (their entries are skipped).
+std::vector<std::string> LoadProjectFromText(TkorFillProject& project, std::string_view text, bool merge);
 // The file's encoding follows its byte-order mark; without one UTF-8 when the bytes are valid
 // UTF-8, else Windows-1252.
-void LoadProjectFromFile(TkorFillProject& project, const std::string& fileName, bool merge);
+std::vector<std::string> LoadProjectFromFile(TkorFillProject& project, const std::string& fileName, bool merge);
 
 }  // namespace kor
