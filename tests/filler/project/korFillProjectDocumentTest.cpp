@@ -74,7 +74,10 @@ public:
     Schema.AddTable("U").Column("A", dtInteger);
     Project.BuildItems();
   }
-  void Load(const std::string& text, bool merge = false) { LoadProjectFromText(Project, text, merge); }
+  // Answers the document's entries the database has no item for.
+  std::vector<std::string> Load(const std::string& text, bool merge = false) {
+    return LoadProjectFromText(Project, text, merge);
+  }
 };
 
 // ---- the cases that decide whether documents travel between versions
@@ -92,7 +95,8 @@ TEST(ProjectDocument, CompatibilityEdgeCases) {
        }},
       {"an entry for a table the database no longer has is skipped",
        [](DocumentProject& p) {
-         p.Load(Document(Entry("GONE", 1, "", IncreasingColumn) + Entry("U", 2, "", IncreasingColumn)));
+         EXPECT_EQ(p.Load(Document(Entry("GONE", 1, "", IncreasingColumn) + Entry("U", 2, "", IncreasingColumn))),
+                   (std::vector<std::string>{"GONE"}));
          EXPECT_EQ(ItemNames(p.Project), (std::vector<std::string>{"U", "T"}));
          EXPECT_EQ(ItemOf(p.Project, "U").Sequence, 2);
          EXPECT_EQ(ItemOf(p.Project, "T").Sequence, -1);
