@@ -237,14 +237,13 @@ std::string FormatDateTime(std::string_view format, TDateTime value, const TForm
     return n;
   };
   auto two = [](int v) {
-    char text[2] = {static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)};
-    return std::string(text, 2);
+    std::string digits;
+    AppendZeroPadded(digits, v % 100, 2);
+    return digits;
   };
   auto number = [](int v, int width) {
-    char text[12];
-    auto end = std::to_chars(text, text + sizeof text, v).ptr;
-    std::string digits(text, end);
-    if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+    std::string digits;
+    AppendZeroPadded(digits, v, width);
     return digits;
   };
   while (i < format.size()) {

@@ -219,7 +219,12 @@ std::string EncodeText(std::string_view utf8, TTextEncoding encoding) {
 }
 
 std::string DecodeBufferByBOM(std::string_view bytes, TTextEncoding fallback) {
-  if (auto bom = DetectBOM(bytes)) return DecodeText(bytes.substr(EncodingPreamble(*bom).size()), *bom);
+  if (auto bom = DetectBOM(bytes)) {
+    std::string_view text = bytes.substr(EncodingPreamble(*bom).size());
+    // Well-formed UTF-8 is already what the program holds.
+    if (*bom == encUTF8 && IsValidUTF8(text)) return std::string(text);
+    return DecodeText(text, *bom);
+  }
   return DecodeText(bytes, fallback);
 }
 

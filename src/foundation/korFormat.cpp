@@ -123,6 +123,14 @@ std::string Fixed(double value, int decimals) {
 
 }  // namespace
 
+void AppendZeroPadded(std::string& out, long long value, int width) {
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  int length = static_cast<int>(end - digits);
+  if (length < width) out.append(static_cast<std::size_t>(width - length), '0');
+  out.append(digits, end);
+}
+
 std::string FloatToStr(double value) { return General(value, 15); }
 
 void AppendFloatToStr(std::string& out, double value) { AppendGeneral(out, value, 15); }

@@ -41,6 +41,9 @@ std::string Format(std::string_view format, const Args&... args) {
   return FormatList(format, {FormatArg(args)...});
 }
 
+// A non-negative number with at least width digits, zeros in front ("007").
+void AppendZeroPadded(std::string& out, long long value, int width);
+
 // Float in the general form with 15 significant digits ("1.5", "1E20", "-2.5E-7").
 std::string FloatToStr(double value);
 // The same, appended: no text is made on the way.

@@ -3,6 +3,7 @@
 #include "filler/generation/korDataGen.h"
 #include "filler/project/korFillOptions.h"
 #include "filler/project/korFillable.h"
+#include "foundation/korFormat.h"
 
 namespace kor {
 
@@ -21,8 +22,7 @@ void TCSVFileDataWriter::PrepareItem(TkorFillable& item) {
   TextDelimiter = GetOptionValue(CSV_TEXT_DELIM) == "NONE" ? '\0' : firstCharacter(CSV_TEXT_DELIM, '"');
   NullText = GetOptionValue(CSV_NULL_AS);
   UseWindowsDate = WriterOptions.GetBoolean(CSV_USE_WINDOWS_DATE);
-  dateFormat_ = UseWindowsDate ? FormatSettings.ShortDateFormat + " " + FormatSettings.LongTimeFormat
-                               : std::string("mm\"/\"dd\"/\"yyyy hh:nn:ss:zzz");
+  dateFormat_ = FormatSettings.ShortDateFormat + " " + FormatSettings.LongTimeFormat;
 
   if (WriterOptions.GetBoolean(CSV_INCLUDE_HEADER)) {
     std::string header;
@@ -46,6 +46,29 @@ void TCSVFileDataWriter::AppendQuoted(std::string_view text, char quote) {
   line_.append(text).push_back(quote);
 }
 
+void TCSVFileDataWriter::AppendDate(TDateTime value) {
+  if (UseWindowsDate) {
+    line_.append(FormatDateTime(dateFormat_, value, FormatSettings));
+    return;
+  }
+  // mm/dd/yyyy hh:nn:ss:zzz, digit by digit: the form is fixed and this runs for every row.
+  int year, month, day, hour, minute, second, msec;
+  DecodeDateTime(value, year, month, day, hour, minute, second, msec);
+  AppendZeroPadded(line_, month, 2);
+  line_.push_back('/');
+  AppendZeroPadded(line_, day, 2);
+  line_.push_back('/');
+  AppendZeroPadded(line_, year, 4);
+  line_.push_back(' ');
+  AppendZeroPadded(line_, hour, 2);
+  line_.push_back(':');
+  AppendZeroPadded(line_, minute, 2);
+  line_.push_back(':');
+  AppendZeroPadded(line_, second, 2);
+  line_.push_back(':');
+  AppendZeroPadded(line_, msec, 3);
+}
+
 void TCSVFileDataWriter::WriteRow() {
   ComputeRow();
   line_.clear();
@@ -61,7 +84,7 @@ void TCSVFileDataWriter::WriteRow() {
     } else if (auto* number = std::get_if<double>(&value)) {
       AppendFloatText(line_, *number);
     } else if (auto* date = std::get_if<TVarDateTime>(&value); date && ColumnFieldTypes[c] == ftDateTime) {
-      line_.append(FormatDateTime(dateFormat_, date->Value, FormatSettings));
+      AppendDate(date->Value);
     } else if (auto* flag = std::get_if<bool>(&value)) {
       line_.append(*flag ? "True" : "False");
     } else if (auto* text = std::get_if<std::string>(&value)) {

@@ -18,8 +18,9 @@ public:
 
 private:
   void AppendQuoted(std::string_view text, char quote);
+  void AppendDate(TDateTime value);
   std::string line_;
-  std::string dateFormat_;
+  std::string dateFormat_;  // the run's forms, for UseWindowsDate
 };
 
 }  // namespace kor

@@ -174,14 +174,6 @@ TVariant TDateTimeDataGenerator::BasedOnValue() {
 }
 
 TVariant TDateTimeDataGenerator::AsText(TDateTime value) const {
-  // Digits written in place: this runs for every value of every row.
-  char text[32];
-  char* end = text;
-  auto put = [&end](int number, int width, char after) {
-    for (int i = width - 1; i >= 0; --i, number /= 10) end[i] = static_cast<char>('0' + number % 10);
-    end += width;
-    if (after) *end++ = after;
-  };
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
   if (!HasTime) {
     // The day the value lies in, never the next one by rounding.
@@ -189,18 +181,26 @@ TVariant TDateTimeDataGenerator::AsText(TDateTime value) const {
   } else {
     DecodeDateTime(value, year, month, day, hour, minute, second, msec);
   }
+  // Digits written straight in: this runs for every value of every row.
+  std::string text;
   if (!HasTime || HasDate) {
-    put(year, 4, '/');
-    put(month, 2, '/');
-    put(day, 2, HasTime ? ' ' : 0);
+    AppendZeroPadded(text, year, 4);
+    text.push_back('/');
+    AppendZeroPadded(text, month, 2);
+    text.push_back('/');
+    AppendZeroPadded(text, day, 2);
+    if (HasTime) text.push_back(' ');
   }
   if (HasTime) {
-    put(hour, 2, ':');
-    put(minute, 2, ':');
-    put(second, 2, '.');
-    put(msec, 3, 0);
+    AppendZeroPadded(text, hour, 2);
+    text.push_back(':');
+    AppendZeroPadded(text, minute, 2);
+    text.push_back(':');
+    AppendZeroPadded(text, second, 2);
+    text.push_back('.');
+    AppendZeroPadded(text, msec, 3);
   }
-  return std::string(text, end);
+  return text;
 }
 
 TVariant TDateTimeDataGenerator::GetValue() {
