@@ -366,6 +366,16 @@ std::string FormatDateTime(std::string_view format, TDateTime value, const TForm
   return out;
 }
 
+void AppendClockTime(std::string& out, int hour, int minute, int second, int msec, char msecSeparator) {
+  AppendZeroPadded(out, hour, 2);
+  out.push_back(':');
+  AppendZeroPadded(out, minute, 2);
+  out.push_back(':');
+  AppendZeroPadded(out, second, 2);
+  out.push_back(msecSeparator);
+  AppendZeroPadded(out, msec, 3);
+}
+
 bool TryStrToDateTime(std::string_view text, TDateTime& result, const TFormatSettings& settings) {
   std::string s = Trim(text);
   std::size_t pos = 0;

@@ -69,6 +69,9 @@ void SetFixedNow(const TDateTime* moment);
 std::string FormatDateTime(std::string_view format, TDateTime value,
                            const TFormatSettings& settings = DefaultFormatSettings());
 
+// "hh:nn:ss" followed by msecSeparator and the three millisecond digits, appended.
+void AppendClockTime(std::string& out, int hour, int minute, int second, int msec, char msecSeparator);
+
 // Reads a date, a time or both in the order of the settings' short date format.
 bool TryStrToDateTime(std::string_view text, TDateTime& result,
                       const TFormatSettings& settings = DefaultFormatSettings());

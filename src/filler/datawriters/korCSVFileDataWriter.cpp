@@ -60,13 +60,7 @@ void TCSVFileDataWriter::AppendDate(TDateTime value) {
   line_.push_back('/');
   AppendZeroPadded(line_, year, 4);
   line_.push_back(' ');
-  AppendZeroPadded(line_, hour, 2);
-  line_.push_back(':');
-  AppendZeroPadded(line_, minute, 2);
-  line_.push_back(':');
-  AppendZeroPadded(line_, second, 2);
-  line_.push_back(':');
-  AppendZeroPadded(line_, msec, 3);
+  AppendClockTime(line_, hour, minute, second, msec, ':');
 }
 
 void TCSVFileDataWriter::WriteRow() {

@@ -191,15 +191,7 @@ TVariant TDateTimeDataGenerator::AsText(TDateTime value) const {
     AppendZeroPadded(text, day, 2);
     if (HasTime) text.push_back(' ');
   }
-  if (HasTime) {
-    AppendZeroPadded(text, hour, 2);
-    text.push_back(':');
-    AppendZeroPadded(text, minute, 2);
-    text.push_back(':');
-    AppendZeroPadded(text, second, 2);
-    text.push_back('.');
-    AppendZeroPadded(text, msec, 3);
-  }
+  if (HasTime) AppendClockTime(text, hour, minute, second, msec, '.');
   return text;
 }
 
