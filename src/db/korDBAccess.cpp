@@ -236,6 +236,7 @@ void TZPL_Statement::AddListener(IZPL_StatementListener* listener) { AddUnique(l
 void TZPL_Statement::RemoveListener(IZPL_StatementListener* listener) { Remove(listeners_, listener); }
 
 void TZPL_Statement::FireStatementEvent(TZPL_StatementEventKind kind) {
+  if (listeners_.empty()) return;
   TZPL_StatementEvent event{this, kind};
   for (IZPL_StatementListener* listener : std::vector<IZPL_StatementListener*>(listeners_)) {
     listener->StatementEvent(event);

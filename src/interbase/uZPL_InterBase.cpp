@@ -423,7 +423,8 @@ void TZPL_InterBaseDataset::Execute() {
   if (open_) Close();
   try {
     core_.Execute();
-    if (core_.StatementType() != stSelect) {
+    // Only when logging: the count is one more call into the server per execution.
+    if (LogEnabled && core_.StatementType() != stSelect) {
       LogLines("> ", core_.SQL());
       LogLine("< " + Format("%d rows affected", core_.RowsAffected()));
       LogLine(std::string());
