@@ -76,7 +76,7 @@ public:
   std::vector<std::vector<std::string>> ColumnValues;
 
 protected:
-  void DrawBLOBColumn(int column) override;
+  void DrawBLOBColumn(int column, TVariant& value) override;
 
 private:
   std::vector<std::string> namedValues_;
@@ -123,11 +123,11 @@ void TPreviewWriter::WriteRow() {
   Rows.push_back(std::move(row));
 }
 
-void TPreviewWriter::DrawBLOBColumn(int column) {
+void TPreviewWriter::DrawBLOBColumn(int column, TVariant& value) {
   auto c = static_cast<std::size_t>(column);
   const std::string& bytes = GetGenerator(column)->GetBLOB();
   // Text BLOBs come as UTF-16LE.
-  RowValues[c] = textBLOB_[c] ? DecodeText(bytes, encUnicode)
+  value = textBLOB_[c] ? DecodeText(bytes, encUnicode)
                               : Format("(BLOB, %d bytes)", static_cast<std::int64_t>(bytes.size()));
 }
 

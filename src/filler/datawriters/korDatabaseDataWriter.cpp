@@ -123,6 +123,7 @@ std::string TTargetDB::DatabaseSuffix() const {
 
 TDatabaseDataWriter::TDatabaseDataWriter(const TCustomDBRegistration* registration, TZPL_Connection* connection)
     : mainTarget_(std::make_unique<TTargetDB>(registration, connection)) {
+  ConvertsDateTimes = true;
   KOR_ASSERT(connection != nullptr, "TDatabaseDataWriter: the target database has no connection");
 }
 
@@ -363,11 +364,11 @@ TVariant TDatabaseDataWriter::ConvertColumnValue(int column, TVariant value) {
   }
 }
 
-void TDatabaseDataWriter::DrawBLOBColumn(int column) {
+void TDatabaseDataWriter::DrawBLOBColumn(int column, TVariant& value) {
   auto c = static_cast<std::size_t>(column);
   const std::string& bytes = GetGenerator(column)->GetBLOB();
   // Text BLOBs come as UTF-16LE and travel as text.
-  if (columnTextBLOB_[c]) RowValues[c] = DecodeText(bytes, encUnicode);
+  if (columnTextBLOB_[c]) value = DecodeText(bytes, encUnicode);
   else blobBytes_[c] = &bytes;
 }
 

@@ -70,7 +70,7 @@ protected:
   // NULL, or an empty text from a generator other than a text generator, is NULL; otherwise the
   // value in the kind its column binds as.
   TVariant ConvertColumnValue(int column, TVariant value) override;
-  void DrawBLOBColumn(int column) override;
+  void DrawBLOBColumn(int column, TVariant& value) override;
 
 private:
   template <class Action>

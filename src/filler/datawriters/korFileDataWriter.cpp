@@ -22,6 +22,8 @@ namespace {
 
 }  // namespace
 
+TFileDataWriter::TFileDataWriter() { ConvertsDateTimes = true; }
+
 TFileDataWriter::~TFileDataWriter() {
   if (fd_ >= 0) ::close(fd_);
 }

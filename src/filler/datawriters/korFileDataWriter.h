@@ -13,6 +13,7 @@ class TkorFillableRelation;
 
 class TFileDataWriter : public TAbstractDataWriter {
 public:
+  TFileDataWriter();
   ~TFileDataWriter() override;
 
   void StartTransaction() override { PendingText.clear(); }
@@ -51,7 +52,6 @@ protected:
   // formats, except where the writer keeps them as they are.
   TVariant ConvertColumnValue(int column, TVariant value) override;
   std::string StepErrorText(int step) const override;
-  bool ConvertsDateTimes = true;
 
   std::string PendingText;
 

@@ -390,7 +390,7 @@ const std::string& TTextDataGenerator::ItemValue() {
   return Items[static_cast<std::size_t>(index)];
 }
 
-void TTextDataGenerator::MakeRandomText() {
+const std::string& TTextDataGenerator::MakeRandomText() {
   Buffer.clear();
   switch (StringFillType) {
     case sftRandom: {
@@ -417,8 +417,7 @@ void TTextDataGenerator::MakeRandomText() {
       EvaluateMacro(Commands, MacroFiles, *this, Buffer);
       break;
     case sftDataLibrary:
-      Buffer = PickItem(Items);
-      break;
+      return PickItem(Items);
     case sftStreetAddresses:
       Buffer = PickItem(Items);
       Buffer.append(" ").append(IntToStr(Rng().Random(500)));
@@ -430,6 +429,7 @@ void TTextDataGenerator::MakeRandomText() {
     default:
       throw Exception("String fill type not supported in " + ClassName());
   }
+  return Buffer;
 }
 
 TVariant TTextDataGenerator::GetValue() {
@@ -440,15 +440,13 @@ TVariant TTextDataGenerator::GetValue() {
       break;
     case fltFromFile:
     case fltValuesFromList:
-    case fltReferentialLink: {
-      const std::string& value = ItemValue();
+    case fltReferentialLink:
+    case fltRandomValues: {
+      const std::string& value = GetFillType() == fltRandomValues ? MakeRandomText() : ItemValue();
       if (CaseConversion == ccNone) return value;
       if (&value != &Buffer) Buffer = value;
       break;
     }
-    case fltRandomValues:
-      MakeRandomText();
-      break;
     case fltIncreasingValues:
       Buffer = Format(IncFormat, IncCurrent);
       IncCurrent = static_cast<int>(static_cast<unsigned>(IncCurrent) + static_cast<unsigned>(IncStep));

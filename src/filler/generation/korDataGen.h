@@ -91,6 +91,9 @@ public:
   TDataRowGenerator* Row = nullptr;
   // The run's date and time text forms; set together with Row.
   const TFormatSettings* FormatSettings = nullptr;
+  // Set by a writer that turns the date texts of this column into dates: date values may
+  // come as the dates those texts stand for, without the text in between.
+  bool DatesAsValues = false;
   int ItemCount = 0;
   int ItemIndex = 0;
   int BasedOnIndex = -1;
@@ -191,7 +194,8 @@ private:
   const std::vector<std::string>& LibraryList(int libraryID) override;
   std::string ColumnText(int columnIndex) override;
 
-  void MakeRandomText();
+  // The random text: a library entry itself, or one made in Buffer.
+  const std::string& MakeRandomText();
   const std::string& ItemValue();
 
   std::string Buffer;

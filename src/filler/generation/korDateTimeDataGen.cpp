@@ -170,16 +170,23 @@ TVariant TDateTimeDataGenerator::BasedOnValue() {
     auto span = static_cast<std::uint32_t>(std::int64_t{IncMax[unit]} - IncMin[unit]);
     value = MoveBy(value, static_cast<int>(unit), IncMin[unit] + static_cast<int>(Rng().Random(span)));
   }
-  return AsText(value);
+  return Result(value);
 }
 
-TVariant TDateTimeDataGenerator::AsText(TDateTime value) const {
+TVariant TDateTimeDataGenerator::Result(TDateTime value) const {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
   if (!HasTime) {
     // The day the value lies in, never the next one by rounding.
     DecodeDate(std::trunc(value), year, month, day);
   } else {
     DecodeDateTime(value, year, month, day, hour, minute, second, msec);
+  }
+  if (DatesAsValues) {
+    // What reading the text back gives; a text that cannot be read goes as text, to fail there.
+    TDateTime date = 0, time = 0;
+    bool valid = (HasTime && !HasDate) || TryEncodeDate(year, month, day, date);
+    if (valid && HasTime) valid = TryEncodeTime(hour, minute, second, msec, time);
+    if (valid) return TVarDateTime{date < 0 ? date - time : date + time};
   }
   // Digits written straight in: this runs for every value of every row.
   std::string text;
@@ -199,20 +206,20 @@ TVariant TDateTimeDataGenerator::GetValue() {
   switch (GetFillType()) {
     case fltFixedValue:
     case fltVariableValue:
-      return AsText(FixedStamp);
+      return Result(FixedStamp);
     case fltValuesFromList:
-      return AsText(ListValue());
+      return Result(ListValue());
     case fltRandomValues:
-      return AsText(RandomValue());
+      return Result(RandomValue());
     case fltIncreasingValues: {
       TDateTime value = StampCurrent;
       for (std::size_t unit = 0; unit < IncMin.size(); ++unit)
         if (IncMin[unit] != 0) StampCurrent = MoveBy(StampCurrent, static_cast<int>(unit), IncMin[unit]);
-      return AsText(value);
+      return Result(value);
     }
     case fltValueFromLookup: {
       TVariant value = LookupValue("Used ItemGetMode not implemented.");
-      if (auto* date = std::get_if<TVarDateTime>(&value)) return AsText(date->Value);
+      if (auto* date = std::get_if<TVarDateTime>(&value)) return Result(date->Value);
       return value;
     }
     case fltBasedOnColumn:

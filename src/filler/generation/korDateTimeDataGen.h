@@ -1,6 +1,7 @@
 #pragma once
 // Date and time values. They leave the generator as text in the run's fixed forms:
-// "YYYY/MM/DD", "YYYY/MM/DD HH:NN:SS.ZZZ" or "HH:NN:SS.ZZZ" by the parts the field has.
+// "YYYY/MM/DD", "YYYY/MM/DD HH:NN:SS.ZZZ" or "HH:NN:SS.ZZZ" by the parts the field has, or,
+// for a writer that would read such a text back as a date, as that date.
 
 #include <array>
 #include <cstdint>
@@ -51,7 +52,8 @@ private:
   TDateTime ListValue();
   TDateTime RandomValue();
   TVariant BasedOnValue();
-  TVariant AsText(TDateTime value) const;
+  // The value in the text form, or as the date that text stands for.
+  TVariant Result(TDateTime value) const;
 
   TDateTime StampFrom = 0;
   TDateTime StampTo = 0;

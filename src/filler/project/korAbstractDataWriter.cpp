@@ -5,6 +5,7 @@
 
 #include "filler/generation/korFillFields.h"
 #include "filler/project/korFillable.h"
+#include "filler/project/korRowsAhead.h"
 #include "foundation/korFormat.h"
 #include "foundation/korRandom.h"
 #include "foundation/korText.h"
@@ -12,10 +13,23 @@
 namespace kor {
 
 TVariant TAbstractDataWriter::GetColumnValue(int fieldIndex) {
+  const std::vector<TVariant>& values = computing_ ? computing_->Values : RowValues;
   if (fieldIndex < 0 || fieldIndex >= static_cast<int>(ColumnMap.size())) throw ERangeError();
   int column = ColumnMap[static_cast<std::size_t>(fieldIndex)];
-  if (column < 0 || column >= static_cast<int>(RowValues.size())) throw ERangeError();
-  return RowValues[static_cast<std::size_t>(column)];
+  if (column < 0 || column >= static_cast<int>(values.size())) throw ERangeError();
+  return values[static_cast<std::size_t>(column)];
+}
+
+bool TAbstractDataWriter::CanComputeAhead() const {
+  for (std::size_t c = 0; c < ColumnGenerators.size(); ++c) {
+    if (ColumnIsBLOB[c]) return false;
+    if (TCustomDataGenerator* generator = ColumnGenerators[c]) {
+      TFillType fillType = generator->GetFillType();
+      if (fillType == fltStoredRoutine || fillType == fltValueFromMaster || fillType == fltBasedOnBinaryColumn)
+        return false;
+    }
+  }
+  return true;
 }
 
 void TAbstractDataWriter::DoMessage(const std::string& text, std::uint8_t kind, const std::string& detail) {
@@ -101,6 +115,8 @@ void TAbstractDataWriter::LinkColumns(TkorFillable& item) {
     }
     if (generator->HasColumnReference()) HasDeferredColumns = true;
   }
+  for (std::size_t c = 0; c < ColumnGenerators.size(); ++c)
+    if (ColumnGenerators[c]) ColumnGenerators[c]->DatesAsValues = ConvertsDateTimes && ColumnFieldTypes[c] == ftDateTime;
 }
 
 void TAbstractDataWriter::MapFilledFields(TkorFillable& item) {
@@ -143,24 +159,41 @@ void TAbstractDataWriter::ComputeColumn(int step, int column, Compute compute) {
   }
 }
 
-void TAbstractDataWriter::TakeGeneratedValue(int column) {
+void TAbstractDataWriter::TakeGeneratedValue(TComputedRow& row, int column) {
   auto c = static_cast<std::size_t>(column);
-  RowValues[c] = ConvertColumnValue(column, ColumnGenerators[c]->GetValue());
-  ColumnIsNull[c] = VarIsNull(RowValues[c]);
+  row.Values[c] = ConvertColumnValue(column, ColumnGenerators[c]->GetValue());
+  row.IsNull[c] = VarIsNull(row.Values[c]);
 }
 
 void TAbstractDataWriter::ComputeRow() {
+  if (ahead_) {
+    ahead_->TakeValues(currentRow_);
+    return;
+  }
+  ComputeRowInto(currentRow_);
+}
+
+void TAbstractDataWriter::ComputeRowInto(TComputedRow& row) {
   const int columns = ColumnCount();
+  row.Values.resize(static_cast<std::size_t>(columns));
+  row.IsNull.resize(static_cast<std::size_t>(columns));
+  computing_ = &row;
+  struct Done {
+    const TComputedRow*& computing;
+    ~Done() { computing = nullptr; }
+  } done{computing_};
+  std::vector<TVariant>& values = row.Values;
+  std::vector<bool>& isNull = row.IsNull;
   for (int column = 0; column < columns; ++column) {
     auto c = static_cast<std::size_t>(column);
-    RowValues[c] = TVariant();
-    ColumnIsNull[c] = true;
+    values[c] = TVariant();
+    isNull[c] = true;
     if (!ColumnGenerators[c] || IsDeferred(column)) continue;
     ComputeColumn(1, column, [&] {
       if (ColumnIncludeNulls[c] && static_cast<int>(Rng().Random(100)) < ColumnNullPercentage[c]) return;
-      ColumnIsNull[c] = false;
-      if (ColumnIsBLOB[c]) DrawBLOBColumn(column);
-      else TakeGeneratedValue(column);
+      isNull[c] = false;
+      if (ColumnIsBLOB[c]) DrawBLOBColumn(column, values[c]);
+      else TakeGeneratedValue(row, column);
     });
   }
 
@@ -173,8 +206,8 @@ void TAbstractDataWriter::ComputeRow() {
         switch (generator->GetFillType()) {
           case fltCopyColumn: {
             auto source = static_cast<std::size_t>(CopySources[c]);
-            ColumnIsNull[c] = ColumnIsNull[source];
-            RowValues[c] = ColumnIsNull[c] ? TVariant() : RowValues[source];
+            isNull[c] = isNull[source];
+            values[c] = isNull[c] ? TVariant() : values[source];
             break;
           }
           case fltBasedOnColumn:
@@ -184,12 +217,12 @@ void TAbstractDataWriter::ComputeRow() {
             int source = index >= 0 && index < static_cast<int>(ColumnMap.size())
                              ? ColumnMap[static_cast<std::size_t>(index)]
                              : -1;
-            if (source < 0 || ColumnIsNull[static_cast<std::size_t>(source)]) break;
-            TakeGeneratedValue(column);
+            if (source < 0 || isNull[static_cast<std::size_t>(source)]) break;
+            TakeGeneratedValue(row, column);
             break;
           }
           default:
-            TakeGeneratedValue(column);
+            TakeGeneratedValue(row, column);
             break;
         }
       });
@@ -201,11 +234,10 @@ void TAbstractDataWriter::ComputeRow() {
       auto c = static_cast<std::size_t>(column);
       int other = NotSameColumns[c];
       // A NULL drawn on purpose stays NULL.
-      if (other < 0 || ColumnIsBLOB[c] || ColumnIsNull[c] || !ColumnGenerators[c]) continue;
+      if (other < 0 || ColumnIsBLOB[c] || isNull[c] || !ColumnGenerators[c]) continue;
       ComputeColumn(3, column, [&] {
-        for (int extra = 0; extra < 5 && VarSameValue(RowValues[c], RowValues[static_cast<std::size_t>(other)]);
-             ++extra)
-          TakeGeneratedValue(column);
+        for (int extra = 0; extra < 5 && VarSameValue(values[c], values[static_cast<std::size_t>(other)]); ++extra)
+          TakeGeneratedValue(row, column);
       });
     }
   }

@@ -24,6 +24,13 @@ class TCustomDBRegistration;
 class TkorFillable;
 class TkorFillProject;
 class TCustomFillField;
+class TRowsAhead;
+
+// One row's values, per writer column.
+struct TComputedRow {
+  std::vector<TVariant> Values;
+  std::vector<bool> IsNull;
+};
 
 // Message kinds of a run.
 enum TDataGenMessageKind : std::uint8_t {
@@ -39,8 +46,8 @@ public:
   TAbstractDataWriter() = default;
   ~TAbstractDataWriter() override = default;
 
-  // The value of the item's field in the current row; a field without a writer column is a
-  // range error.
+  // The value of the item's field in the row being computed; a field without a writer column
+  // is a range error.
   TVariant GetColumnValue(int fieldIndex) override;
   const TBLOBItem* GetColumnBLOB(int fieldIndex) override { return nullptr; }
 
@@ -55,6 +62,10 @@ public:
   virtual void Finish() {}
   virtual void ExecuteEvent(TkorFillable& item, TEventMoment moment) {}
   virtual void WriteRow() = 0;
+
+  // Whether the rows of the prepared item may be computed on another thread while earlier
+  // ones are written: not when a column reads a database or a BLOB for each row.
+  virtual bool CanComputeAhead() const;
 
   bool HasOption(std::string_view key) const { return WriterOptions.HasOption(key); }
   std::string GetOptionValue(std::string_view key) const { return WriterOptions.GetText(key); }
@@ -73,7 +84,13 @@ public:
   std::vector<TFieldType> ColumnFieldTypes;
   std::vector<bool> ColumnIsBLOB;
   std::vector<bool> ColumnIncludeNulls;
-  std::vector<bool> ColumnIsNull;
+private:
+  // The current row; rows computed ahead are swapped in. Its own cache lines: the writing
+  // thread changes it for every row while another computes.
+  alignas(64) TComputedRow currentRow_;
+
+public:
+  std::vector<bool>& ColumnIsNull = currentRow_.IsNull;
   std::vector<int> ColumnNullPercentage;
   bool HasDeferredColumns = false;
   bool HasCopyColumns = false;
@@ -94,27 +111,40 @@ protected:
   // The usual layout: one writer column per field with a fill type, in field order.
   void MapFilledFields(TkorFillable& item);
 
+  // Writers start a row with this: the next row's values in RowValues and ColumnIsNull,
+  // computed here or taken from the rows computed ahead.
+  void ComputeRow();
   // The row in three steps: independent columns with their NULL draws, then the columns
   // that read other columns of the row, then the redraws of "not same" referential columns.
-  void ComputeRow();
+  void ComputeRowInto(TComputedRow& row);
   // The value as the writer keeps it; a NULL result makes the column NULL.
   virtual TVariant ConvertColumnValue(int column, TVariant value) { return value; }
-  // A BLOB column; a writer that writes no BLOB content leaves it NULL.
-  virtual void DrawBLOBColumn(int column) {}
+  // A BLOB column's value; a writer that writes no BLOB content leaves it NULL.
+  virtual void DrawBLOBColumn(int column, TVariant& value) {}
+  // Whether the date-time texts of date-time columns are read back as dates; their
+  // generators then give the dates themselves.
+  bool ConvertsDateTimes = false;
+
   // Format(text, column name, line break, message) that replaces a failing column's error
   // message in each step; empty keeps the error as it is.
   virtual std::string StepErrorText(int step) const { return {}; }
 
   // The current row's values, per writer column.
-  std::vector<TVariant> RowValues;
+  std::vector<TVariant>& RowValues = currentRow_.Values;
 
 private:
+  friend class TRowsAhead;
+
   bool IsDeferred(int column) const;
   template <class Compute>
   void ComputeColumn(int step, int column, Compute compute);
-  void TakeGeneratedValue(int column);
+  void TakeGeneratedValue(TComputedRow& row, int column);
 
   std::vector<TCustomDataGenerator*> ColumnGenerators;
+  TRowsAhead* ahead_ = nullptr;
+  // The row the generators read other columns from while it is computed; last and on a line
+  // of its own, as the computing thread sets it for every row.
+  alignas(64) const TComputedRow* computing_ = nullptr;
 };
 
 // The one field type a writer handles for each family of field types: ftString, ftInteger,

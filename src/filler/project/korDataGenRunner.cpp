@@ -7,6 +7,7 @@
 #include "filler/project/korAbstractDataWriter.h"
 #include "filler/project/korFillProject.h"
 #include "filler/project/korFillable.h"
+#include "filler/project/korRowsAhead.h"
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
 
@@ -209,10 +210,24 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
   Iterations = 0;
   RowsAttempted = 0;
 
-  while (!item.GetFinishedGenerating()) {
+  // With a known number of rows, the next rows are computed on a second core while these
+  // are written.
+  std::unique_ptr<TRowsAhead> ahead;
+  std::int64_t rowsLeft = item.RowsToGenerate - item.RowsGenerated;
+  if (item.GetFillMode() != fmForEachMaster && rowsLeft > 1 && writer_.CanComputeAhead())
+    ahead = std::make_unique<TRowsAhead>(item, writer_, rowsLeft);
+  auto finished = [&] { return ahead ? rowsLeft == 0 : item.GetFinishedGenerating(); };
+  const std::int64_t perTransaction = item.RowsPerTransaction;
+
+  while (!finished()) {
     try {
       ++Iterations;
-      item.Tick();
+      if (ahead) {
+        --rowsLeft;
+        ahead->NextRow();
+      } else {
+        item.Tick();
+      }
       ++RowsAttempted;
       writer_.WriteRow();
       ++RowsInserted;
@@ -224,6 +239,7 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
                    name),
             mkError);
       Error(&item, e.what());
+      ahead.reset();
       IgnoringErrors([&] { writer_.UnprepareItem(nullptr); });
       IgnoringErrors([&] { item.Unprepare(); });
       IgnoringErrors([&] { writer_.Commit(); });
@@ -240,6 +256,7 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
                                   : static_cast<double>(RowsInserted) * 1000.0;
       Status(&item, rsProgress);
       if (AbortRequested) {
+        ahead.reset();
         writer_.Commit();
         writer_.UnprepareItem(nullptr);
         item.Unprepare();
@@ -247,13 +264,12 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
       }
     }
 
-    std::int64_t perTransaction = item.RowsPerTransaction;
-    if (perTransaction > 0 && RowsInserted > 0 && RowsInserted % perTransaction == 0 &&
-        !item.GetFinishedGenerating()) {
+    if (perTransaction > 0 && RowsInserted > 0 && RowsInserted % perTransaction == 0 && !finished()) {
       writer_.Commit();
       writer_.StartTransaction();
     }
   }
+  ahead.reset();
 
   writer_.Commit();
   if (OnItemFinished) OnItemFinished(item);

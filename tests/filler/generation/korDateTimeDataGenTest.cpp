@@ -171,5 +171,47 @@ TEST(DateTimeDataGenerator, TextFormsListsAndMessages) {
   EXPECT_EQ(MessageOf([&] { routine->GetValue(); }), "Fill type not supported in TDateTimeDataGenerator");
 }
 
+TEST(DateTimeDataGenerator, DatesAsValuesAreWhatTheirTextsReadBackAs) {
+  TFormatSettings run;
+  run.ShortDateFormat = "yyyy/mm/dd";
+  run.DateSeparator = '/';
+  run.ShortTimeFormat = "hh:nn:ss.zzz";
+  struct Case {
+    bool hasDate, hasTime;
+    TDateTime from, to;
+  };
+  const Case cases[] = {
+      {true, false, EncodeDate(1950, 1, 1), EncodeDate(2005, 12, 31)},
+      {true, true, EncodeDate(1800, 1, 1), EncodeDate(1950, 1, 1)},  // both sides of day 0
+      {false, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<TVariant> texts, values;
+    for (bool asValues : {false, true}) {
+      Rng().SetSeed(77);
+      auto generator = Dates(fltRandomValues, c.hasDate, c.hasTime);
+      generator->DateFrom = c.from;
+      generator->DateTo = c.to;
+      generator->TimeFrom = EncodeTime(0, 0, 0, 0);
+      generator->TimeTo = EncodeTime(23, 59, 59, 999);
+      generator->DatesAsValues = asValues;
+      generator->Prepare();
+      for (int i = 0; i < 500; ++i) (asValues ? values : texts).push_back(generator->GetValue());
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const auto* date = std::get_if<TVarDateTime>(&values[i]);
+      ASSERT_NE(date, nullptr) << Text(texts[i]);
+      EXPECT_EQ(date->Value, StrToDateTime(Text(texts[i]), run)) << Text(texts[i]);
+    }
+  }
+
+  // A date no text can stand for stays text, to fail where it is read.
+  auto outOfRange = Dates(fltFixedValue);
+  outOfRange->DateFrom = -700000;
+  outOfRange->DatesAsValues = true;
+  outOfRange->Prepare();
+  EXPECT_EQ(outOfRange->GetValue(), TVariant(std::string("0000/00/00")));
+}
+
 }  // namespace
 }  // namespace kor

@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "foundation/korRandom.h"
 #include "korSpineTestSupport.h"
 
 namespace kor::test {
@@ -261,6 +262,60 @@ TEST_F(RunnerTest, FailingRowsAreCountedAsAttemptedNotInserted) {
     EXPECT_TRUE(summary.starts_with("Unpreparing for item \"T\", " + std::to_string(c.inserted) + " of 5 rows"))
         << summary;
   }
+}
+
+TEST(RunnerRowsAhead, RowsComputedAheadAreTheRowsComputedOneByOne) {
+  struct Outcome {
+    std::vector<std::vector<TVariant>> rows;
+    std::vector<std::string> errors;
+    std::int64_t attempted = 0;
+    std::uint32_t nextDraw = 0;
+    bool otherThread = false;
+  };
+  auto run = [](bool ahead) {
+    TProjectFixture fixture;
+    fixture.Project.SetDataTarget(tgtCSVFiles);
+    // Random values with random NULLs, a column that reads another, and a value that fails on
+    // its seventh draw; then a second item that goes on with the same random sequence.
+    auto& first = fixture.AddCommand("FIRST", {{"ID", dtInteger}, {"R", dtInteger}, {"PLUS", dtInteger}});
+    fixture.Field(first, 0).SetFillType(fltIncreasingValues);
+    fixture.Field(first, 1).SetFillType(fltRandomValues);
+    fixture.Field(first, 1).IncludeNulls = true;
+    fixture.Field(first, 1).NullPercentage = 30;
+    fixture.Field(first, 1).FailAtDraw = 7;
+    fixture.Field(first, 2).SetFillType(fltBasedOnColumn);
+    fixture.Field(first, 2).BasedOnColumn = "ID";
+    first.Fill = true;
+    first.Rows = 700;  // several batches
+    auto& second = fixture.AddCommand("SECOND", {{"R", dtInteger}});
+    fixture.Field(second, 0).SetFillType(fltRandomValues);
+    second.Fill = true;
+    second.Rows = 30;
+    fixture.Writer().ComputeAhead = ahead;
+
+    Rng().SetSeed(5);
+    TDataGeneratorRunner runner(fixture.Project);
+    Outcome outcome;
+    runner.OnError = [&](TkorFillable* item, const std::string& text) { outcome.errors.push_back(item->Name + text); };
+    runner.Start();
+    runner.WaitFor();
+    outcome.rows = fixture.Writer().WrittenRows;
+    outcome.attempted = runner.RowsAttempted;
+    outcome.nextDraw = Rng().Random(1u << 31);
+    outcome.otherThread = fixture.Writer().ComputeThread != fixture.Writer().WriteThread;
+    return outcome;
+  };
+
+  Outcome serial = run(false);
+  Outcome ahead = run(true);
+  EXPECT_FALSE(serial.otherThread);
+  EXPECT_TRUE(ahead.otherThread);
+  EXPECT_EQ(serial.rows.size(), 729u);
+  EXPECT_EQ(ahead.rows, serial.rows);
+  EXPECT_EQ(ahead.errors, (std::vector<std::string>{"FIRSTvalue failed"}));
+  EXPECT_EQ(ahead.errors, serial.errors);
+  EXPECT_EQ(ahead.attempted, serial.attempted);
+  EXPECT_EQ(ahead.nextDraw, serial.nextDraw);
 }
 
 TEST_F(RunnerTest, FailedPrepareEndsTheRun) {

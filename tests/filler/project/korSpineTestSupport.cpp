@@ -139,6 +139,7 @@ void TRecordingWriter::WriteRow() {
   ++RowCalls;
   if (RecordRows) Record("WriteRow");
   if (BeforeRow) BeforeRow(RowCalls);
+  WriteThread = std::this_thread::get_id();
   ComputeRow();
   WrittenRows.push_back(RowValues);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "filler/generation/korDataGen.h"
@@ -251,6 +252,7 @@ public:
     Record("ExecuteEvent " + item.Name + " " + IntToStr(moment));
   }
   void WriteRow() override;
+  bool CanComputeAhead() const override { return ComputeAhead && TAbstractDataWriter::CanComputeAhead(); }
 
   // The calls in order; WriteRow is recorded only when RecordRows is set.
   std::vector<std::string> Calls;
@@ -262,9 +264,19 @@ public:
   std::function<void(std::size_t rowNumber)> BeforeRow;
   std::function<void(TkorFillable& item)> OnPrepareItem;
   std::size_t RowCalls = 0;
+  bool ComputeAhead = true;
+  // The threads that last computed a value and wrote a row.
+  std::thread::id ComputeThread;
+  std::thread::id WriteThread;
 
   using TAbstractDataWriter::ComputeRow;
   using TAbstractDataWriter::RowValues;
+
+protected:
+  TVariant ConvertColumnValue(int column, TVariant value) override {
+    ComputeThread = std::this_thread::get_id();
+    return value;
+  }
 
 private:
   void Record(const std::string& call) { Calls.push_back(call); }

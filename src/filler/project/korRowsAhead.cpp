@@ -1,0 +1,122 @@
+#include "filler/project/korRowsAhead.h"
+
+#include "filler/generation/korDataGen.h"
+#include "filler/project/korFillable.h"
+#include "foundation/korException.h"
+
+namespace kor {
+namespace {
+
+// Rows handed over at once: the lock is taken per batch, not per row.
+constexpr std::size_t BatchRows = 256;
+// Batches in flight; bounds how far the computing runs ahead, and the memory it holds.
+constexpr std::size_t Batches = 4;
+
+}  // namespace
+
+TRowsAhead::TRowsAhead(TkorFillable& item, TAbstractDataWriter& writer, std::int64_t rows)
+    : item_(item), writer_(writer), rows_(rows) {
+  KOR_ASSERT(writer_.ahead_ == nullptr, "TRowsAhead: the writer computes ahead already");
+  for (std::size_t k = 0; k < Batches; ++k) {
+    auto batch = std::make_unique<TBatch>();
+    batch->Slots.resize(BatchRows);
+    free_.push_back(std::move(batch));
+  }
+  thread_ = std::thread([this] { Produce(); });
+  writer_.ahead_ = this;
+}
+
+TRowsAhead::~TRowsAhead() {
+  {
+    std::lock_guard guard(lock_);
+    stop_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+  writer_.ahead_ = nullptr;
+}
+
+bool TRowsAhead::ComputeSlot(TSlot& slot) {
+  slot.TickError = nullptr;
+  slot.ComputeError = nullptr;
+  // As the run driver does row by row: a generator that cannot go on ends the run, any
+  // other failure ends only its row.
+  try {
+    item_.Tick();
+  } catch (const EDataGeneratorAbort&) {
+    slot.TickError = std::current_exception();
+    return false;
+  } catch (...) {
+    slot.TickError = std::current_exception();
+    return true;
+  }
+  try {
+    writer_.ComputeRowInto(slot.Row);
+  } catch (const EDataGeneratorAbort&) {
+    slot.ComputeError = std::current_exception();
+    return false;
+  } catch (...) {
+    slot.ComputeError = std::current_exception();
+  }
+  return true;
+}
+
+void TRowsAhead::Produce() {
+  std::int64_t produced = 0;
+  bool goOn = true;
+  while (goOn && produced < rows_) {
+    std::unique_ptr<TBatch> batch;
+    {
+      std::unique_lock guard(lock_);
+      changed_.wait(guard, [&] { return stop_ || !free_.empty(); });
+      if (stop_) break;
+      batch = std::move(free_.front());
+      free_.pop_front();
+    }
+    batch->Count = 0;
+    while (goOn && batch->Count < batch->Slots.size() && produced < rows_) {
+      goOn = ComputeSlot(batch->Slots[batch->Count]);
+      ++batch->Count;
+      ++produced;
+    }
+    {
+      std::lock_guard guard(lock_);
+      filled_.push_back(std::move(batch));
+    }
+    changed_.notify_all();
+  }
+  {
+    std::lock_guard guard(lock_);
+    done_ = true;
+  }
+  changed_.notify_all();
+}
+
+void TRowsAhead::NextRow() {
+  if (current_ && index_ + 1 < current_->Count) {
+    ++index_;
+  } else {
+    std::unique_lock guard(lock_);
+    if (current_) {
+      free_.push_back(std::move(current_));
+      changed_.notify_all();
+    }
+    changed_.wait(guard, [&] { return !filled_.empty() || done_; });
+    KOR_ASSERT(!filled_.empty(), "TRowsAhead.NextRow: no row is left");
+    current_ = std::move(filled_.front());
+    filled_.pop_front();
+    index_ = 0;
+  }
+  TSlot& slot = current_->Slots[index_];
+  if (slot.TickError) std::rethrow_exception(slot.TickError);
+}
+
+void TRowsAhead::TakeValues(TComputedRow& row) {
+  KOR_ASSERT(current_ != nullptr, "TRowsAhead.TakeValues: no current row");
+  TSlot& slot = current_->Slots[index_];
+  if (slot.ComputeError) std::rethrow_exception(slot.ComputeError);
+  row.Values.swap(slot.Row.Values);
+  row.IsNull.swap(slot.Row.IsNull);
+}
+
+}  // namespace kor

@@ -1,0 +1,70 @@
+#pragma once
+// Computing an item's rows on a second thread while the writer writes the earlier ones. The
+// item's ticks and the column values are made in the order, and with the random draws, of
+// making them one by one: a run gives the same rows either way.
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "filler/project/korAbstractDataWriter.h"
+
+namespace kor {
+
+class TkorFillable;
+
+class TRowsAhead {
+public:
+  // Starts computing the next `rows` rows of the prepared item; the writer's rows come from
+  // here until this is destroyed.
+  TRowsAhead(TkorFillable& item, TAbstractDataWriter& writer, std::int64_t rows);
+  // Stops computing and hands the writer back its own computing. The item and the writer
+  // may be unprepared after this, not before.
+  ~TRowsAhead();
+  TRowsAhead(const TRowsAhead&) = delete;
+  TRowsAhead& operator=(const TRowsAhead&) = delete;
+
+  // Moves to the next row; raises what the item's tick for that row raised.
+  void NextRow();
+  // The current row's values into `row`; raises what computing them raised.
+  void TakeValues(TComputedRow& row);
+
+private:
+  struct TSlot {
+    TComputedRow Row;
+    std::exception_ptr TickError;
+    std::exception_ptr ComputeError;
+  };
+  struct TBatch {
+    std::vector<TSlot> Slots;
+    std::size_t Count = 0;
+  };
+
+  void Produce();
+  // Computes one row into the slot; false when the run cannot go on after it.
+  bool ComputeSlot(TSlot& slot);
+
+  TkorFillable& item_;
+  TAbstractDataWriter& writer_;
+  const std::int64_t rows_;
+
+  std::mutex lock_;
+  std::condition_variable changed_;
+  std::deque<std::unique_ptr<TBatch>> filled_;
+  std::deque<std::unique_ptr<TBatch>> free_;
+  bool stop_ = false;
+  bool done_ = false;
+
+  // The consumer's batch and its current slot.
+  std::unique_ptr<TBatch> current_;
+  std::size_t index_ = 0;
+
+  std::thread thread_;
+};
+
+}  // namespace kor
