@@ -325,28 +325,39 @@ std::string VariantToText(const TVariant& value, const TFormatSettings* settings
   return {};
 }
 
-const std::string& PickItem(const std::vector<std::string>& items) {
+std::string_view PickItem(const TTextList& items) {
   if (items.empty()) throw ERangeError();
   return items[Rng().Random(static_cast<std::uint32_t>(items.size()))];
 }
 
 }  // namespace
 
+TTextList::TTextList(const std::vector<std::string>& texts) {
+  std::size_t total = 0;
+  for (const std::string& text : texts) total += text.size();
+  chars_.reserve(total);
+  offsets_.reserve(texts.size() + 1);
+  for (const std::string& text : texts) {
+    chars_.append(text);
+    offsets_.push_back(chars_.size());
+  }
+}
+
 void TTextDataGenerator::SetValues(const std::vector<std::string>& values) {
   if (GetItemGetMode() == igmUnique &&
       (GetFillType() == fltFromFile || GetFillType() == fltValuesFromList || GetFillType() == fltReferentialLink))
     UniqueItems = values;
   else
-    Items = values;
+    Items = TTextList(values);
   ItemCount = static_cast<int>(values.size());
 }
 
-void TTextDataGenerator::SetSecondValues(const std::vector<std::string>& values) { SecondItems = values; }
+void TTextDataGenerator::SetSecondValues(const std::vector<std::string>& values) { SecondItems = TTextList(values); }
 
 void TTextDataGenerator::ClearValues() {
-  Items.clear();
+  Items = TTextList();
   UniqueItems.clear();
-  SecondItems.clear();
+  SecondItems = TTextList();
 }
 
 void TTextDataGenerator::Prepare() {
@@ -380,7 +391,7 @@ void TTextDataGenerator::Validate() {
         Format("Column/parameter \"%s\": cannot use increasing values without a \"step size\".", GetColumnName()));
 }
 
-const std::string& TTextDataGenerator::ItemValue() {
+std::string_view TTextDataGenerator::ItemValue() {
   if (GetItemGetMode() == igmUnique) {
     Buffer = TakeUniqueItem(UniqueItems);
     return Buffer;
@@ -390,7 +401,7 @@ const std::string& TTextDataGenerator::ItemValue() {
   return Items[static_cast<std::size_t>(index)];
 }
 
-const std::string& TTextDataGenerator::MakeRandomText() {
+std::string_view TTextDataGenerator::MakeRandomText() {
   Buffer.clear();
   switch (StringFillType) {
     case sftRandom: {
@@ -442,9 +453,9 @@ TVariant TTextDataGenerator::GetValue() {
     case fltValuesFromList:
     case fltReferentialLink:
     case fltRandomValues: {
-      const std::string& value = GetFillType() == fltRandomValues ? MakeRandomText() : ItemValue();
-      if (CaseConversion == ccNone) return value;
-      if (&value != &Buffer) Buffer = value;
+      std::string_view value = GetFillType() == fltRandomValues ? MakeRandomText() : ItemValue();
+      if (CaseConversion == ccNone) return std::string(value);
+      if (value.data() != Buffer.data()) Buffer.assign(value);
       break;
     }
     case fltIncreasingValues:

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "filler/generation/korFillTypes.h"
@@ -163,6 +164,22 @@ std::unique_ptr<TCustomDataGenerator> CreateDataGenerator(TDataType dataType, TF
                                                           TItemGetMode itemGetMode, const std::string& columnName,
                                                           IFillableItem* owner);
 
+// Texts kept back to back in one block: drawing from a long list touches little memory.
+class TTextList {
+public:
+  TTextList() = default;
+  explicit TTextList(const std::vector<std::string>& texts);
+  std::size_t size() const { return offsets_.size() - 1; }
+  bool empty() const { return size() == 0; }
+  std::string_view operator[](std::size_t index) const {
+    return std::string_view(chars_.data() + offsets_[index], offsets_[index + 1] - offsets_[index]);
+  }
+
+private:
+  std::string chars_;
+  std::vector<std::size_t> offsets_{0};
+};
+
 // Text and GUID values.
 class TTextDataGenerator : public TCustomDataGenerator, private TMacroSources {
 public:
@@ -194,15 +211,15 @@ private:
   const std::vector<std::string>& LibraryList(int libraryID) override;
   std::string ColumnText(int columnIndex) override;
 
-  // The random text: a library entry itself, or one made in Buffer.
-  const std::string& MakeRandomText();
-  const std::string& ItemValue();
+  // The random text: a list entry itself, or one made in Buffer.
+  std::string_view MakeRandomText();
+  std::string_view ItemValue();
 
   std::string Buffer;
   std::string IncFormat;
   int IncCurrent = 0;
-  std::vector<std::string> Items;
-  std::vector<std::string> SecondItems;
+  TTextList Items;
+  TTextList SecondItems;
   std::vector<std::string> UniqueItems;
   TMaskedCommands Commands;
   TMacroFiles MacroFiles;

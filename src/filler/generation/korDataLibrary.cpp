@@ -2,9 +2,13 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
 #include <filesystem>
 #include <initializer_list>
 #include <iterator>
+#include <thread>
 #include <utility>
 
 #include "foundation/korEncoding.h"
@@ -91,6 +95,12 @@ const TUnion Unions[] = {
     {2000, {2001, 2031, 2032, 2034, 2033, 2044, 2049, 2061}},
 };
 
+const TUnion* FindUnion(int ID) {
+  for (const TUnion& u : Unions)
+    if (u.ID == ID) return &u;
+  return nullptr;
+}
+
 int ResolveID(int ID) {
   for (const auto& [from, to] : MappedIDs)
     if (from == ID) return to;
@@ -124,15 +134,48 @@ const TDataLibraryList& TDataLibrary::GetList(int ID) {
 }
 
 void TDataLibrary::LoadList(int ID, TDataLibraryList& list) {
-  for (const TUnion& u : Unions) {
-    if (u.ID != ID) continue;
-    for (int part : u.Parts) {
-      const TDataLibraryList& items = GetList(part);
-      list.insert(list.end(), items.begin(), items.end());
-    }
+  const TUnion* u = FindUnion(ID);
+  if (!u) {
+    LoadArchive(ID, list);
     return;
   }
-  LoadArchive(ID, list);
+  std::vector<int> archives;
+  auto collect = [&](auto& self, const TUnion& whole) -> void {
+    for (int part : whole.Parts) {
+      if (const TUnion* inner = FindUnion(part)) self(self, *inner);
+      else if (!lists_.contains(part) && std::find(archives.begin(), archives.end(), part) == archives.end())
+        archives.push_back(part);
+    }
+  };
+  collect(collect, *u);
+  LoadArchivesAtOnce(archives);
+  for (int part : u->Parts) {
+    const TDataLibraryList& items = GetList(part);
+    list.insert(list.end(), items.begin(), items.end());
+  }
+}
+
+void TDataLibrary::LoadArchivesAtOnce(const std::vector<int>& IDs) {
+  const std::size_t threads = std::min<std::size_t>(IDs.size(), std::max(1u, std::thread::hardware_concurrency()));
+  if (threads < 2) return;
+  std::vector<TDataLibraryList> loaded(IDs.size());
+  std::vector<char> failed(IDs.size(), 0);  // not vector<bool>: threads write neighbouring entries
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t k; (k = next++) < IDs.size();) {
+      try {
+        LoadArchive(IDs[k], loaded[k]);
+      } catch (const std::exception&) {
+        failed[k] = 1;
+      }
+    }
+  };
+  std::vector<std::thread> helpers;
+  for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& helper : helpers) helper.join();
+  for (std::size_t k = 0; k < IDs.size(); ++k)
+    if (!failed[k]) lists_.emplace(IDs[k], std::make_unique<TDataLibraryList>(std::move(loaded[k])));
 }
 
 void TDataLibrary::LoadArchive(int ID, TDataLibraryList& list) const {

@@ -62,6 +62,9 @@ public:
 private:
   void LoadList(int ID, TDataLibraryList& list);
   void LoadArchive(int ID, TDataLibraryList& list) const;
+  // Reads these archives side by side, as unlocking each one takes a while; one that fails
+  // is left to be read, and to fail, where it is asked for.
+  void LoadArchivesAtOnce(const std::vector<int>& IDs);
 
   std::string dataFolder_;
   std::string passwordPrefix_{DefaultDataLibraryPasswordPrefix};

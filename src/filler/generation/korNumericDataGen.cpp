@@ -10,6 +10,15 @@
 
 namespace kor {
 
+long double RoundToNearestEven(long double value) {
+  // From 2^63 up a long double has no fraction bits; below it, adding and taking away 2^63
+  // leaves exactly the nearest integer, ties to even.
+  constexpr long double Shift = 9223372036854775808.0L;
+  if (!(std::fabs(value) < Shift)) return value;
+  long double rounded = value >= 0 ? (value + Shift) - Shift : (value - Shift) + Shift;
+  return std::copysign(rounded, value);  // -0.3 gives -0, as nearbyint does
+}
+
 TNumericDataGenerator::TNumericDataGenerator(TDataType dataType, TFillType fillType, TItemGetMode itemGetMode,
                                              std::string columnName, IFillableItem* owner)
     : TCustomDataGenerator(dataType, fillType, itemGetMode, std::move(columnName), owner) {
@@ -114,7 +123,7 @@ TVariant TNumericDataGenerator::IntegerValue() {
       // A draw exactly on the widened lower bound would fall outside the range.
       std::int64_t v = drawn <= intLow_ ? intLow_ : drawn >= intHigh_ ? intHigh_ : static_cast<std::int64_t>(drawn);
       if (IntRoundTo != 0)
-        v = static_cast<std::int64_t>(std::nearbyint(static_cast<long double>(v) / IntRoundTo)) * IntRoundTo;
+        v = static_cast<std::int64_t>(RoundToNearestEven(static_cast<long double>(v) / IntRoundTo)) * IntRoundTo;
       return v;
     }
     case fltIncreasingValues: {
@@ -141,7 +150,7 @@ TVariant TNumericDataGenerator::NumberValue() {
     case fltRandomValues: {
       long double v = Rng().RandomFloat() * (FloatTo - FloatFrom) + FloatFrom;
       if (TruncateFloat) v = static_cast<long double>(static_cast<std::int64_t>(v));
-      if (FloatRoundTo != 0) v = std::nearbyint(v / FloatRoundTo) * FloatRoundTo;
+      if (FloatRoundTo != 0) v = RoundToNearestEven(v / FloatRoundTo) * FloatRoundTo;
       return static_cast<double>(v);
     }
     case fltIncreasingValues: {

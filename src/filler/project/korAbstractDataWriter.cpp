@@ -60,6 +60,7 @@ void TAbstractDataWriter::ResetColumns(int columnCount, int fieldCount) {
   ColumnIsNull.assign(n, false);
   ColumnNullPercentage.assign(n, 0);
   ColumnGenerators.assign(n, nullptr);
+  columnDeferred_.assign(n, false);
   RowValues.assign(n, TVariant());
   ColumnMap.assign(static_cast<std::size_t>(fieldCount), -1);
   HasDeferredColumns = HasCopyColumns = HasNotSameColumns = false;
@@ -115,8 +116,14 @@ void TAbstractDataWriter::LinkColumns(TkorFillable& item) {
     }
     if (generator->HasColumnReference()) HasDeferredColumns = true;
   }
-  for (std::size_t c = 0; c < ColumnGenerators.size(); ++c)
-    if (ColumnGenerators[c]) ColumnGenerators[c]->DatesAsValues = ConvertsDateTimes && ColumnFieldTypes[c] == ftDateTime;
+  for (std::size_t c = 0; c < ColumnGenerators.size(); ++c) {
+    TCustomDataGenerator* generator = ColumnGenerators[c];
+    if (!generator) continue;
+    generator->DatesAsValues = ConvertsDateTimes && ColumnFieldTypes[c] == ftDateTime;
+    TFillType fillType = generator->GetFillType();
+    columnDeferred_[c] = fillType == fltCopyColumn || fillType == fltBasedOnColumn ||
+                         fillType == fltBasedOnBinaryColumn || generator->HasColumnReference();
+  }
 }
 
 void TAbstractDataWriter::MapFilledFields(TkorFillable& item) {
@@ -133,13 +140,6 @@ void TAbstractDataWriter::MapFilledFields(TkorFillable& item) {
     ++column;
   }
   LinkColumns(item);
-}
-
-bool TAbstractDataWriter::IsDeferred(int column) const {
-  TCustomDataGenerator* generator = ColumnGenerators[static_cast<std::size_t>(column)];
-  TFillType fillType = generator->GetFillType();
-  return fillType == fltCopyColumn || fillType == fltBasedOnColumn || fillType == fltBasedOnBinaryColumn ||
-         generator->HasColumnReference();
 }
 
 // A template, so that the per-column steps of a row allocate nothing.
@@ -188,7 +188,7 @@ void TAbstractDataWriter::ComputeRowInto(TComputedRow& row) {
     auto c = static_cast<std::size_t>(column);
     values[c] = TVariant();
     isNull[c] = true;
-    if (!ColumnGenerators[c] || IsDeferred(column)) continue;
+    if (!ColumnGenerators[c] || columnDeferred_[c]) continue;
     ComputeColumn(1, column, [&] {
       if (ColumnIncludeNulls[c] && static_cast<int>(Rng().Random(100)) < ColumnNullPercentage[c]) return;
       isNull[c] = false;
@@ -201,7 +201,7 @@ void TAbstractDataWriter::ComputeRowInto(TComputedRow& row) {
     for (int column = 0; column < columns; ++column) {
       auto c = static_cast<std::size_t>(column);
       TCustomDataGenerator* generator = ColumnGenerators[c];
-      if (!generator || !IsDeferred(column)) continue;
+      if (!generator || !columnDeferred_[c]) continue;
       ComputeColumn(2, column, [&] {
         switch (generator->GetFillType()) {
           case fltCopyColumn: {

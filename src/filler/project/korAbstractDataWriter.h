@@ -135,12 +135,13 @@ protected:
 private:
   friend class TRowsAhead;
 
-  bool IsDeferred(int column) const;
   template <class Compute>
   void ComputeColumn(int step, int column, Compute compute);
   void TakeGeneratedValue(TComputedRow& row, int column);
 
   std::vector<TCustomDataGenerator*> ColumnGenerators;
+  // Columns that read other columns of the row, computed after the others.
+  std::vector<bool> columnDeferred_;
   TRowsAhead* ahead_ = nullptr;
   // The row the generators read other columns from while it is computed; last and on a line
   // of its own, as the computing thread sets it for every row.
