@@ -96,8 +96,6 @@ void TFileDataWriter::CloseFile() {
     fd_ = -1;
     throw;
   }
-  // The file is complete on disk before the next one starts.
-  ::fdatasync(fd);
   fd_ = -1;
   if (::close(fd) != 0) RaiseOSError(fileName_);
 }

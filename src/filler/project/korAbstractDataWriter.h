@@ -42,6 +42,11 @@ enum TDataGenMessageKind : std::uint8_t {
 using TWriterMessage = std::function<void(const std::string& text, std::uint8_t kind, const std::string& detail)>;
 
 class TAbstractDataWriter : public TDataRowGenerator {
+  // The current row, first so that the references to it below bind to a built member; rows
+  // computed ahead are swapped in. Cache lines of its own: the writing thread changes it for
+  // every row while another thread computes.
+  alignas(64) TComputedRow currentRow_;
+
 public:
   TAbstractDataWriter() = default;
   ~TAbstractDataWriter() override = default;
@@ -84,12 +89,6 @@ public:
   std::vector<TFieldType> ColumnFieldTypes;
   std::vector<bool> ColumnIsBLOB;
   std::vector<bool> ColumnIncludeNulls;
-private:
-  // The current row; rows computed ahead are swapped in. Its own cache lines: the writing
-  // thread changes it for every row while another computes.
-  alignas(64) TComputedRow currentRow_;
-
-public:
   std::vector<bool>& ColumnIsNull = currentRow_.IsNull;
   std::vector<int> ColumnNullPercentage;
   bool HasDeferredColumns = false;
