@@ -136,6 +136,8 @@ LAST_LOG=$WORK/last.log
 measure() {
   local name=$1
   shift
+  # Untimed: the disk takes what earlier runs wrote, so that no run waits on another's writes.
+  sync
   local start=$EPOCHREALTIME status=0
   /usr/bin/time -f "%e %M" -o "$WORK/time.txt" "$@" >"$LAST_LOG" 2>&1 || status=$?
   local end=$EPOCHREALTIME
