@@ -12,6 +12,24 @@ constexpr std::size_t BatchRows = 256;
 // Batches in flight; bounds how far the computing runs ahead, and the memory it holds.
 constexpr std::size_t Batches = 4;
 
+enum class TOutcome { Done, RowFailed, RunEnds };
+
+// Runs one step of a row, keeping what it raised. As the run driver does row by row: a
+// generator that cannot go on ends the run, any other failure ends only its row.
+template <class Step>
+TOutcome Attempt(Step step, std::exception_ptr& error) {
+  try {
+    step();
+    return TOutcome::Done;
+  } catch (const EDataGeneratorAbort&) {
+    error = std::current_exception();
+    return TOutcome::RunEnds;
+  } catch (...) {
+    error = std::current_exception();
+    return TOutcome::RowFailed;
+  }
+}
+
 }  // namespace
 
 TRowsAhead::TRowsAhead(TkorFillable& item, TAbstractDataWriter& writer, std::int64_t rows)
@@ -39,26 +57,9 @@ TRowsAhead::~TRowsAhead() {
 bool TRowsAhead::ComputeSlot(TSlot& slot) {
   slot.TickError = nullptr;
   slot.ComputeError = nullptr;
-  // As the run driver does row by row: a generator that cannot go on ends the run, any
-  // other failure ends only its row.
-  try {
-    item_.Tick();
-  } catch (const EDataGeneratorAbort&) {
-    slot.TickError = std::current_exception();
-    return false;
-  } catch (...) {
-    slot.TickError = std::current_exception();
-    return true;
-  }
-  try {
-    writer_.ComputeRowInto(slot.Row);
-  } catch (const EDataGeneratorAbort&) {
-    slot.ComputeError = std::current_exception();
-    return false;
-  } catch (...) {
-    slot.ComputeError = std::current_exception();
-  }
-  return true;
+  TOutcome tick = Attempt([&] { item_.Tick(); }, slot.TickError);
+  if (tick != TOutcome::Done) return tick != TOutcome::RunEnds;
+  return Attempt([&] { writer_.ComputeRowInto(slot.Row); }, slot.ComputeError) != TOutcome::RunEnds;
 }
 
 void TRowsAhead::Produce() {
