@@ -329,7 +329,12 @@ void TDatabaseDataWriter::ExecuteEvent(TkorFillable& item, TEventMoment moment) 
   });
 }
 
-TVariant TDatabaseDataWriter::ConvertColumnValue(int column, TVariant value) {
+void TDatabaseDataWriter::ConvertColumnValue(int column, TVariant& value) {
+  // Moved through: a text keeps its memory.
+  value = ConvertedValue(column, std::move(value));
+}
+
+TVariant TDatabaseDataWriter::ConvertedValue(int column, TVariant value) const {
   auto c = static_cast<std::size_t>(column);
   if (VarIsNull(value)) return value;
   auto* text = std::get_if<std::string>(&value);

@@ -69,7 +69,8 @@ public:
 protected:
   // NULL, or an empty text from a generator other than a text generator, is NULL; otherwise the
   // value in the kind its column binds as.
-  TVariant ConvertColumnValue(int column, TVariant value) override;
+  void ConvertColumnValue(int column, TVariant& value) override;
+  TVariant ConvertedValue(int column, TVariant value) const;
   void DrawBLOBColumn(int column, TVariant& value) override;
 
 private:

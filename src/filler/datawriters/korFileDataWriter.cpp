@@ -155,15 +155,16 @@ TVariant TFileDataWriter::ToDateTime(const TVariant& value) const {
   return TVarDateTime{StrToDateTime(text, FormatSettings)};
 }
 
-TVariant TFileDataWriter::ConvertColumnValue(int column, TVariant value) {
+void TFileDataWriter::ConvertColumnValue(int column, TVariant& value) {
   switch (ColumnFieldTypes[static_cast<std::size_t>(column)]) {
     case ftFloat:
-      if (auto* integer = std::get_if<std::int64_t>(&value)) return static_cast<double>(*integer);
-      return value;
+      if (auto* integer = std::get_if<std::int64_t>(&value)) value = static_cast<double>(*integer);
+      break;
     case ftDateTime:
-      return ConvertsDateTimes ? ToDateTime(value) : value;
+      if (ConvertsDateTimes) value = ToDateTime(value);
+      break;
     default:
-      return value;
+      break;
   }
 }
 

@@ -50,7 +50,7 @@ protected:
 
   // Numbers become doubles in float columns; date-time texts are read back with the run's
   // formats, except where the writer keeps them as they are.
-  TVariant ConvertColumnValue(int column, TVariant value) override;
+  void ConvertColumnValue(int column, TVariant& value) override;
   std::string StepErrorText(int step) const override;
 
   std::string PendingText;

@@ -444,43 +444,51 @@ std::string_view TTextDataGenerator::MakeRandomText() {
 }
 
 TVariant TTextDataGenerator::GetValue() {
+  TVariant value;
+  GetValueInto(value);
+  return value;
+}
+
+void TTextDataGenerator::GetValueInto(TVariant& value) {
+  std::string_view text;
   switch (GetFillType()) {
     case fltFixedValue:
-      if (CaseConversion == ccNone) return FixedText;
-      Buffer = FixedText;
+      text = FixedText;
       break;
     case fltFromFile:
     case fltValuesFromList:
     case fltReferentialLink:
-    case fltRandomValues: {
-      std::string_view value = GetFillType() == fltRandomValues ? MakeRandomText() : ItemValue();
-      if (CaseConversion == ccNone) return std::string(value);
-      if (value.data() != Buffer.data()) Buffer.assign(value);
+      text = ItemValue();
       break;
-    }
+    case fltRandomValues:
+      text = MakeRandomText();
+      break;
     case fltIncreasingValues:
       Buffer = Format(IncFormat, IncCurrent);
       IncCurrent = static_cast<int>(static_cast<unsigned>(IncCurrent) + static_cast<unsigned>(IncStep));
+      text = Buffer;
       break;
     case fltValueFromMaster:
       Buffer = VariantToText(MasterValue(), FormatSettings);
+      text = Buffer;
       break;
     case fltValueFromLookup:
     case fltStoredRoutine:
     case fltBasedOnBinaryColumn: {
-      TVariant value = GetFillType() == fltValueFromLookup ? LookupValue("Used ItemGetMode not implemented (2).")
-                       : GetFillType() == fltStoredRoutine ? RoutineValue()
-                                                           : BinaryAttributeValue();
-      auto* text = std::get_if<std::string>(&value);
-      if (!text || CaseConversion == ccNone) return value;
-      ConvertCase(*text, CaseConversion);
-      return value;
+      value = GetFillType() == fltValueFromLookup ? LookupValue("Used ItemGetMode not implemented (2).")
+              : GetFillType() == fltStoredRoutine ? RoutineValue()
+                                                  : BinaryAttributeValue();
+      if (auto* converted = std::get_if<std::string>(&value)) ConvertCase(*converted, CaseConversion);
+      return;
     }
     default:
       FillTypeNotSupported();
   }
-  ConvertCase(Buffer, CaseConversion);
-  return Buffer;
+  // Into the text the value already holds, when it holds one: no new allocation per row.
+  auto* out = std::get_if<std::string>(&value);
+  if (!out) out = &value.emplace<std::string>();
+  out->assign(text);
+  ConvertCase(*out, CaseConversion);
 }
 
 void TTextDataGenerator::MasterHasAdvanced() {

@@ -74,6 +74,8 @@ public:
   virtual void ClearValues() {}
   virtual void Validate();
   virtual TVariant GetValue();
+  // GetValue into a value that may be reused: a writer's row keeps its texts' memory.
+  virtual void GetValueInto(TVariant& value) { value = GetValue(); }
   // The bytes of this row's BLOB; valid until the generator is asked again.
   virtual const std::string& GetBLOB();
   // Between rows (or master rows): sequential lookup values move on.
@@ -193,6 +195,7 @@ public:
   void ClearValues() override;
   void Validate() override;
   TVariant GetValue() override;
+  void GetValueInto(TVariant& value) override;
   void MasterHasAdvanced() override;
   bool HasColumnReference() const override { return hasColumnReference_; }
 

@@ -161,8 +161,10 @@ void TAbstractDataWriter::ComputeColumn(int step, int column, Compute compute) {
 
 void TAbstractDataWriter::TakeGeneratedValue(TComputedRow& row, int column) {
   auto c = static_cast<std::size_t>(column);
-  row.Values[c] = ConvertColumnValue(column, ColumnGenerators[c]->GetValue());
-  row.IsNull[c] = VarIsNull(row.Values[c]);
+  TVariant& value = row.Values[c];
+  ColumnGenerators[c]->GetValueInto(value);
+  ConvertColumnValue(column, value);
+  row.IsNull[c] = VarIsNull(value);
 }
 
 void TAbstractDataWriter::ComputeRow() {
@@ -186,14 +188,24 @@ void TAbstractDataWriter::ComputeRowInto(TComputedRow& row) {
   std::vector<bool>& isNull = row.IsNull;
   for (int column = 0; column < columns; ++column) {
     auto c = static_cast<std::size_t>(column);
-    values[c] = TVariant();
     isNull[c] = true;
-    if (!ColumnGenerators[c] || columnDeferred_[c]) continue;
+    // A generated value goes into the one the row holds from before, keeping its memory.
+    if (!ColumnGenerators[c] || columnDeferred_[c]) {
+      values[c] = TVariant();
+      continue;
+    }
     ComputeColumn(1, column, [&] {
-      if (ColumnIncludeNulls[c] && static_cast<int>(Rng().Random(100)) < ColumnNullPercentage[c]) return;
+      if (ColumnIncludeNulls[c] && static_cast<int>(Rng().Random(100)) < ColumnNullPercentage[c]) {
+        values[c] = TVariant();
+        return;
+      }
       isNull[c] = false;
-      if (ColumnIsBLOB[c]) DrawBLOBColumn(column, values[c]);
-      else TakeGeneratedValue(row, column);
+      if (ColumnIsBLOB[c]) {
+        values[c] = TVariant();
+        DrawBLOBColumn(column, values[c]);
+      } else {
+        TakeGeneratedValue(row, column);
+      }
     });
   }
 

@@ -116,8 +116,8 @@ protected:
   // The row in three steps: independent columns with their NULL draws, then the columns
   // that read other columns of the row, then the redraws of "not same" referential columns.
   void ComputeRowInto(TComputedRow& row);
-  // The value as the writer keeps it; a NULL result makes the column NULL.
-  virtual TVariant ConvertColumnValue(int column, TVariant value) { return value; }
+  // Turns the value into what the writer keeps; a NULL result makes the column NULL.
+  virtual void ConvertColumnValue(int column, TVariant& value) {}
   // A BLOB column's value; a writer that writes no BLOB content leaves it NULL.
   virtual void DrawBLOBColumn(int column, TVariant& value) {}
   // Whether the date-time texts of date-time columns are read back as dates; their

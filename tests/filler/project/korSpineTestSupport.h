@@ -273,10 +273,7 @@ public:
   using TAbstractDataWriter::RowValues;
 
 protected:
-  TVariant ConvertColumnValue(int column, TVariant value) override {
-    ComputeThread = std::this_thread::get_id();
-    return value;
-  }
+  void ConvertColumnValue(int column, TVariant& value) override { ComputeThread = std::this_thread::get_id(); }
 
 private:
   void Record(const std::string& call) { Calls.push_back(call); }
