@@ -117,6 +117,7 @@ trap 'rm -rf "$WORK"' EXIT
 RESULTS=$WORK/results.txt
 : >"$RESULTS"
 export ISC_USER=${ISC_USER:-SYSDBA}
+source "$ROOT/scripts/engine-lock.sh"
 PYTHON=/usr/bin/python3 # Debian's, which sees python3-fake-factory
 
 fresh_database() { # PATH

@@ -1,5 +1,6 @@
 # korvane_add_test(NAME <target> SOURCES <files...> LIBS <libs...>)
-# One GoogleTest executable per subsystem; cases are discovered for CTest.
+# One GoogleTest executable per subsystem; cases are discovered for CTest and labelled with
+# the subsystem's folder name (ctest -L datawriters).
 function(korvane_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
   if(NOT KORVANE_BUILD_TESTS)
@@ -7,6 +8,7 @@ function(korvane_add_test)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} korvane_testsupport GTest::gtest_main)
+  get_filename_component(label ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "KORVANE_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+    PROPERTIES ENVIRONMENT "KORVANE_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp" LABELS ${label})
 endfunction()

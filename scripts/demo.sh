@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
+source scripts/engine-lock.sh
 
 work="${KORVANE_DEMO_DIR:-build/demo}"
 mkdir -p "$work"

@@ -78,6 +78,10 @@ TAppFolders ComputeFolders() {
   if (dataHome.empty()) dataHome = home + "/.local/share";
   f.UserDataFolder = Folder(fs::path(dataHome) / "korvane");
 
+  std::string cacheHome = korvaneHome.empty() ? Env("XDG_CACHE_HOME") : std::string();
+  if (cacheHome.empty()) cacheHome = home + "/.cache";
+  f.CacheFolder = Folder(fs::path(cacheHome) / "korvane");
+
   std::string documents = korvaneHome.empty() ? XdgDocumentsDir(home) : home + "/Documents";
   f.DocumentsFolder = Folder(fs::path(documents) / "Korvane");
   f.SampleDataFolder = f.DocumentsFolder + "Sample Data/";

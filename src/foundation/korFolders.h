@@ -2,8 +2,9 @@
 // Where the program's files live. Every folder text ends with "/".
 //
 // Per-user folders follow XDG: data under $XDG_DATA_HOME/korvane (default ~/.local/share),
-// working files under the XDG documents folder + "Korvane". KORVANE_HOME moves both below
-// one folder (the tests use it). The shared data is the installed share folder, or the
+// working files under the XDG documents folder + "Korvane", passing files under
+// $XDG_CACHE_HOME/korvane (default ~/.cache). KORVANE_HOME moves all of them below one folder
+// (the tests use it). The shared data is the installed share folder, or the
 // source tree's data folder when the program runs from a build tree; KORVANE_DATA_DIR
 // names another one.
 
@@ -23,6 +24,7 @@ struct TAppFolders {
   std::string SamplesFolder;     // copied to the user on first start
   std::string DocumentsFolder;   // the user's working files
   std::string SampleDataFolder;
+  std::string CacheFolder;       // files nobody misses when they go
   std::string ExeFolder;
 };
 

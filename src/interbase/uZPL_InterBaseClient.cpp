@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "foundation/korFormat.h"
+#include "interbase/uIBEngineLock.h"
 
 namespace kor {
 namespace {
@@ -27,6 +28,8 @@ void Resolve(void* handle, const std::string& fileName, const char* name, T& ent
 }
 
 std::unique_ptr<TIBClientLibrary> OpenLibrary(const std::string& fileName) {
+  // The engine reads its lock folder once, when it starts.
+  PrepareEngineLockFolder();
   void* handle = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
     const char* reason = dlerror();

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "interbase/uIBEngineLock.h"
+
 namespace kor::test {
 
 struct ProcessResult {
@@ -12,8 +14,10 @@ struct ProcessResult {
   std::string output;  // standard output and error together
 };
 
-// A shell command line, its output collected.
+// A shell command line, its output collected. Firebird's own tools started this way use the
+// engine lock folder the program uses.
 inline ProcessResult RunProcess(const std::string& command) {
+  PrepareEngineLockFolder();
   FILE* pipe = popen((command + " 2>&1").c_str(), "r");
   std::string output;
   std::array<char, 4096> buffer;
