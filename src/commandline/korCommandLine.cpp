@@ -1,5 +1,6 @@
 #include "commandline/korCommandLine.h"
 
+#include <exception>
 #include <functional>
 #include <ostream>
 
@@ -74,6 +75,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       return ExitUsage;
     } catch (const Exception& e) {
       err << "korvane: " << e.Message() << '\n';
+      return ExitErrors;
+    } catch (const std::exception& e) {
+      // The standard library's failures (memory, file system) end the command the same way.
+      err << "korvane: " << e.what() << '\n';
       return ExitErrors;
     }
   }

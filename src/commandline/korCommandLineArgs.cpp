@@ -28,7 +28,9 @@ TCommandLineArgs::TCommandLineArgs(const std::vector<std::string>& args, const s
     if (spec->Kind == okFlag) {
       if (inlineValue) throw EUsageError(Format("%s: option \"--%s\" takes no value", command, name));
     } else if (!inlineValue) {
-      if (i + 1 >= args.size()) throw EUsageError(Format("%s: option \"--%s\" needs a value", command, name));
+      // "--out --quiet" forgot the value; taking the next option as it would write a file named "--quiet".
+      if (i + 1 >= args.size() || args[i + 1].starts_with("--"))
+        throw EUsageError(Format("%s: option \"--%s\" needs a value", command, name));
       value = args[++i];
     }
     auto& slot = values_[name];

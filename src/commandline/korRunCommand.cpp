@@ -137,6 +137,11 @@ int RunRunCommand(const std::vector<std::string>& arguments, std::ostream& out, 
   }
   if (!extras.empty() && project.GetDataTarget() != tgtDatabase)
     throw EUsageError("run: --extra-database needs the db target");
+  const bool toFiles = project.GetDataTarget() != tgtDatabase;
+  if (args.Has("out") && !toFiles) throw EUsageError("run: --out needs a file target (sql, csv, xml or yaml)");
+  if (toFiles && !args.Has("out") && !project.Options.HasOption(FILE_FOLDER) &&
+      !project.Options.HasOption(FILE_FILENAME))
+    throw EUsageError("run: the project names no output file or folder; give --out PATH");
 
   TAbstractDataWriter& writer = project.GetDataWriter();
   writer.ClearTargetDatabases();

@@ -62,7 +62,11 @@ void TFileDataWriter::OpenFile() {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::path path(fileName_);
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  // A folder that cannot be made is the reason the file cannot be: name it, not the file.
+  if (path.has_parent_path() && !fs::create_directories(path.parent_path(), ec) && ec) {
+    DoMessage(Format("Error creating file \"%s", fileName_), mkError, "");
+    throw Exception(Format("%s: \"%s\"", ec.message(), path.parent_path().string()));
+  }
   std::string itemName = currentItem_ ? currentItem_->Name : std::string();
   if (WriterOptions.GetBoolean(FILE_OVERWRITE) && fs::exists(path, ec)) {
     DoMessage(Format("Deleting file \"%s", fileName_), mkMessage, "");

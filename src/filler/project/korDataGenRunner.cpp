@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "filler/generation/korDataGen.h"
 #include "filler/project/korAbstractDataWriter.h"
@@ -58,12 +59,13 @@ TDataGeneratorRunner::TDataGeneratorRunner(TkorFillProject& project)
 TDataGeneratorRunner::~TDataGeneratorRunner() {
   // A run still going ends at its next checkpoint, keeping what it wrote.
   if (running_) AbortRequested = true;
-  WaitFor();
+  if (thread_.joinable()) thread_.join();
   writer_.OnWriterMessage = nullptr;
 }
 
 void TDataGeneratorRunner::Start() {
-  WaitFor();
+  if (thread_.joinable()) thread_.join();
+  failure_ = nullptr;
   entries_.clear();
   // Cleared here rather than on the worker, so that a request right after Start counts.
   AbortRequested = false;
@@ -73,6 +75,7 @@ void TDataGeneratorRunner::Start() {
 
 void TDataGeneratorRunner::WaitFor() {
   if (thread_.joinable()) thread_.join();
+  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 void TDataGeneratorRunner::Log(const std::string& text, std::uint8_t kind, const std::string& detail) {
@@ -97,6 +100,18 @@ void TDataGeneratorRunner::Abort(bool critical) {
 }
 
 void TDataGeneratorRunner::Execute() {
+  try {
+    Run();
+  } catch (...) {
+    // What the run's own handlers could not take (a listener's failure, memory running out
+    // while reporting) goes to the thread that waits for the run instead of ending the program.
+    failure_ = std::current_exception();
+  }
+  currentItem_ = nullptr;
+  running_ = false;
+}
+
+void TDataGeneratorRunner::Run() {
   writer_.FormatSettings = RunFormatSettings();
   Log("Data generation started.", mkMessage);
   Status(nullptr, rsRunStarted);
@@ -136,10 +151,9 @@ void TDataGeneratorRunner::Execute() {
     }
 
     Log("Data generation ended.", mkMessage);
-    IgnoringErrors([&] {
-      writer_.UnprepareItem(nullptr);
-      writer_.Finish();
-    });
+    // Closing a file writes its last bytes: a failure there is the run's failure.
+    writer_.UnprepareItem(nullptr);
+    writer_.Finish();
   } catch (const EAbort&) {
     Log("Process aborted.", mkWarning);
   } catch (const std::exception& e) {
@@ -148,7 +162,6 @@ void TDataGeneratorRunner::Execute() {
   }
   currentItem_ = nullptr;
   Status(nullptr, rsRunEnded);
-  running_ = false;
 }
 
 void TDataGeneratorRunner::RunItem(TkorFillable& item, bool emptiedInReverse) {
@@ -234,10 +247,14 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
     } catch (const EAbort&) {
       // The row belongs to nothing (a master row without rows); go on with the next.
     } catch (const EDataGeneratorAbort& e) {
-      if (dynamic_cast<const EDataListExhausted*>(&e))
+      if (dynamic_cast<const EDataListExhausted*>(&e)) {
         Log(Format("Error while getting values for item \"%s\", list exhausted. Please check your project settings.",
                    name),
             mkError);
+      } else {
+        // The log is all a reader of the run sees afterwards: the cause goes there too.
+        Log(e.what(), mkError, name);
+      }
       Error(&item, e.what());
       ahead.reset();
       IgnoringErrors([&] { writer_.UnprepareItem(nullptr); });
@@ -272,7 +289,6 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
   ahead.reset();
 
   writer_.Commit();
-  if (OnItemFinished) OnItemFinished(item);
 
   std::int64_t elapsed = ElapsedMSecs(start);
   std::int64_t rowsPerMinute =
@@ -295,7 +311,15 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
   Log(Format("Unpreparing for item \"%s\", %d of %d rows inserted at a speed of %d rows/minute.", name,
              RowsInserted.load(), RowsAttempted.load(), rowsPerMinute),
       mkMessage, name);
-  IgnoringErrors([&] { writer_.UnprepareItem(&item); });
+  // A file writer writes the item's last bytes here; a failure ends the run like any other.
+  try {
+    writer_.UnprepareItem(&item);
+  } catch (...) {
+    IgnoringErrors([&] { item.Unprepare(); });
+    throw;
+  }
+  // Only now is the item's output whole: a listener counting finished items counts no more.
+  if (OnItemFinished) OnItemFinished(item);
   IgnoringErrors([&] { item.Unprepare(); });
 }
 

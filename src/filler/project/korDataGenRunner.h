@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <thread>
@@ -49,7 +50,7 @@ public:
   // Starts a run on the worker thread; the log of the previous run is dropped.
   void Start();
   bool IsRunning() const { return running_; }
-  // Waits until the worker has ended.
+  // Waits until the worker has ended; raises what escaped the run's own error handling.
   void WaitFor();
   // Only valid while no run is going.
   const std::vector<TDataGenMessage>& LogEntries() const { return entries_; }
@@ -74,6 +75,7 @@ public:
 
 private:
   void Execute();
+  void Run();
   void RunItem(TkorFillable& item, bool emptiedInReverse);
   void WriteRows(TkorFillable& item);
   [[noreturn]] void Abort(bool critical);
@@ -87,6 +89,7 @@ private:
   TkorFillable* currentItem_ = nullptr;
   std::thread thread_;
   std::atomic<bool> running_{false};
+  std::exception_ptr failure_;
 };
 
 }  // namespace kor

@@ -63,6 +63,22 @@ bool TRowsAhead::ComputeSlot(TSlot& slot) {
 }
 
 void TRowsAhead::Produce() {
+  try {
+    ProduceRows();
+  } catch (...) {
+    // Failures of a row are kept in its slot; this is the computing itself failing (memory
+    // running out): no further rows come, and the run driver hears why at the next one.
+    std::lock_guard guard(lock_);
+    failure_ = std::current_exception();
+  }
+  {
+    std::lock_guard guard(lock_);
+    done_ = true;
+  }
+  changed_.notify_all();
+}
+
+void TRowsAhead::ProduceRows() {
   std::int64_t produced = 0;
   bool goOn = true;
   while (goOn && produced < rows_) {
@@ -86,11 +102,6 @@ void TRowsAhead::Produce() {
     }
     changed_.notify_all();
   }
-  {
-    std::lock_guard guard(lock_);
-    done_ = true;
-  }
-  changed_.notify_all();
 }
 
 void TRowsAhead::NextRow() {
@@ -103,6 +114,7 @@ void TRowsAhead::NextRow() {
       changed_.notify_all();
     }
     changed_.wait(guard, [&] { return !filled_.empty() || done_; });
+    if (filled_.empty() && failure_) std::rethrow_exception(failure_);
     KOR_ASSERT(!filled_.empty(), "TRowsAhead.NextRow: no row is left");
     current_ = std::move(filled_.front());
     filled_.pop_front();

@@ -46,6 +46,7 @@ private:
   };
 
   void Produce();
+  void ProduceRows();
   // Computes one row into the slot; false when the run cannot go on after it.
   bool ComputeSlot(TSlot& slot);
 
@@ -59,6 +60,7 @@ private:
   std::deque<std::unique_ptr<TBatch>> free_;
   bool stop_ = false;
   bool done_ = false;
+  std::exception_ptr failure_;
 
   // The consumer's batch and its current slot.
   std::unique_ptr<TBatch> current_;

@@ -449,6 +449,32 @@ TEST_F(RunnerTest, WriterErrorsReachTheListener) {
   EXPECT_EQ(item.RowsGenerated, 1);
 }
 
+// What escapes the run's own error handling on the worker (here a listener running out of
+// memory at the start or the end of the run) reaches the thread that waits for the run.
+TEST(RunnerFailure, AFailureOnTheWorkerReachesTheThreadThatWaits) {
+  for (std::uint8_t failing : {rsRunStarted, rsRunEnded}) {
+    TProjectFixture fixture;
+    fixture.Project.SetDataTarget(tgtCSVFiles);
+    auto& item = fixture.AddCommand("A", {{"ID", dtInteger}});
+    fixture.Field(item, 0).SetFillType(fltIncreasingValues);
+    item.Fill = true;
+    item.Rows = 20;
+    TDataGeneratorRunner runner(fixture.Project);
+    runner.OnStatus = [&](TkorFillable*, std::uint8_t code) {
+      if (code == failing) throw std::bad_alloc();
+    };
+    runner.Start();
+    EXPECT_THROW(runner.WaitFor(), std::bad_alloc) << int(failing);
+    EXPECT_FALSE(runner.IsRunning());
+    EXPECT_NO_THROW(runner.WaitFor()) << "handed over once";
+    // The run can be started again.
+    runner.OnStatus = nullptr;
+    runner.Start();
+    EXPECT_NO_THROW(runner.WaitFor());
+    EXPECT_EQ(runner.RowsInserted, 20);
+  }
+}
+
 TEST_F(RunnerTest, RunFormatsAreHandedToTheWriter) {
   Item("A", 1);
   Run();
