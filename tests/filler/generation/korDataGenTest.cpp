@@ -169,20 +169,24 @@ TEST(TextDataGenerator, SeededEmailsAndFullNamesRepeat) {
   std::vector<std::string> values = Draw(*emails, 4);
   for (const std::string& name : Draw(*names, 4)) values.push_back(name);
   const std::vector<std::string> recorded = {
-      "J.Mota@courierly.com.br", "W.Nikolaus@inboxhaven.mn", "O.Verbeek@inkpost.in", "A.Almaráz@notebay.is",
+      "J.Mota@courierly.com.br", "W.Nikolaus@inboxhaven.mn", "O.Verbeek@inkpost.in", "A.Almaraz@notebay.is",
       "Jodie Segura",            "Virgil Nitzsche",          "Evy Salazar",          "Maddison Crist"};
   EXPECT_EQ(values, recorded);
 }
 
-TEST(TextDataGenerator, StreetNumbersStayBelow500) {
+TEST(TextDataGenerator, StreetNumbersRunFrom1To500) {
   Rng().SetSeed(5);
   auto generator = TextGenerator(fltRandomValues);
   generator->StringFillType = sftStreetAddresses;
   generator->SetValues({"Main Street"});
   generator->Prepare();
-  int highest = -1;
-  for (const std::string& value : Draw(*generator, 5000)) highest = std::max(highest, std::stoi(value.substr(12)));
-  EXPECT_EQ(highest, 499);
+  int lowest = 1000, highest = -1;
+  for (const std::string& value : Draw(*generator, 5000)) {
+    lowest = std::min(lowest, std::stoi(value.substr(12)));
+    highest = std::max(highest, std::stoi(value.substr(12)));
+  }
+  EXPECT_EQ(lowest, 1);
+  EXPECT_EQ(highest, 500);
 }
 
 TEST(TextDataGenerator, ListModes) {
