@@ -404,5 +404,47 @@ TEST(DatabaseRun, RandomValuesStayInsideTheirBoundsAndAreValid) {
          "house numbers 0 or above 500, house number 500";
 }
 
+// Library lists hold entries longer than many columns: with the option the run draws only
+// those that fit and says how many; without it, as before, a long entry fails its row.
+TEST(DatabaseRun, TextsDrawOnlyEntriesThatFitTheirColumnWhenAsked) {
+  struct Case {
+    const char* type;
+    bool fit;
+    const char* logged;     // start of a message of the run, or of its error
+    bool allInserted;
+  } cases[] = {
+      {"varchar(8)", false, "Error while inserting", false},
+      {"varchar(8)", true, "Column/parameter \"CITY\": ", true},
+      {"varchar(60)", true, "Column/parameter \"CITY\": ", true},
+      {"varchar(2)", true, "Error before inserting: Error while preparing for column/parameter \"CITY\": "
+                           "Column/parameter \"CITY\": none of the ", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + (c.fit ? " fitting" : ""));
+    Rng().SetSeed(5);
+    TDatabaseProject p({std::string("create table PLACE (CITY ") + c.type + ", STREET varchar(14))"});
+    p.Project.Options.SetBoolean(TEXT_FIT_COLUMN, c.fit);
+    TkorFillableRelation& table = p.Table("PLACE");
+    table.Rows = 400;
+    auto& city = p.Field<TTextFillField>(table, "CITY");
+    city.SetFillType(fltRandomValues);
+    city.StringFillType = sftDataLibrary;
+    city.DataLibraryID = 1001;
+    auto& street = p.Field<TTextFillField>(table, "STREET");
+    street.SetFillType(fltRandomValues);
+    street.StringFillType = sftStreetAddresses;
+    p.Run();
+    SCOPED_TRACE(p.LogText());
+    EXPECT_TRUE(p.Logged(c.logged));
+    EXPECT_EQ(p.Logged("Unpreparing for item \"PLACE\", 400 of 400 rows inserted"), c.allInserted);
+    if (c.fit && c.allInserted) {
+      // How many fit, out of how many, in how many characters: for both library kinds.
+      std::vector<std::string> notes = p.Messages(2, " entries of the list fit in its ");
+      ASSERT_EQ(notes.size(), 2u);
+      EXPECT_TRUE(notes[1].ends_with(" entries of the list fit in its 14 characters.")) << notes[1];
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kor::test

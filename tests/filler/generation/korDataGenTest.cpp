@@ -174,6 +174,27 @@ TEST(TextDataGenerator, SeededEmailsAndFullNamesRepeat) {
   EXPECT_EQ(values, recorded);
 }
 
+TEST(TextDataGenerator, EmailLocalPartsAreTheNameAsAddressesShowIt) {
+  struct Case {
+    const char* name;
+    const char* local;  // after the initial and its dot
+  } cases[] = {
+      {"Smith-Jones", "Smith-Jones"},     {"van den Broek", "vandenBroek"}, {"O'Neil", "ONeil"},
+      {"M\u00fcller", "Muller"},          {"\u00d8sterg\u00e5rd", "Ostergard"}, {"\u0141ukaszewicz", "Lukaszewicz"},
+      {"Stra\u00dfe", "Strasse"},         {"\u015etef\u0103nescu", "Stefanescu"}, {"St. John", "StJohn"},
+      {"\u00c6lfric \u0152uvre", "AElfricOEuvre"}, {"\u0418\u0432\u0430\u043d", ""},
+  };
+  for (const Case& c : cases) {
+    auto generator = TextGenerator(fltRandomValues);
+    generator->StringFillType = sftEmail;
+    generator->SetValues({c.name});
+    generator->Prepare();
+    std::string address = Draw(*generator, 1)[0];
+    std::string expected = std::string(c.local).empty() ? "" : std::string(".") + c.local;
+    EXPECT_EQ(address.substr(1, address.find('@') - 1), expected) << c.name << ": " << address;
+  }
+}
+
 TEST(TextDataGenerator, StreetNumbersRunFrom1To500) {
   Rng().SetSeed(5);
   auto generator = TextGenerator(fltRandomValues);
