@@ -47,7 +47,7 @@ const std::vector<TCommand>& Commands() {
       {"schema", "schema DB    show the tables, procedures and generators read from a database", RunSchemaCommand},
       {"run",
        "run PROJECT-FILE --database DB [--target db|sql|csv|xml|yaml] [--out PATH]\n"
-       "             [--extra-database DB]... [--seed N] [--now \"YYYY-MM-DD hh:mm:ss\"] [--quiet]\n"
+       "             [--extra-database DB]... [--seed N] [--now \"YYYY-MM-DD hh:mm:ss\"] [--quiet | --verbose]\n"
        "             fill the database (or write files) as the project says",
        RunRunCommand},
       {"preview",

@@ -36,7 +36,8 @@ std::vector<TOptionSpec> RunOptions() {
                                  {"extra-database", okRepeated},
                                  {"seed", okValue},
                                  {"now", okValue},
-                                 {"quiet", okFlag}});
+                                 {"quiet", okFlag},
+                                 {"verbose", okFlag}});
   return options;
 }
 
@@ -93,6 +94,8 @@ int RunRunCommand(const std::vector<std::string>& arguments, std::ostream& out, 
   if (!args.Has("database")) throw EUsageError("run takes one project file and --database DB");
   const std::string projectFile = args.Positional(0);
   const bool quiet = args.Has("quiet");
+  // Progress messages stay in the run's log unless asked for.
+  const bool verbose = args.Has("verbose") && !quiet;
   std::optional<std::uint8_t> target;
   if (args.Has("target")) target = TargetOf(args.Value("target"));
   if (args.Has("seed")) {
@@ -154,7 +157,7 @@ int RunRunCommand(const std::vector<std::string>& arguments, std::ostream& out, 
   auto started = std::chrono::steady_clock::now();
   runner.OnItemStarting = [&](TkorFillable& item) {
     std::lock_guard lock(outputLock);
-    if (!quiet && !terminal) out << "Filling " << item.Name << " (" << item.RowsToGenerate << " rows)\n" << std::flush;
+    if (verbose && !terminal) out << "Filling " << item.Name << " (" << item.RowsToGenerate << " rows)\n" << std::flush;
   };
   runner.OnStatus = [&](TkorFillable* item, std::uint8_t code) {
     if (code != rsProgress || !terminal || !item) return;
@@ -180,7 +183,7 @@ int RunRunCommand(const std::vector<std::string>& arguments, std::ostream& out, 
   bool errors = false;
   for (const TDataGenMessage& entry : runner.LogEntries()) {
     errors = errors || entry.Kind == mkError;
-    if (quiet && entry.Kind != mkError) continue;
+    if (entry.Kind == mkMessage ? !verbose : quiet && entry.Kind != mkError) continue;
     std::ostream& stream = entry.Kind == mkError ? err : out;
     stream << "[" << KindText(entry.Kind) << "] " << entry.Text;
     if (!entry.Detail.empty()) stream << " (" << entry.Detail << ")";

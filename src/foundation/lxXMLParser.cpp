@@ -1,5 +1,6 @@
 #include "foundation/lxXMLParser.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "foundation/korEncoding.h"
@@ -10,8 +11,7 @@ namespace kor {
 
 namespace {
 
-// Attribute values: encoded in this order, decoded in one pass so that the text an
-// entity stands for is never decoded a second time.
+// Attribute values are encoded with these six entities, in this order.
 struct Entity {
   char character;
   std::string_view text;
@@ -19,21 +19,53 @@ struct Entity {
 constexpr Entity Entities[] = {{'&', "&amp;"}, {'"', "&quot;"}, {'\n', "&#010;"},
                                {'\r', "&#013;"}, {'<', "&lt;"},  {'>', "&gt;"}};
 
+// The reference at the start of text ("&...;"): the character it stands for and its length,
+// or 0 when it is none. Any character reference counts (&#13; &#x0D; &#013;) and the five
+// predefined entities; a reference to no valid character stays literal text.
+std::size_t ReadReference(std::string_view text, char32_t& c) {
+  static constexpr std::pair<std::string_view, char32_t> Named[] = {
+      {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}, {"&lt;", '<'}, {"&gt;", '>'}};
+  for (const auto& [name, character] : Named)
+    if (text.starts_with(name)) {
+      c = character;
+      return name.size();
+    }
+  if (!text.starts_with("&#")) return 0;
+  const bool hex = text.size() > 2 && (text[2] == 'x' || text[2] == 'X');
+  std::size_t p = hex ? 3 : 2;
+  std::uint32_t code = 0;
+  const std::size_t first = p;
+  for (; p < text.size(); ++p) {
+    char d = text[p];
+    int digit = d >= '0' && d <= '9'               ? d - '0'
+                : hex && d >= 'a' && d <= 'f'      ? d - 'a' + 10
+                : hex && d >= 'A' && d <= 'F'      ? d - 'A' + 10
+                                                   : -1;
+    if (digit < 0) break;
+    // Past the last character the code stays out of range, however many digits follow.
+    code = std::min<std::uint32_t>(code * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit), 0x110000);
+  }
+  if (p == first || p >= text.size() || text[p] != ';') return 0;
+  const bool valid = (code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code < 0xD800) ||
+                      (code >= 0xE000 && code <= 0x10FFFF && code != 0xFFFE && code != 0xFFFF));
+  if (!valid) return 0;
+  c = code;
+  return p + 1;
+}
 
+// One pass, so that the text a reference stands for is never decoded a second time.
 std::string DecodeAttributeValue(std::string_view value) {
   std::string out;
   out.reserve(value.size());
   for (std::size_t p = 0; p < value.size();) {
-    const Entity* hit = nullptr;
-    if (value[p] == '&')
-      for (const Entity& e : Entities)
-        if (value.substr(p).starts_with(e.text)) hit = &e;
-    if (hit) {
-      out += hit->character;
-      p += hit->text.size();
-    } else {
+    char32_t c = 0;
+    std::size_t length = value[p] == '&' ? ReadReference(value.substr(p), c) : 0;
+    if (length == 0) {
       out += value[p++];
+      continue;
     }
+    AppendUTF8(out, c);
+    p += length;
   }
   return out;
 }

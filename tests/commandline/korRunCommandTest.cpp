@@ -7,6 +7,7 @@
 
 #include "commandline/korCommandLine.h"
 #include "db/korDBConnectivityFactory.h"
+#include "foundation/korText.h"
 #include "interbase/uZPLC_InterBase.h"
 #include "korFirebirdTestServer.h"
 #include "korProcess.h"
@@ -34,25 +35,28 @@ std::string CreateShop(const TempFolder& folder, const std::string& name = "shop
   return CreateDatabase(folder, name, ReadFile(std::string(KORVANE_SOURCE_DIR) + "/examples/shop/shop.sql"));
 }
 
-// A database with the one table T that TableProject fills.
+// A database with the one table T that the table projects fill.
 std::string CreateTableDatabase(const TempFolder& folder) {
   return CreateDatabase(folder, "t.fdb", "create table T (ID integer not null primary key, NAME varchar(200));\n");
 }
 
-// A project that gives table T `rows` rows, NAME made by the macro; returns its file name.
+// A hand-written project of one table T: ID increasing, then the given column elements.
+std::string TableProject(const std::string& columns, const std::string& options = "", int rows = 40) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<TEST_DATA_GENERATOR FILETYPE=\"FILLPROJECT\" DATA_TARGET=\"0\">\n"
+         "<OPTIONS CSV_INCLUDE_HEADER=\"True\"" + options + ">\n</OPTIONS>\n<TABLE_PROJECTS>\n"
+         "<TABLE_PROJECT NAME=\"T\" SEQUENCE=\"1\" FILLMODE=\"0\" ROWS=\"" + std::to_string(rows) +
+         "\" PER_TRANSACTION=\"1000\" DISABLE_INDICES=\"0\" DISABLE_TRIGGERS=\"0\" EMPTY_TABLE=\"1\">\n<COLUMNS>\n"
+         "<COLUMN NAME=\"ID\" FILL_TYPE=\"8\" STATIC_VALUE=\"1\" RAN_FROM=\"1\" RAN_TO=\"0\" ROUND_TO=\"1\">\n</COLUMN>\n" +
+         columns + "</COLUMNS>\n</TABLE_PROJECT>\n</TABLE_PROJECTS>\n</TEST_DATA_GENERATOR>\n";
+}
+
+// A project file that gives table T `rows` rows, NAME made by the macro; returns its file name.
 std::string TableProject(const TempFolder& folder, const std::string& name, const std::string& macro, int rows) {
   std::string file = folder.File(name);
-  WriteFile(file,
-            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-            "<TEST_DATA_GENERATOR FILETYPE=\"FILLPROJECT\" DATA_TARGET=\"0\">\n<OPTIONS></OPTIONS>\n<TABLE_PROJECTS>\n"
-            "<TABLE_PROJECT NAME=\"T\" SEQUENCE=\"1\" FILLMODE=\"0\" ROWS=\"" +
-                std::to_string(rows) +
-                "\" PER_TRANSACTION=\"1000\" DISABLE_INDICES=\"0\" DISABLE_TRIGGERS=\"0\" EMPTY_TABLE=\"0\">\n<COLUMNS>\n"
-                "<COLUMN NAME=\"ID\" FILL_TYPE=\"8\" STATIC_VALUE=\"1\" RAN_FROM=\"1\" RAN_TO=\"0\" ROUND_TO=\"1\"></COLUMN>\n"
-                "<COLUMN NAME=\"NAME\" FILL_TYPE=\"5\" STATIC_VALUE=\"" +
-                macro +
-                "\" STR_FILL_TYPE=\"5\" CASECONV=\"0\"></COLUMN>\n"
-                "</COLUMNS>\n</TABLE_PROJECT>\n</TABLE_PROJECTS>\n</TEST_DATA_GENERATOR>\n");
+  WriteFile(file, TableProject("<COLUMN NAME=\"NAME\" FILL_TYPE=\"5\" STATIC_VALUE=\"" + macro +
+                                   "\" STR_FILL_TYPE=\"5\" CASECONV=\"0\">\n</COLUMN>\n",
+                               "", rows));
   return file;
 }
 
@@ -301,6 +305,80 @@ TEST(RunCommand, AWrongPasswordIsRefusedByTheServer) {
   EXPECT_EQ(result.exitCode, ExitErrors) << result.output;
   EXPECT_TRUE(Contains(result.output, "password")) << result.output;
   EXPECT_FALSE(Contains(result.output, "wrong-password")) << result.output;
+}
+
+// Lists written by other tools and macros that cannot work, read from hand-written projects.
+TEST(RunCommand, HandWrittenInputIsReadAsWritten) {
+  TempFolder folder;
+  struct Case {
+    std::string column;                  // the V column element
+    std::vector<std::string> values;     // the distinct values of V, in order
+    std::string message;                 // or the message the run ends with
+  } cases[] = {
+      // Python's quoteattr, other tools' hexadecimal references, the system's own form.
+      {"LIST_VALUES=\"red&#13;&#10;green\"", {"green", "red"}, ""},
+      {"LIST_VALUES=\"a&#x0D;&#x0a;b&apos;c&#65;&#x42;\"", {"a", "b'cAB"}, ""},
+      {"LIST_VALUES=\"x&#013;&#010;y &lt;&amp;&gt; &quot;q&quot;\"", {"x", "y <&> \"q\""}, ""},
+      // Not a character: stays as it was written.
+      {"LIST_VALUES=\"&#0;&#xD800;&#12 &bogus;\"", {"&#0;&#xD800;&#12 &bogus;"}, ""},
+      {"FILL_TYPE=\"5\" STR_FILL_TYPE=\"5\" STATIC_VALUE=\"A{C:99}\"", {},
+       "Column/parameter \"V\": the macro's {C:99} refers to column 99, but item \"T\" has only 3 columns."},
+      {"FILL_TYPE=\"5\" STR_FILL_TYPE=\"5\" STATIC_VALUE=\"A{C:3}\"", {},
+       "Column/parameter \"V\": the macro's {C:3} refers to column \"W\", which is not filled."},
+      {"FILL_TYPE=\"5\" STR_FILL_TYPE=\"5\" STATIC_VALUE=\"#R:0;\"", {},
+       "without a span the digit count must be at least 1 and at most 18, not 0."},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string name = "in" + std::to_string(++n);
+    std::string database = CreateDatabase(folder, name + ".fdb", "create table T (ID integer, V varchar(40), W varchar(5));\n");
+    std::string column = c.column.starts_with("LIST") ? "FILL_TYPE=\"4\" ITEM_GRAB_MODE=\"0\" " + c.column : c.column;
+    WriteFile(folder.File(name + ".xml"), TableProject("<COLUMN NAME=\"V\" " + column + ">\n</COLUMN>\n"));
+    ProcessResult result = RunKorvane("", "run '" + folder.File(name + ".xml") + "' --database '" + database + "'");
+    if (!c.message.empty()) {
+      EXPECT_EQ(result.exitCode, ExitErrors) << c.column << ": " << result.output;
+      EXPECT_TRUE(Contains(result.output, c.message)) << c.column << ": " << result.output;
+      continue;
+    }
+    ASSERT_EQ(result.exitCode, ExitOk) << c.column << ": " << result.output;
+    for (std::size_t i = 0; i < c.values.size(); ++i)
+      EXPECT_GT(Count(database, "select count(*) from T where V = '" + StringReplaceAll(c.values[i], "'", "''") + "'"), 0)
+          << c.column << ": " << c.values[i];
+    EXPECT_EQ(Count(database, "select count(distinct V) from T"), static_cast<std::int64_t>(c.values.size())) << c.column;
+  }
+}
+
+// A normal run shows its warnings, errors and summary; progress messages only when asked.
+TEST(RunCommand, OutputIsQuietUnlessAskedAndAppendedCSVHasOneHeader) {
+  TempFolder folder;
+  std::string database = CreateDatabase(folder, "out.fdb", "create table T (ID integer, V varchar(10));\n");
+  WriteFile(folder.File("out.xml"),
+            TableProject("<COLUMN NAME=\"V\" FILL_TYPE=\"4\" ITEM_GRAB_MODE=\"0\" LIST_VALUES=\"a\">\n</COLUMN>\n", "", 5));
+  const std::string run = "run '" + folder.File("out.xml") + "' --database '" + database + "'";
+  struct Case {
+    std::string options;
+    std::vector<std::string> shown, hidden;
+  } cases[] = {
+      {"", {"Summary", "T                              5 rows attempted, 5 inserted, 0 failed"},
+       {"[message]", "Reported parameter types", "Filling T"}},
+      {" --verbose", {"Summary", "[message] Reported parameter types", "Field: V - type: ftString", "Filling T (5 rows)"}, {}},
+      {" --quiet", {"Summary"}, {"[message]", "Filling T"}},
+  };
+  for (const Case& c : cases) {
+    ProcessResult result = RunKorvane("", run + c.options);
+    ASSERT_EQ(result.exitCode, ExitOk) << result.output;
+    for (const std::string& text : c.shown) EXPECT_TRUE(Contains(result.output, text)) << c.options << ": " << result.output;
+    for (const std::string& text : c.hidden) EXPECT_FALSE(Contains(result.output, text)) << c.options << ": " << result.output;
+  }
+
+  // Two CSV runs into the same folder: the second one appends its rows without a header.
+  for (int i = 0; i < 2; ++i)
+    ASSERT_EQ(RunKorvane("", run + " --target csv --out '" + folder.File("csv") + "'").exitCode, ExitOk);
+  std::string csv = ReadFile(folder.File("csv/T.csv"));
+  std::size_t headers = 0;
+  for (std::size_t at = csv.find("ID,V"); at != std::string::npos; at = csv.find("ID,V", at + 1)) ++headers;
+  EXPECT_EQ(headers, 1u) << csv;
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), 'a'), 10) << csv;
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ void TCSVFileDataWriter::PrepareItem(TkorFillable& item) {
   UseWindowsDate = WriterOptions.GetBoolean(CSV_USE_WINDOWS_DATE);
   dateFormat_ = FormatSettings.ShortDateFormat + " " + FormatSettings.LongTimeFormat;
 
-  if (WriterOptions.GetBoolean(CSV_INCLUDE_HEADER)) {
+  // A file that is appended to has its header already.
+  if (WriterOptions.GetBoolean(CSV_INCLUDE_HEADER) && !AppendsToText()) {
     std::string header;
     for (const auto& field : item.GetFields()) {
       if (field->GetFillType() == fltNothing) continue;

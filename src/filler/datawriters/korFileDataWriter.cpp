@@ -79,6 +79,7 @@ void TFileDataWriter::OpenFile() {
   }
   DoMessage(Format("Opening/creating file \"%s", fileName_), mkMessage, itemName);
   bool exists = fs::exists(path, ec);
+  appendsToText_ = exists && fs::is_regular_file(path, ec) && fs::file_size(path, ec) > 0 && !ec;
   fd_ = ::open(fileName_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (exists ? O_APPEND : O_TRUNC), 0644);
   if (fd_ < 0) {
     int saved = errno;

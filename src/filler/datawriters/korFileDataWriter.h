@@ -25,6 +25,8 @@ public:
   virtual std::string GetFileExtension() const = 0;
 
   const std::string& FileName() const { return fileName_; }
+  // The open file held text before: what is written goes after it.
+  bool AppendsToText() const { return appendsToText_; }
 
 protected:
   // Rejects what no file writer can write: stored procedures and free SQL statements, and,
@@ -60,6 +62,7 @@ private:
   void CloseFile();
 
   int fd_ = -1;
+  bool appendsToText_ = false;
   std::string fileName_;
   TkorFillableRelation* currentItem_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "filler/generation/korDataLibrary.h"
 #include "filler/generation/korDataLookup.h"
 #include "filler/generation/korDateTimeDataGen.h"
+#include "filler/generation/korFillFields.h"
 #include "filler/generation/korFillableItem.h"
 #include "filler/generation/korNumericDataGen.h"
 #include "foundation/korEncoding.h"
@@ -325,6 +326,34 @@ std::string VariantToText(const TVariant& value, const TFormatSettings* settings
   return {};
 }
 
+// A name as the local part of an address shows it: letters folded to ASCII, digits and
+// hyphens kept, everything else (spaces, apostrophes, dots) left out.
+void AppendMailName(std::string& out, std::string_view name) {
+  auto plain = [](char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+  };
+  if (std::ranges::all_of(name, [&](char c) { return plain(static_cast<unsigned char>(c)); })) {
+    out.append(name);
+    return;
+  }
+  // U+00C0 to U+00FF, then U+0100 to U+017F (one letter each; "*" marks the ligatures).
+  static constexpr std::string_view Latin1[] = {
+      "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
+      "D", "N", "O", "O", "O", "O", "O", "",  "O", "U", "U", "U", "U", "Y", "Th", "ss",
+      "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+      "d", "n", "o", "o", "o", "o", "o", "",  "o", "u", "u", "u", "u", "y", "th", "y"};
+  static constexpr std::string_view LatinExtendedA =
+      "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIi**JjKkkLlLlLlLlLlNnNnNnnNnOoOoOo**RrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+  for (char32_t c : UTF8ToCodePoints(name)) {
+    if (plain(c)) out.push_back(static_cast<char>(c));
+    else if (c >= 0xC0 && c <= 0xFF) out.append(Latin1[c - 0xC0]);
+    else if (c == 0x132 || c == 0x133 || c == 0x152 || c == 0x153)
+      out.append(c == 0x132 ? "IJ" : c == 0x133 ? "ij" : c == 0x152 ? "OE" : "oe");
+    else if (c >= 0x100 && c <= 0x17F) out.push_back(LatinExtendedA[c - 0x100]);
+    else if (c >= 0x218 && c <= 0x21B) out.push_back("SsTt"[c - 0x218]);  // comma below
+  }
+}
+
 std::string_view PickItem(const TTextList& items) {
   if (items.empty()) throw ERangeError();
   return items[Rng().Random(static_cast<std::uint32_t>(items.size()))];
@@ -371,7 +400,23 @@ void TTextDataGenerator::Prepare() {
   if (GetFillType() == fltRandomValues && StringFillType == sftMacro) {
     Commands = CompileMacro(FixedText);
     hasColumnReference_ = MacroHasColumnReference(Commands);
+    if (hasColumnReference_ && GetOwner()) CheckColumnReferences(GetOwner()->GetFields());
     MacroFiles.Prepare(Commands, GetOwner() ? GetOwner()->GetExternalFolder() : std::string());
+  }
+}
+
+void TTextDataGenerator::CheckColumnReferences(const TFillFieldList& fields) const {
+  for (std::size_t i = 0; i < Commands.size(); i += MacroCommandLength(Commands, i)) {
+    if (Commands[i] != mcValueFromOtherColumn) continue;
+    const std::int64_t number = Commands[i + 1] + 1;
+    if (number > static_cast<std::int64_t>(fields.size()))
+      throw Exception(Format("Column/parameter \"%s\": the macro's {C:%d} refers to column %d, but item \"%s\" has only "
+                             "%d columns.",
+                             GetColumnName(), number, number, GetOwner()->GetName(), fields.size()));
+    const TCustomFillField& field = *fields[static_cast<std::size_t>(number - 1)];
+    if (field.GetFillType() == fltNothing)
+      throw Exception(Format("Column/parameter \"%s\": the macro's {C:%d} refers to column \"%s\", which is not filled.",
+                             GetColumnName(), number, field.GetName()));
   }
 }
 
@@ -420,7 +465,11 @@ std::string_view TTextDataGenerator::MakeRandomText() {
       break;
     case sftEmail: {
       Buffer.push_back(static_cast<char>('A' + Rng().Random(26)));
-      Buffer.append(".").append(PickItem(Items)).append("@").append(Pick(MailProviderLabels));
+      Buffer.push_back('.');
+      AppendMailName(Buffer, PickItem(Items));
+      // A name with no letter left gives the initial alone, never a dot before the "@".
+      if (Buffer.back() == '.') Buffer.pop_back();
+      Buffer.append("@").append(Pick(MailProviderLabels));
       Buffer.append(".").append(Pick(DomainSuffixes));
       break;
     }
@@ -429,10 +478,13 @@ std::string_view TTextDataGenerator::MakeRandomText() {
       break;
     case sftDataLibrary:
       return PickItem(Items);
-    case sftStreetAddresses:
+    case sftStreetAddresses: {
       Buffer = PickItem(Items);
-      Buffer.append(" ").append(IntToStr(Rng().Random(500)));
+      // House numbers 1 to 500: a draw of 0 stands for 500, so that every other draw keeps its number.
+      std::uint32_t number = Rng().Random(500);
+      Buffer.append(" ").append(IntToStr(number == 0 ? 500 : number));
       break;
+    }
     case sftFullNames:
       Buffer = PickItem(Items);
       Buffer.append(" ").append(PickItem(SecondItems));

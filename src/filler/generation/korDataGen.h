@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "filler/generation/korFillTypes.h"
+#include "filler/generation/korFillableItem.h"
 #include "filler/generation/korMaskedValue.h"
 #include "foundation/korException.h"
 #include "foundation/korVariant.h"
@@ -217,6 +218,8 @@ private:
   // The random text: a list entry itself, or one made in Buffer.
   std::string_view MakeRandomText();
   std::string_view ItemValue();
+  // Every column the macro reads exists in the item and is filled.
+  void CheckColumnReferences(const TFillFieldList& fields) const;
 
   std::string Buffer;
   std::string IncFormat;

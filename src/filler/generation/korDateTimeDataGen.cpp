@@ -103,10 +103,13 @@ void TDateTimeDataGenerator::Prepare() {
       if (StampFrom > StampTo) std::swap(StampFrom, StampTo);
       if (DateFrom > DateTo) std::swap(DateFrom, DateTo);
       if (TimePart(TimeFrom) > TimePart(TimeTo)) std::swap(TimeFrom, TimeTo);
-      // Whole days: truncating a draw then reaches the last day. A combined date and time
-      // keeps its bounds, so that no value lies beyond the upper date-time.
+      // Whole days: truncating a draw then reaches the last day.
       if (DateFrom < 0) DateFrom -= 1;
       if (DateTo > 0) DateTo += 1;
+      // A combined date and time keeps its bounds, except that bounds without a time of day
+      // name whole days: the last one is covered up to its last millisecond, never beyond.
+      if (HasTime && StampTo >= 0 && TimePart(StampFrom) == 0 && TimePart(StampTo) == 0)
+        StampTo += 1 - 1.0 / MSecsPerDay;
       break;
     case fltVariableValue:
       FixedStamp = VariableDate(VariableValue, Clock());

@@ -1,5 +1,6 @@
 #include "filler/generation/korFillFields.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <mutex>
@@ -316,6 +317,29 @@ bool TTextFillField::GetReadForFilling() const {
   }
 }
 
+void TTextFillField::HandFittingEntries(TTextDataGenerator& generator, const std::vector<std::string>& entries,
+                                        std::size_t added) const {
+  IZPL_TypedObject* typed = GetTypedObject();
+  std::int64_t length = typed ? StrToInt64Def(Trim(typed->GetSize()), 0) : 0;
+  if (!Owner || !Owner->GetTextsFitColumns() || length <= 0) {
+    generator.SetValues(entries);
+    return;
+  }
+  // Characters, not bytes: the column's length counts characters.
+  auto characters = [](const std::string& text) {
+    return static_cast<std::int64_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+  };
+  std::vector<std::string> fitting;
+  for (const std::string& entry : entries)
+    if (characters(entry) + static_cast<std::int64_t>(added) <= length) fitting.push_back(entry);
+  if (fitting.empty())
+    throw Exception(Format("Column/parameter \"%s\": none of the %d entries of the list fits in its %d characters.",
+                           GetName(), entries.size(), length));
+  Owner->LogNote(Format("Column/parameter \"%s\": %d of the %d entries of the list fit in its %d characters.",
+                        GetName(), fitting.size(), entries.size(), length));
+  generator.SetValues(fitting);
+}
+
 void TTextFillField::HandRandomSources(TTextDataGenerator& generator, TStringFillType kind) const {
   switch (kind) {
     case sftEmail:
@@ -324,10 +348,11 @@ void TTextFillField::HandRandomSources(TTextDataGenerator& generator, TStringFil
     case sftDataLibrary:
       if (DataLibraryID == 0)
         throw Exception(Format("\"Data Library\": no library selected for column \"%s\"", GetName()));
-      generator.SetValues(DataLibrary().GetList(DataLibraryID));
+      HandFittingEntries(generator, DataLibrary().GetList(DataLibraryID), 0);
       break;
     case sftStreetAddresses:
-      generator.SetValues(DataLibrary().GetList(StreetNamesID));
+      // Room for the blank and a house number of up to three digits.
+      HandFittingEntries(generator, DataLibrary().GetList(StreetNamesID), 4);
       break;
     case sftFullNames:
       generator.SetValues(DataLibrary().GetList(FirstNamesID));

@@ -197,6 +197,10 @@ private:
   void SetDefaultLengths();
   // The library lists a random kind draws from.
   void HandRandomSources(TTextDataGenerator& generator, TStringFillType kind) const;
+  // The entries, or with the item's option only those that fit the column with added
+  // characters to spare.
+  void HandFittingEntries(TTextDataGenerator& generator, const std::vector<std::string>& entries,
+                          std::size_t added) const;
 };
 
 // Integers and numbers: they may take their value from a sequence in the statement itself.

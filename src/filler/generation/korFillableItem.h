@@ -46,6 +46,10 @@ public:
   virtual IZPL_Schema& GetSchema() const = 0;
   // The folder that file names without a drive are taken from.
   virtual std::string GetExternalFolder() const = 0;
+  // Random texts from library lists draw only entries that fit their column.
+  virtual bool GetTextsFitColumns() const = 0;
+  // A note on the preparation for the run's log.
+  virtual void LogNote(const std::string& text) = 0;
   // The values of a column of another table or view, as text, in the order read.
   virtual void ReferenceValues(const std::string& table, const std::string& column, std::vector<std::string>& values,
                                const std::vector<std::string>& orderBy, const std::string& where) = 0;

@@ -263,9 +263,12 @@ TMaskedCommands CompileMacro(std::string_view macro) {
           std::int64_t bottom = parts.Second;
           std::int64_t span = parts.Third;
           if (span == -1) {
-            // The number made of "digits" nines; no digits or too many fail its conversion.
-            std::string nines(parts.Digits > 0 && parts.Digits <= 19 ? static_cast<std::size_t>(parts.Digits) : 0, '9');
-            span = StrToInt64(nines) - bottom;
+            // Up to the number made of "digits" nines, which must fit in 64 bits.
+            if (parts.Digits < 1 || parts.Digits > 18)
+              throw Exception(Format("Parsing error in \"#R\" item: without a span the digit count must be at least 1 "
+                                     "and at most 18, not %d. Check syntax.",
+                                     parts.Digits));
+            span = StrToInt64(std::string(static_cast<std::size_t>(parts.Digits), '9')) - bottom;
           }
           Append(result, {mcRandomNumericalValueFormatted, parts.Digits, bottom, span, parts.Trim ? 1 : 0});
         } else {

@@ -1,7 +1,7 @@
 #include "filler/generation/korNumericDataGen.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "foundation/korFormat.h"
@@ -61,16 +61,48 @@ void TNumericDataGenerator::Prepare() {
   if (GetFillType() == fltRandomValues) {
     if (IntFrom > IntTo) std::swap(IntFrom, IntTo);
     if (FloatFrom > FloatTo) std::swap(FloatFrom, FloatTo);
-    intLow_ = IntFrom;
-    intHigh_ = IntTo;
-    // Widened so that truncation reaches both bounds.
-    if (IntFrom < 0 && IntFrom > std::numeric_limits<std::int64_t>::min()) IntFrom -= 1;
-    if (IntTo > 0 && IntTo < std::numeric_limits<std::int64_t>::max()) IntTo += 1;
-    if (FloatFrom < 0) FloatFrom -= 0.01L;
-    if (FloatTo > 0) FloatTo += 0.01L;
   }
   IntCurrent = IntFrom;
   FloatCurrent = FloatFrom;
+}
+
+namespace {
+
+// floor(r * count) for one float draw r, computed exactly from the draw's 32 bits so that a
+// seeded run gives the same values on every machine: each of the count indexes equally likely.
+std::uint64_t DrawIndex(unsigned __int128 count) {
+  const auto bits = static_cast<std::uint32_t>(Rng().RandomFloat() * 4294967296.0);
+  return static_cast<std::uint64_t>((bits * count) >> 32);
+}
+
+}  // namespace
+
+unsigned __int128 TNumericDataGenerator::IntRandomCount() const {
+  return static_cast<unsigned __int128>(static_cast<__int128>(IntTo) - IntFrom + 1);
+}
+
+unsigned __int128 TNumericDataGenerator::IntRoundedCount(__int128& first, __int128& step) const {
+  step = IntRoundTo < 0 ? -static_cast<__int128>(IntRoundTo) : IntRoundTo;
+  auto floorDiv = [&](__int128 n) { return n / step - (n % step < 0 ? 1 : 0); };
+  first = -floorDiv(-static_cast<__int128>(IntFrom));
+  __int128 last = floorDiv(IntTo);
+  return first <= last ? static_cast<unsigned __int128>(last - first + 1) : 0;
+}
+
+bool TNumericDataGenerator::FloatGrid(long double& first, long double& last, long double& step) const {
+  step = std::fabs(FloatRoundTo);
+  long double low = FloatFrom, high = FloatTo;
+  if (TruncateFloat) {
+    // Whole numbers only; truncating a number below the upper bound never gives the bound.
+    if (high > low) high = std::ceil(high) - 1;
+    step = std::max(1.0L, std::round(step));
+  }
+  // The tolerance keeps a bound like 1.1 with step 0.1 from losing its own multiple to
+  // binary fractions.
+  constexpr long double Tolerance = 1e-9L;
+  first = std::ceil(low / step - Tolerance);
+  last = std::floor(high / step + Tolerance);
+  return first <= last;
 }
 
 void TNumericDataGenerator::Validate() {
@@ -78,6 +110,16 @@ void TNumericDataGenerator::Validate() {
   if ((GetDataType() == dtInteger || GetDataType() == dtNumber) &&
       (GetFillType() == fltValuesFromList || GetFillType() == fltReferentialLink) && ItemCount == 0)
     throw Exception("No values available for \"from list\" or \"referential\" filling type.");
+  if (GetFillType() != fltRandomValues) return;
+  __int128 first = 0, step = 0;
+  if (GetDataType() == dtInteger && IntRoundTo != 0 && IntRoundedCount(first, step) == 0)
+    throw Exception(Format("Column/parameter \"%s\": no multiple of %d lies between %d and %d.", GetColumnName(),
+                           IntRoundTo, IntFrom, IntTo));
+  long double firstFactor = 0, lastFactor = 0, grid = 0;
+  if (GetDataType() == dtNumber && (TruncateFloat || FloatRoundTo != 0) && !FloatGrid(firstFactor, lastFactor, grid))
+    throw Exception(Format("Column/parameter \"%s\": no %s lies between %s and %s.", GetColumnName(),
+                           TruncateFloat ? std::string("whole number") : "multiple of " + FloatToStr(static_cast<double>(grid)),
+                           FloatToStr(static_cast<double>(FloatFrom)), FloatToStr(static_cast<double>(FloatTo))));
 }
 
 TVariant TNumericDataGenerator::ListValue() {
@@ -112,19 +154,11 @@ TVariant TNumericDataGenerator::IntegerValue() {
     case fltReferentialLink:
       return ListValue();
     case fltRandomValues: {
-      // trunc(r * span + IntFrom) with r = k / 2^32, computed exactly, so that a seeded run
-      // gives the same integers on every machine.
-      using int128 = __int128;
-      const int128 k = static_cast<std::uint32_t>(Rng().RandomFloat() * 4294967296.0);  // one float draw
-      const int128 scaled = k * (int128{IntTo} - IntFrom);
-      const int128 fraction = scaled & 0xFFFFFFFF;
-      int128 drawn = int128{IntFrom} + (scaled >> 32);
-      if (fraction != 0 && (int128{IntFrom} << 32) + scaled < 0) drawn += 1;  // toward zero
-      // A draw exactly on the widened lower bound would fall outside the range.
-      std::int64_t v = drawn <= intLow_ ? intLow_ : drawn >= intHigh_ ? intHigh_ : static_cast<std::int64_t>(drawn);
-      if (IntRoundTo != 0)
-        v = static_cast<std::int64_t>(RoundToNearestEven(static_cast<long double>(v) / IntRoundTo)) * IntRoundTo;
-      return v;
+      if (IntRoundTo == 0) return static_cast<std::int64_t>(IntFrom + static_cast<__int128>(DrawIndex(IntRandomCount())));
+      // Multiples of the rounding unit inside the range, each equally likely.
+      __int128 first = 0, step = 0;
+      unsigned __int128 count = IntRoundedCount(first, step);
+      return static_cast<std::int64_t>((first + static_cast<__int128>(DrawIndex(count))) * step);
     }
     case fltIncreasingValues: {
       std::int64_t v = IntCurrent;
@@ -148,10 +182,12 @@ TVariant TNumericDataGenerator::NumberValue() {
     case fltReferentialLink:
       return ListValue();
     case fltRandomValues: {
-      long double v = Rng().RandomFloat() * (FloatTo - FloatFrom) + FloatFrom;
-      if (TruncateFloat) v = static_cast<long double>(static_cast<std::int64_t>(v));
-      if (FloatRoundTo != 0) v = RoundToNearestEven(v / FloatRoundTo) * FloatRoundTo;
-      return static_cast<double>(v);
+      if (!TruncateFloat && FloatRoundTo == 0)
+        return static_cast<double>(Rng().RandomFloat() * (FloatTo - FloatFrom) + FloatFrom);
+      long double first = 0, last = 0, step = 0;
+      FloatGrid(first, last, step);
+      auto count = static_cast<unsigned __int128>(std::min(last - first + 1, 18446744073709551615.0L));
+      return static_cast<double>((first + static_cast<long double>(DrawIndex(count))) * step);
     }
     case fltIncreasingValues: {
       long double v = FloatCurrent;

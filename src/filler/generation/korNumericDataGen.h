@@ -45,12 +45,16 @@ private:
   TVariant IntegerValue();
   TVariant NumberValue();
   TVariant BooleanValue();
+  // Random integers: how many values the range holds; with rounding, the first multiple (as
+  // a factor of step) and how many multiples lie inside the range (0: none).
+  unsigned __int128 IntRandomCount() const;
+  unsigned __int128 IntRoundedCount(__int128& first, __int128& step) const;
+  // Rounded or truncated random numbers are first * step to last * step; false when no such
+  // value lies inside the range.
+  bool FloatGrid(long double& first, long double& last, long double& step) const;
 
   long double FloatCurrent = 0;
   std::int64_t IntCurrent = 0;
-  // The random bounds as given, before they are widened.
-  std::int64_t intLow_ = 0;
-  std::int64_t intHigh_ = 0;
   std::vector<TVariant> ListValues;
   std::vector<std::string> UniqueValues;
 };

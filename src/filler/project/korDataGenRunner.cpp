@@ -176,6 +176,7 @@ void TDataGeneratorRunner::RunItem(TkorFillable& item, bool emptiedInReverse) {
   item.ItemMessage = [this](const std::string& text) {
     if (OnMessage) OnMessage(text);
   };
+  item.ItemLog = [this, name](const std::string& text) { Log(text, mkMessage, name); };
   try {
     item.Prepare();
   } catch (...) {

@@ -22,6 +22,8 @@ inline constexpr std::string_view FILE_OVERWRITE = "FILE_OVERWRITE";
 inline constexpr std::string_view SCRIPT_INSERT_COMMIT = "SCRIPT_INSERT_COMMIT";
 inline constexpr std::string_view SCRIPT_STATEMENT_DELIMITER = "SCRIPT_STATEMENT_DELIMITER";
 inline constexpr std::string_view EXTERNAL_FOLDER = "EXTERNAL_FOLDER";
+// Random texts from library lists draw only entries that fit their column (default off).
+inline constexpr std::string_view TEXT_FIT_COLUMN = "TEXT_FIT_COLUMN";
 
 // "True" in any case or a non-zero integer reads true; everything else, absence included, false.
 bool OptionTextIsTrue(std::string_view text);

@@ -159,6 +159,8 @@ IZPL_Schema& TkorFillable::GetSchema() const { return engine_->GetSchema(); }
 
 std::string TkorFillable::GetExternalFolder() const { return project_.ExternalFolder; }
 
+bool TkorFillable::GetTextsFitColumns() const { return project_.Options.GetBoolean(TEXT_FIT_COLUMN); }
+
 void TkorFillable::ReferenceValues(const std::string& table, const std::string& column,
                                    std::vector<std::string>& values, const std::vector<std::string>& orderBy,
                                    const std::string& where) {

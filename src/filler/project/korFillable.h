@@ -75,6 +75,10 @@ public:
   TZPL_Dataset* GetMasterDataset() const override;
   TMasterObjectType GetMasterObjectType() const override { return MasterObjectType; }
   std::string GetExternalFolder() const override;
+  bool GetTextsFitColumns() const override;
+  void LogNote(const std::string& text) override {
+    if (ItemLog) ItemLog(text);
+  }
   // Empties the list and reads the values through the structure engine.
   void ReferenceValues(const std::string& table, const std::string& column, std::vector<std::string>& values,
                        const std::vector<std::string>& orderBy, const std::string& where) override;
@@ -123,6 +127,8 @@ public:
   TMasterObjectType MasterObjectType = motRelation;
   // Set by the run driver; passed on to the lookups while they load.
   TLookupMessage ItemMessage;
+  // Set by the run driver: notes for the run's log.
+  TLookupMessage ItemLog;
 
 protected:
   virtual void BuildFields(TFillFieldList& fields) = 0;

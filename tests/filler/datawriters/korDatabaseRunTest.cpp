@@ -320,5 +320,131 @@ TEST(DatabaseRun, FieldsFollowTheirLookupsRow) {
   }
 }
 
+// Random values as the people who load them expect: inside the bounds given, every value
+// equally likely, valid e-mail addresses and house numbers, every day of a date range.
+TEST(DatabaseRun, RandomValuesStayInsideTheirBoundsAndAreValid) {
+  Rng().SetSeed(20260101);
+  TDatabaseProject p({"create table VAL (ID integer not null primary key, I integer, SPAN5 integer, N double precision, "
+                      "TR double precision, STAMP timestamp, EMAIL varchar(80), STREET varchar(60))"});
+  TkorFillableRelation& table = p.Table("VAL");
+  table.Rows = 3300;
+  auto& id = p.Field<TIntegerFillField>(table, "ID");
+  id.SetFillType(fltIncreasingValues);
+  id.RandomFrom = 1;
+  id.FixedValue = 1;
+  auto integers = [&](const char* name, std::int64_t from, std::int64_t to, std::int64_t roundTo) {
+    auto& field = p.Field<TIntegerFillField>(table, name);
+    field.SetFillType(fltRandomValues);
+    field.RandomFrom = from;
+    field.RandomTo = to;
+    field.RoundTo = roundTo;
+  };
+  integers("I", -5, 5, 0);
+  integers("SPAN5", -12, 12, 5);
+  auto numbers = [&](const char* name, long double from, long double to, bool truncate) {
+    auto& field = p.Field<TFloatFillField>(table, name);
+    field.SetFillType(fltRandomValues);
+    field.RandomFrom = from;
+    field.RandomTo = to;
+    field.Truncate = truncate;
+  };
+  numbers("N", 1, 2, false);
+  numbers("TR", 1, 12, true);
+  auto& stamp = p.Field<TDateFillField>(table, "STAMP");
+  stamp.SetFillType(fltRandomValues);
+  stamp.DateFrom = EncodeDate(2013, 1, 1);
+  stamp.DateTo = EncodeDate(2013, 1, 11);
+  stamp.TimeFrom = stamp.TimeTo = 0;  // whole days
+  auto& email = p.Field<TTextFillField>(table, "EMAIL");
+  email.SetFillType(fltRandomValues);
+  email.StringFillType = sftEmail;
+  auto& street = p.Field<TTextFillField>(table, "STREET");
+  street.SetFillType(fltRandomValues);
+  street.StringFillType = sftStreetAddresses;
+
+  p.Run();
+  SCOPED_TRACE(p.LogText());
+  ASSERT_TRUE(p.Logged("Unpreparing for item \"VAL\", 3300 of 3300 rows inserted"));
+
+  // Each column's values, and how often the rarest and the commonest came: 300 draws per
+  // value expected, a doubled or a missing value falls far outside the tolerance.
+  struct Case {
+    const char* expression;
+    std::vector<std::string> values;
+  } cases[] = {
+      {"I", {"-5", "-4", "-3", "-2", "-1", "0", "1", "2", "3", "4", "5"}},
+      {"SPAN5", {"-10", "-5", "0", "5", "10"}},
+      {"cast(TR as integer)", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}},
+      {"extract(day from STAMP)", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}},
+  };
+  for (const Case& c : cases) {
+    std::string sql = std::string("select ") + c.expression + ", count(*) from VAL group by 1 order by 1";
+    Rows rows = p.Query(p.Database, sql);
+    std::vector<std::string> values;
+    for (const auto& row : rows) values.push_back(row[0]);
+    EXPECT_EQ(values, c.values) << c.expression;
+    const double expected = 3300.0 / static_cast<double>(c.values.size());
+    for (const auto& row : rows) {
+      EXPECT_GT(StrToInt(row[1]), expected * 0.8) << c.expression << " = " << row[0];
+      EXPECT_LT(StrToInt(row[1]), expected * 1.2) << c.expression << " = " << row[0];
+    }
+  }
+
+  // Nothing outside its bounds or invalid; the bounds themselves are approached.
+  EXPECT_EQ(p.Query(p.Database,
+                    "select (select count(*) from VAL where N < 1 or N >= 2), "
+                    "(select sign(count(*)) from VAL where N > 1.99), "
+                    "(select count(*) from VAL where STAMP < '2013-01-01' or STAMP >= '2013-01-12'), "
+                    "(select sign(count(*)) from VAL where STAMP > '2013-01-11 23:00'), "
+                    "(select count(*) from VAL where EMAIL not similar to '[A-Z].[A-Za-z0-9-]+@[a-z0-9-]+.[a-z.]+'), "
+                    "(select count(*) from VAL where STREET like '% 0' or STREET similar to '% [0-9]{4}'), "
+                    "(select sign(count(*)) from VAL where STREET like '% 500') from rdb$database"),
+            (Rows{{"0", "1", "0", "1", "0", "0", "1"}}))
+      << "bounds: N below 1 or from 2, N near 2, STAMP outside, STAMP late on the last day, bad e-mails, "
+         "house numbers 0 or above 500, house number 500";
+}
+
+// Library lists hold entries longer than many columns: with the option the run draws only
+// those that fit and says how many; without it, as before, a long entry fails its row.
+TEST(DatabaseRun, TextsDrawOnlyEntriesThatFitTheirColumnWhenAsked) {
+  struct Case {
+    const char* type;
+    bool fit;
+    const char* logged;     // start of a message of the run, or of its error
+    bool allInserted;
+  } cases[] = {
+      {"varchar(8)", false, "Error while inserting", false},
+      {"varchar(8)", true, "Column/parameter \"CITY\": ", true},
+      {"varchar(60)", true, "Column/parameter \"CITY\": ", true},
+      {"varchar(2)", true, "Error before inserting: Error while preparing for column/parameter \"CITY\": "
+                           "Column/parameter \"CITY\": none of the ", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + (c.fit ? " fitting" : ""));
+    Rng().SetSeed(5);
+    TDatabaseProject p({std::string("create table PLACE (CITY ") + c.type + ", STREET varchar(14))"});
+    p.Project.Options.SetBoolean(TEXT_FIT_COLUMN, c.fit);
+    TkorFillableRelation& table = p.Table("PLACE");
+    table.Rows = 400;
+    auto& city = p.Field<TTextFillField>(table, "CITY");
+    city.SetFillType(fltRandomValues);
+    city.StringFillType = sftDataLibrary;
+    city.DataLibraryID = 1001;
+    auto& street = p.Field<TTextFillField>(table, "STREET");
+    street.SetFillType(fltRandomValues);
+    street.StringFillType = sftStreetAddresses;
+    p.Run();
+    SCOPED_TRACE(p.LogText());
+    EXPECT_TRUE(p.Logged(c.logged));
+    EXPECT_EQ(p.Logged("Unpreparing for item \"PLACE\", 400 of 400 rows inserted"), c.allInserted);
+    if (c.fit && c.allInserted) {
+      // How many fit, out of how many, in how many characters: for both library kinds.
+      std::vector<std::string> notes = p.Messages(2, " entries of the list fit in its ");
+      ASSERT_EQ(notes.size(), 2u);
+      EXPECT_TRUE(notes[1].ends_with(" entries of the list fit in its 14 characters.")) << notes[1];
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kor::test

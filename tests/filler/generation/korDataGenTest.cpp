@@ -169,20 +169,45 @@ TEST(TextDataGenerator, SeededEmailsAndFullNamesRepeat) {
   std::vector<std::string> values = Draw(*emails, 4);
   for (const std::string& name : Draw(*names, 4)) values.push_back(name);
   const std::vector<std::string> recorded = {
-      "J.Mota@courierly.com.br", "W.Nikolaus@inboxhaven.mn", "O.Verbeek@inkpost.in", "A.Almaráz@notebay.is",
+      "J.Mota@courierly.com.br", "W.Nikolaus@inboxhaven.mn", "O.Verbeek@inkpost.in", "A.Almaraz@notebay.is",
       "Jodie Segura",            "Virgil Nitzsche",          "Evy Salazar",          "Maddison Crist"};
   EXPECT_EQ(values, recorded);
 }
 
-TEST(TextDataGenerator, StreetNumbersStayBelow500) {
+TEST(TextDataGenerator, EmailLocalPartsAreTheNameAsAddressesShowIt) {
+  struct Case {
+    const char* name;
+    const char* local;  // after the initial and its dot
+  } cases[] = {
+      {"Smith-Jones", "Smith-Jones"},     {"van den Broek", "vandenBroek"}, {"O'Neil", "ONeil"},
+      {"M\u00fcller", "Muller"},          {"\u00d8sterg\u00e5rd", "Ostergard"}, {"\u0141ukaszewicz", "Lukaszewicz"},
+      {"Stra\u00dfe", "Strasse"},         {"\u015etef\u0103nescu", "Stefanescu"}, {"St. John", "StJohn"},
+      {"\u00c6lfric \u0152uvre", "AElfricOEuvre"}, {"\u0418\u0432\u0430\u043d", ""},
+  };
+  for (const Case& c : cases) {
+    auto generator = TextGenerator(fltRandomValues);
+    generator->StringFillType = sftEmail;
+    generator->SetValues({c.name});
+    generator->Prepare();
+    std::string address = Draw(*generator, 1)[0];
+    std::string expected = std::string(c.local).empty() ? "" : std::string(".") + c.local;
+    EXPECT_EQ(address.substr(1, address.find('@') - 1), expected) << c.name << ": " << address;
+  }
+}
+
+TEST(TextDataGenerator, StreetNumbersRunFrom1To500) {
   Rng().SetSeed(5);
   auto generator = TextGenerator(fltRandomValues);
   generator->StringFillType = sftStreetAddresses;
   generator->SetValues({"Main Street"});
   generator->Prepare();
-  int highest = -1;
-  for (const std::string& value : Draw(*generator, 5000)) highest = std::max(highest, std::stoi(value.substr(12)));
-  EXPECT_EQ(highest, 499);
+  int lowest = 1000, highest = -1;
+  for (const std::string& value : Draw(*generator, 5000)) {
+    lowest = std::min(lowest, std::stoi(value.substr(12)));
+    highest = std::max(highest, std::stoi(value.substr(12)));
+  }
+  EXPECT_EQ(lowest, 1);
+  EXPECT_EQ(highest, 500);
 }
 
 TEST(TextDataGenerator, ListModes) {

@@ -41,6 +41,8 @@ public:
   TMasterObjectType GetMasterObjectType() const override { return motRelation; }
   IZPL_Schema& GetSchema() const override { return *schema_; }
   std::string GetExternalFolder() const override { return ExternalFolder; }
+  bool GetTextsFitColumns() const override { return false; }
+  void LogNote(const std::string&) override {}
   void ReferenceValues(const std::string&, const std::string&, std::vector<std::string>&,
                        const std::vector<std::string>&, const std::string&) override {}
 

@@ -85,6 +85,8 @@ public:
   TMasterObjectType GetMasterObjectType() const override { return MasterObjectType; }
   IZPL_Schema& GetSchema() const override { return const_cast<TStubSchema&>(Schema); }
   std::string GetExternalFolder() const override { return ExternalFolder; }
+  bool GetTextsFitColumns() const override { return TextsFitColumns; }
+  void LogNote(const std::string& text) override { Notes.push_back(text); }
   void ReferenceValues(const std::string& table, const std::string& column, std::vector<std::string>& values,
                        const std::vector<std::string>& orderBy, const std::string& where) override;
 
@@ -104,6 +106,8 @@ public:
   TCustomDataLookup* MasterLookup = nullptr;
   TStubSchema Schema;
   std::string ExternalFolder;
+  bool TextsFitColumns = false;
+  std::vector<std::string> Notes;
   // "TABLE.COLUMN" -> values; a table named "FAIL" raises.
   std::map<std::string, std::vector<std::string>> Reference;
 };

@@ -101,8 +101,12 @@ TEST(Macro, MalformedMacrosAreRefusedWithTheirMessage) {
       {"[open", "Parsing error in \"[\" item, \"]\" expected. Check syntax."},
       {"{12", "Parsing error in \"{\" item, \"}\" expected. Check syntax."},
       {"{Fr:names.txt", "Parsing error in \"{\" item, \"}\" expected. Check syntax."},
-      {"#R:0;", "'' is not a valid integer value"},
-      {"#R:20;", "'' is not a valid integer value"},
+      {"#R:0;", "Parsing error in \"#R\" item: without a span the digit count must be at least 1 and at most 18, "
+                "not 0. Check syntax."},
+      {"#R:19;", "Parsing error in \"#R\" item: without a span the digit count must be at least 1 and at most 18, "
+                 "not 19. Check syntax."},
+      {"#R:20;", "Parsing error in \"#R\" item: without a span the digit count must be at least 1 and at most 18, "
+                 "not 20. Check syntax."},
   };
   try {
     CompileMacro(std::string("[a\0b]", 5));

@@ -56,16 +56,87 @@ TEST(NumericDataGenerator, RandomIntegersCoverTheirBoundsOnly) {
   }
 }
 
-TEST(NumericDataGenerator, ZeroIsTwiceAsLikelyWhenTheRangeSpansIt) {
+TEST(NumericDataGenerator, EveryRandomValueIsEquallyLikely) {
+  // 4,000 draws per value: a doubled value or one drawn half as often is far outside the
+  // tolerance, the spread of a fair count (about 1.6 % here) far inside it.
+  struct Case {
+    TDataType type;
+    long double from, to, roundTo;
+    bool truncate;
+    std::set<std::string> values;
+  };
+  const Case cases[] = {
+      {dtInteger, -5, 5, 0, false, {"-5", "-4", "-3", "-2", "-1", "0", "1", "2", "3", "4", "5"}},
+      {dtInteger, -3, -1, 0, false, {"-3", "-2", "-1"}},
+      {dtInteger, 1, 4, 0, false, {"1", "2", "3", "4"}},
+      {dtInteger, 0, 20, 5, false, {"0", "5", "10", "15", "20"}},
+      {dtInteger, -7, 7, 5, false, {"-5", "0", "5"}},
+      {dtInteger, 1, 23, 5, false, {"5", "10", "15", "20"}},
+      {dtNumber, 1, 2, 0.5L, false, {"1", "1.5", "2"}},
+      {dtNumber, -1, 1, 0.5L, false, {"-1", "-0.5", "0", "0.5", "1"}},
+      {dtNumber, 1, 5, 0, true, {"1", "2", "3", "4"}},
+      {dtNumber, -2, 2, 0, true, {"-2", "-1", "0", "1"}},
+      {dtNumber, 0.5L, 3.5L, 0, true, {"1", "2", "3"}},
+  };
   Rng().SetSeed(7);
+  for (const Case& c : cases) {
+    auto generator = Numbers(c.type, fltRandomValues);
+    generator->IntFrom = static_cast<std::int64_t>(c.from);
+    generator->IntTo = static_cast<std::int64_t>(c.to);
+    generator->IntRoundTo = static_cast<std::int64_t>(c.roundTo);
+    generator->FloatFrom = c.from;
+    generator->FloatTo = c.to;
+    generator->FloatRoundTo = c.roundTo;
+    generator->TruncateFloat = c.truncate;
+    generator->Prepare();
+    generator->Validate();
+    const int draws = 4000 * static_cast<int>(c.values.size());
+    std::map<std::string, int> seen = Histogram(*generator, draws);
+    EXPECT_EQ(Keys(seen), c.values) << static_cast<double>(c.from) << ".." << static_cast<double>(c.to);
+    for (const auto& [value, count] : seen) {
+      EXPECT_GT(count, 4000 * 0.92) << value << " in " << static_cast<double>(c.from) << ".." << static_cast<double>(c.to);
+      EXPECT_LT(count, 4000 * 1.08) << value << " in " << static_cast<double>(c.from) << ".." << static_cast<double>(c.to);
+    }
+  }
+}
+
+TEST(NumericDataGenerator, ARoundedOrTruncatedRangeWithoutAValueIsRefused) {
+  struct Case {
+    TDataType type;
+    long double from, to, roundTo;
+    bool truncate;
+    const char* message;
+  };
+  const Case cases[] = {
+      {dtInteger, 1, 4, 5, false, "Column/parameter \"N\": no multiple of 5 lies between 1 and 4."},
+      {dtNumber, 1.2L, 1.8L, 0, true, "Column/parameter \"N\": no whole number lies between 1.2 and 1.8."},
+      {dtNumber, 1.1L, 1.4L, 0.5L, false, "Column/parameter \"N\": no multiple of 0.5 lies between 1.1 and 1.4."},
+  };
+  for (const Case& c : cases) {
+    auto generator = Numbers(c.type, fltRandomValues);
+    generator->IntFrom = static_cast<std::int64_t>(c.from);
+    generator->IntTo = static_cast<std::int64_t>(c.to);
+    generator->IntRoundTo = static_cast<std::int64_t>(c.roundTo);
+    generator->FloatFrom = c.from;
+    generator->FloatTo = c.to;
+    generator->FloatRoundTo = c.roundTo;
+    generator->TruncateFloat = c.truncate;
+    generator->Prepare();
+    EXPECT_EQ(MessageOf([&] { generator->Validate(); }), c.message);
+  }
+}
+
+TEST(NumericDataGenerator, SeededIntegersOfAPositiveRangeRepeat) {
+  // Only ranges that span 0 changed when their 0 stopped being twice as likely.
+  Rng().SetSeed(20130101);
   auto generator = Numbers(dtInteger, fltRandomValues);
-  generator->IntFrom = -5;
-  generator->IntTo = 5;
+  generator->IntFrom = 1;
+  generator->IntTo = 1000;
   generator->Prepare();
-  std::map<std::string, int> seen = Histogram(*generator, 30000);
-  double ratio = static_cast<double>(seen["0"]) / seen["3"];
-  EXPECT_GT(ratio, 1.8);
-  EXPECT_LT(ratio, 2.2);
+  std::vector<std::string> values;
+  for (int i = 0; i < 6; ++i) values.push_back(Text(generator->GetValue()));
+  // 1 + the high 32 bits of seed * 1000, seed by seed: what every seeded run gave before.
+  EXPECT_EQ(values, (std::vector<std::string>{"348", "291", "539", "588", "883", "865"}));
 }
 
 TEST(NumericDataGenerator, ADrawOnTheWidenedLowerBoundStaysInRange) {
@@ -78,17 +149,19 @@ TEST(NumericDataGenerator, ADrawOnTheWidenedLowerBoundStaysInRange) {
   EXPECT_EQ(Text(generator->GetValue()), "-5");
 }
 
-TEST(NumericDataGenerator, RandomNumbersAreWidenedByOneHundredth) {
+TEST(NumericDataGenerator, RandomNumbersStayInsideTheirBounds) {
   struct Case {
-    long double from, to, roundTo;
-    double low, high;  // expected range: low <= v < high
+    long double from, to;
+    bool truncate;
+    double low, high;  // expected: low <= v < high, both approached
   };
-  const Case cases[] = {{1.0L, 2.0L, 0, 1.0, 2.01}, {-1.0L, 1.0L, 0, -1.01, 1.01}};
+  const Case cases[] = {{1.0L, 2.0L, false, 1.0, 2.0}, {-1.0L, 1.0L, false, -1.0, 1.0}, {1, 100, true, 1, 100}};
   Rng().SetSeed(11);
   for (const Case& c : cases) {
     auto generator = Numbers(dtNumber, fltRandomValues);
     generator->FloatFrom = c.from;
     generator->FloatTo = c.to;
+    generator->TruncateFloat = c.truncate;
     generator->Prepare();
     double lowest = 1e9, highest = -1e9;
     for (int i = 0; i < 20000; ++i) {
@@ -99,22 +172,8 @@ TEST(NumericDataGenerator, RandomNumbersAreWidenedByOneHundredth) {
     EXPECT_GE(lowest, c.low);
     EXPECT_LT(lowest, c.low + 0.001);
     EXPECT_LT(highest, c.high);
-    EXPECT_GT(highest, c.high - 0.001);
+    EXPECT_GE(highest, c.high - (c.truncate ? 1 : 0.001));
   }
-
-  auto rounded = Numbers(dtNumber, fltRandomValues);
-  rounded->FloatFrom = 1;
-  rounded->FloatTo = 2;
-  rounded->FloatRoundTo = 0.5L;
-  rounded->Prepare();
-  EXPECT_EQ(Keys(Histogram(*rounded, 5000)), (std::set<std::string>{"1", "1.5", "2"}));
-
-  auto truncated = Numbers(dtNumber, fltRandomValues);
-  truncated->FloatFrom = 1;
-  truncated->FloatTo = 3;
-  truncated->TruncateFloat = true;
-  truncated->Prepare();
-  EXPECT_EQ(Keys(Histogram(*truncated, 5000)), (std::set<std::string>{"1", "2", "3"}));
 }
 
 TEST(NumericDataGenerator, RoundingIsNearbyIntToTheBit) {

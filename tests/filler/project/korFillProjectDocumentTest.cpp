@@ -178,6 +178,18 @@ TEST(ProjectDocument, CompatibilityEdgeCases) {
                              "CSV_COLUMN_DELIM=\",\" CSV_INCLUDE_HEADER=\"True\" FILE_FILENAME=\"out\">"),
                    std::string::npos);
        }},
+      {"texts fit their columns only when the document says so, and the setting survives a save and a load",
+       [](DocumentProject& p) {
+         p.Load(Document(Entry("T", 1)));
+         EXPECT_FALSE(p.Project.Item(0).GetTextsFitColumns());
+         p.Load(Document(Entry("T", 1), " FILETYPE=\"FILLPROJECT\"", "<OPTIONS TEXT_FIT_COLUMN=\"True\">\r\n</OPTIONS>\r\n"));
+         EXPECT_TRUE(p.Project.Item(0).GetTextsFitColumns());
+         std::string text = ProjectDocumentText(p.Project);
+         EXPECT_NE(text.find(" TEXT_FIT_COLUMN=\"True\""), std::string::npos);
+         p.Project.Options.SetBoolean(TEXT_FIT_COLUMN, false);
+         p.Load(text);
+         EXPECT_TRUE(p.Project.Options.GetBoolean(TEXT_FIT_COLUMN));
+       }},
       {"loading twice in merge mode doubles the lookups; set columns keep their settings",
        [](DocumentProject& p) {
          TkorFillable& item = p.Project.Item(0);
