@@ -256,29 +256,36 @@ TEST(RunCommand, ASecondCtrlCEndsAtOnce) {
   EXPECT_EQ(Count(one.Database, "select count(*) from T"), 0);
 }
 
-TEST(RunCommand, AStoppedServerEndsTheRunWithOneError) {
-  TFirebirdTestServer server;
-  TempFolder folder;
-  TOneTable one = MakeOneTable(folder, EndlessRows, 100);
-  const std::string database = server.ConnectPrefix() + one.Database;
-  TKorvaneJob job("env ISC_USER=SYSDBA ISC_PASSWORD=" + server.Password(),
-                  "run '" + one.Project + "' --database '" + database + "'", folder.File("out.txt"));
-  std::int64_t committed = 0;
-  ASSERT_TRUE(TKorvaneJob::WaitUntil(
-      [&] { return (committed = Count(database, "select count(*) from T", server.Password())) >= 300; }, 120s))
-      << job.Output();
-  server.Stop();
-  std::optional<int> exitCode = job.WaitForExit(120s);
-  ASSERT_TRUE(exitCode) << "still running after the server went:\n" << job.Output();
-  std::string output = job.Output();
-  EXPECT_EQ(*exitCode, ExitErrors) << output;
-  EXPECT_EQ(CountOf(output, "[error]"), 1) << output;
-  EXPECT_TRUE(Contains(output, "[warning] Attempting to abort the process because of a critical error.")) << output;
-  EXPECT_TRUE(Contains(output, "[warning] Process aborted.")) << output;
-  // What was committed before stays, in whole transactions.
-  std::int64_t kept = Count(one.Database, "select count(*) from T");
-  EXPECT_GE(kept, committed);
-  EXPECT_EQ(kept % 100, 0) << kept;
+TEST(RunCommand, AServerThatGoesEndsTheRunWithOneError) {
+  struct Case {
+    const char* name;
+    bool killed;
+  } cases[] = {{"the server shuts down", false}, {"the server is killed", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TFirebirdTestServer server;
+    TempFolder folder;
+    TOneTable one = MakeOneTable(folder, EndlessRows, 100);
+    const std::string database = server.ConnectPrefix() + one.Database;
+    TKorvaneJob job("env ISC_USER=SYSDBA ISC_PASSWORD=" + server.Password(),
+                    "run '" + one.Project + "' --database '" + database + "'", folder.File("out.txt"));
+    std::int64_t committed = 0;
+    ASSERT_TRUE(TKorvaneJob::WaitUntil(
+        [&] { return (committed = Count(database, "select count(*) from T", server.Password())) >= 300; }, 120s))
+        << job.Output();
+    server.Stop(c.killed);
+    std::optional<int> exitCode = job.WaitForExit(120s);
+    ASSERT_TRUE(exitCode) << "still running after the server went:\n" << job.Output();
+    std::string output = job.Output();
+    EXPECT_EQ(*exitCode, ExitErrors) << output;
+    EXPECT_EQ(CountOf(output, "[error]"), 1) << output;
+    EXPECT_TRUE(Contains(output, "[warning] Attempting to abort the process because of a critical error.")) << output;
+    EXPECT_TRUE(Contains(output, "[warning] Process aborted.")) << output;
+    // What was committed before stays, in whole transactions.
+    std::int64_t kept = Count(one.Database, "select count(*) from T");
+    EXPECT_GE(kept, committed);
+    EXPECT_EQ(kept % 100, 0) << kept;
+  }
 }
 
 TEST(RunCommand, AKilledRunKeepsWhatItCommitted) {

@@ -181,13 +181,13 @@ bool TFirebirdTestServer::Start() {
   return false;
 }
 
-void TFirebirdTestServer::Stop() noexcept {
+void TFirebirdTestServer::Stop(bool killed) noexcept {
   if (pid_ <= 0) return;
   // Firebird 3 now and then never finishes its shutdown after SIGTERM; everything of this
   // server is thrown away anyway, so it gets a short while and then SIGKILL.
-  kill(pid_, SIGTERM);
+  if (!killed) kill(pid_, SIGTERM);
   int status = 0;
-  for (auto waited = 0ms; waited < 3s; waited += 50ms) {
+  for (auto waited = 0ms; !killed && waited < 3s; waited += 50ms) {
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = 0;
       return;

@@ -24,8 +24,9 @@ public:
   const std::string& Password() const { return password_; }
   // "127.0.0.1/port:" — put it before a path the server can reach.
   std::string ConnectPrefix() const;
-  // Ends the server now, as a server that goes away under its clients (done at the end anyway).
-  void Stop() noexcept;
+  // Ends the server now, as a server that goes away under its clients (done at the end
+  // anyway): a shutdown, or with killed a SIGKILL that leaves the clients' sockets broken.
+  void Stop(bool killed = false) noexcept;
 
 private:
   void PrepareRoot();
