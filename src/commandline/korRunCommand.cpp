@@ -11,6 +11,7 @@
 
 #include "commandline/korCommandLine.h"
 #include "commandline/korDatabaseOptions.h"
+#include "commandline/korInterrupts.h"
 #include "commandline/korProgramStart.h"
 #include "filler/datawriters/korDataWriters.h"
 #include "filler/project/korAbstractDataWriter.h"
@@ -85,6 +86,7 @@ struct TItemSummary {
   std::string Name;
   std::int64_t Attempted = 0;
   std::int64_t Inserted = 0;
+  bool Finished = false;
 };
 
 }  // namespace
@@ -108,6 +110,8 @@ int RunRunCommand(const std::vector<std::string>& arguments, std::ostream& out, 
     SetFixedNow(&moment);
   }
 
+  // Before the database is opened: the client library's threads must inherit the blocked signals.
+  TInterruptWatch interrupts;
   StartProgram();
   RegisterDatabaseSupport();
   RegisterDataWriters();
@@ -157,6 +161,7 @@ int RunRunCommand(const std::vector<std::string>& arguments, std::ostream& out, 
   auto started = std::chrono::steady_clock::now();
   runner.OnItemStarting = [&](TkorFillable& item) {
     std::lock_guard lock(outputLock);
+    summaries.push_back({item.Name});
     if (verbose && !terminal) out << "Filling " << item.Name << " (" << item.RowsToGenerate << " rows)\n" << std::flush;
   };
   runner.OnStatus = [&](TkorFillable* item, std::uint8_t code) {
@@ -174,11 +179,27 @@ int RunRunCommand(const std::vector<std::string>& arguments, std::ostream& out, 
   };
   runner.OnItemFinished = [&](TkorFillable& item) {
     std::lock_guard lock(outputLock);
-    summaries.push_back({item.Name, runner.RowsAttempted, runner.RowsInserted});
+    summaries.back() = {item.Name, runner.RowsAttempted, runner.RowsInserted, true};
     if (terminal) out << '\r' << std::string(100, ' ') << '\r';
   };
+  // Ctrl-C and SIGTERM end the run through its own abort path; a signal that came before the
+  // run started is passed on once the run has cleared its abort request.
+  interrupts.SetOnInterrupt([&] { runner.AbortRequested = true; });
   runner.Start();
+  if (interrupts.Signal()) runner.AbortRequested = true;
   runner.WaitFor();
+  interrupts.SetOnInterrupt([] {});
+  // An item the user stopped counts what it had written (and committed) until then; one that
+  // failed claims nothing: its error says what happened.
+  if (!summaries.empty() && !summaries.back().Finished) {
+    if (interrupts.Signal()) {
+      summaries.back().Attempted = runner.RowsAttempted;
+      summaries.back().Inserted = runner.RowsInserted;
+    } else {
+      summaries.pop_back();
+    }
+    if (terminal) out << '\r' << std::string(100, ' ') << '\r';
+  }
 
   bool errors = false;
   for (const TDataGenMessage& entry : runner.LogEntries()) {
@@ -195,6 +216,7 @@ int RunRunCommand(const std::vector<std::string>& arguments, std::ostream& out, 
     out << Format("  %-30s %d rows attempted, %d inserted, %d failed", s.Name, s.Attempted, s.Inserted,
                   s.Attempted - s.Inserted)
         << '\n';
+  if (interrupts.Signal()) return interrupts.ExitCode();
   return errors ? ExitErrors : ExitOk;
 }
 

@@ -164,6 +164,9 @@ public:
   virtual void ExecuteCustom(std::string_view kind, const std::string& sql);
   // A detail of an error raised by this connection's driver; "" for an unknown key.
   virtual std::string GetErrorInfo(const std::exception& error, std::string_view key) const { return {}; }
+  // Whether an error raised by this connection's driver says the connection is gone (network
+  // failure, server stopped, database shut down), so that nothing more can go through it.
+  virtual bool IsConnectionLost(const std::exception& error) const { return false; }
 
   void AddListener(IZPL_ConnectionListener* listener);
   void RemoveListener(IZPL_ConnectionListener* listener);

@@ -178,6 +178,11 @@ bool TZPL_InterBaseConnection::IsRemote() const {
   return SplitIBConnectString(DatabaseName, server, path);
 }
 
+bool TZPL_InterBaseConnection::IsConnectionLost(const std::exception& error) const {
+  auto* serverError = dynamic_cast<const EZPL_InterBaseError*>(&error);
+  return serverError && serverError->ConnectionLost();
+}
+
 std::string TZPL_InterBaseConnection::GetErrorInfo(const std::exception& error, std::string_view key) const {
   std::string name = UpperCase(key);
   if (name == "MESSAGE") return error.what();

@@ -29,6 +29,7 @@ public:
   bool IsRemote() const override;
   // MESSAGE, SQLCODE, GDSCODE, EXCEPTION_NUMBER.
   std::string GetErrorInfo(const std::exception& error, std::string_view key) const override;
+  bool IsConnectionLost(const std::exception& error) const override;
 
   // Texts travel as UTF-8 unless CHARACTERSET is empty or NONE, or NO_UNICODE_CLIENT is "1";
   // then they travel as the bytes of CHARACTERSET.

@@ -78,6 +78,27 @@ void TIBClientLibrary::Check(const ISC_STATUS* status) const {
   if (status[0] == 1 && status[1] != 0) throw Error(status);
 }
 
+namespace {
+
+// Whether any code of the status vector says the attachment is gone; the first code is often
+// a general one ("Unable to complete network request") with the cause further on.
+bool SaysConnectionLost(const ISC_STATUS* status) {
+  static const ISC_STATUS lostCodes[] = {isc_network_error, isc_net_read_err, isc_net_write_err, isc_shutdown,
+                                         isc_att_shutdown,  isc_lost_db_connection, isc_conn_lost};
+  for (const ISC_STATUS* cursor = status; *cursor != isc_arg_end;) {
+    ISC_STATUS argument = *cursor++;
+    if (argument == isc_arg_gds) {
+      for (ISC_STATUS code : lostCodes)
+        if (*cursor == code) return true;
+    }
+    // Every argument is one value, but a counted string has its length first.
+    cursor += argument == isc_arg_cstring ? 2 : 1;
+  }
+  return false;
+}
+
+}  // namespace
+
 EZPL_InterBaseError TIBClientLibrary::Error(const ISC_STATUS* status) const {
   std::string message;
   char line[1024];
@@ -86,7 +107,7 @@ EZPL_InterBaseError TIBClientLibrary::Error(const ISC_STATUS* status) const {
     if (!message.empty()) message += '\n';
     message += line;
   }
-  return EZPL_InterBaseError(message, static_cast<int>(isc_sqlcode(status)), status[1]);
+  return EZPL_InterBaseError(message, static_cast<int>(isc_sqlcode(status)), status[1], SaysConnectionLost(status));
 }
 
 std::string ResolveIBClientLibrary(const std::string& clientLibrary) {

@@ -17,14 +17,18 @@ namespace kor {
 // A failure reported by the server or the client library, with its codes.
 class EZPL_InterBaseError : public EZPL_DatabaseError {
 public:
-  EZPL_InterBaseError(std::string message, int sqlCode, std::int64_t gdsCode)
-      : EZPL_DatabaseError(std::move(message)), sqlCode_(sqlCode), gdsCode_(gdsCode) {}
+  EZPL_InterBaseError(std::string message, int sqlCode, std::int64_t gdsCode, bool connectionLost = false)
+      : EZPL_DatabaseError(std::move(message)), sqlCode_(sqlCode), gdsCode_(gdsCode), connectionLost_(connectionLost) {}
   int SQLCode() const { return sqlCode_; }
   std::int64_t GDSCode() const { return gdsCode_; }
+  // The attachment is gone: the network failed, the server stopped or the database was shut
+  // down. Nothing more can be done through it.
+  bool ConnectionLost() const { return connectionLost_; }
 
 private:
   int sqlCode_;
   std::int64_t gdsCode_;
+  bool connectionLost_;
 };
 
 // The entry points the driver uses, with the declarations of ibase.h.

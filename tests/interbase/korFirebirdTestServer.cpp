@@ -130,20 +130,23 @@ TFirebirdTestServer::~TFirebirdTestServer() { Stop(); }
 
 std::string TFirebirdTestServer::ConnectPrefix() const { return "127.0.0.1/" + std::to_string(port_) + ":"; }
 
-void TFirebirdTestServer::PrepareRoot() {
-  const fs::path root = root_.Path();
+void MakeFirebirdRoot(const fs::path& root, const std::string& configuration) {
   fs::create_directories(root / "lock");
   fs::copy_file(FirebirdLibDir / "plugins.conf", root / "plugins.conf");
   fs::copy_file(FirebirdLibDir / "firebird.msg", root / "firebird.msg");
   fs::create_directory_symlink(FirebirdLibDir / "intl", root / "intl");
   fs::create_directory_symlink(FirebirdLibDir / "plugins", root / "plugins");
+  WriteFile((root / "firebird.conf").string(), configuration);
+}
 
+void TFirebirdTestServer::PrepareRoot() {
+  const fs::path root = root_.Path();
   // The security database is made with the embedded engine before the server runs.
+  MakeFirebirdRoot(root, "SecurityDatabase = " + root_.File("security3.fdb") + "\n");
   WriteFile(root_.File("security.sql"),
             "create database '" + root_.File("security3.fdb") + "' user 'SYSDBA';\n"
             "create or alter user SYSDBA password '" + password_ + "' using plugin Srp;\n"
             "commit;\n");
-  WriteFile(root_.File("firebird.conf"), "SecurityDatabase = " + root_.File("security3.fdb") + "\n");
   std::vector<std::string> environment = {"FIREBIRD=" + root.string(), "FIREBIRD_LOCK=" + (root / "lock").string()};
   pid_t isql = Spawn({IsqlProgram, "-q", "-i", root_.File("security.sql")}, environment, root_.File("isql.out"));
   int status = 0;
@@ -178,13 +181,13 @@ bool TFirebirdTestServer::Start() {
   return false;
 }
 
-void TFirebirdTestServer::Stop() noexcept {
+void TFirebirdTestServer::Stop(bool killed) noexcept {
   if (pid_ <= 0) return;
   // Firebird 3 now and then never finishes its shutdown after SIGTERM; everything of this
   // server is thrown away anyway, so it gets a short while and then SIGKILL.
-  kill(pid_, SIGTERM);
+  if (!killed) kill(pid_, SIGTERM);
   int status = 0;
-  for (auto waited = 0ms; waited < 3s; waited += 50ms) {
+  for (auto waited = 0ms; !killed && waited < 3s; waited += 50ms) {
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = 0;
       return;

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
 #include <string>
 
 #include "korTestSupport.h"
@@ -23,17 +24,23 @@ public:
   const std::string& Password() const { return password_; }
   // "127.0.0.1/port:" — put it before a path the server can reach.
   std::string ConnectPrefix() const;
+  // Ends the server now, as a server that goes away under its clients (done at the end
+  // anyway): a shutdown, or with killed a SIGKILL that leaves the clients' sockets broken.
+  void Stop(bool killed = false) noexcept;
 
 private:
   void PrepareRoot();
   bool Start();
-  void Stop() noexcept;
 
   TempFolder root_;
   std::string password_;
   int port_ = 0;
   pid_t pid_ = 0;
 };
+
+// A Firebird root folder (for the variable FIREBIRD) with the given firebird.conf: the
+// installed messages, character sets and plugins, and a lock folder "lock" (for FIREBIRD_LOCK).
+void MakeFirebirdRoot(const std::filesystem::path& root, const std::string& configuration);
 
 // A port on 127.0.0.1 that nothing listens on at the moment.
 int FreeLocalPort();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <exception>
 #include <string_view>
 
 #include "db/korDBConnectivityFactory.h"
@@ -134,8 +135,19 @@ TDatabaseDataWriter::~TDatabaseDataWriter() {
 
 template <class Action>
 void TDatabaseDataWriter::ForEachTarget(Action action) {
-  action(*mainTarget_);
-  for (const auto& target : extraTargets_) action(*target);
+  if (!mainTarget_->Lost) action(*mainTarget_);
+  for (const auto& target : extraTargets_)
+    if (!target->Lost) action(*target);
+}
+
+void TDatabaseDataWriter::TargetError(TTargetDB& target, const std::exception& error, const std::string& text,
+                                      const std::string& detail) {
+  if (target.Connection && target.Connection->IsConnectionLost(error)) {
+    // One message for the target, not one for each row still to come.
+    target.Lost = true;
+    if (&target == mainTarget_.get()) throw EDataTargetLost(text);
+  }
+  DoMessage(text, mkError, detail);
 }
 
 const TBLOBItem* TDatabaseDataWriter::GetColumnBLOB(int fieldIndex) {
@@ -155,21 +167,38 @@ void TDatabaseDataWriter::AddTargetDatabase(const TCustomDBRegistration& registr
 }
 
 void TDatabaseDataWriter::StartTransaction() {
-  ForEachTarget([](TTargetDB& target) { target.Transaction->StartTransaction(); });
-}
-
-void TDatabaseDataWriter::Commit() {
   ForEachTarget([&](TTargetDB& target) {
     try {
-      if (target.Transaction->GetActive()) target.Transaction->Commit();
+      target.Transaction->StartTransaction();
     } catch (const std::exception& e) {
-      DoMessage(Format("Error committing transaction%s: %s", target.DatabaseSuffix(), e.what()), mkError, "");
+      if (!target.Connection || !target.Connection->IsConnectionLost(e)) throw;
+      TargetError(target, e, Format("Error starting transaction%s: %s", target.DatabaseSuffix(), e.what()),
+                  currentItem_ ? currentItem_->Name : std::string());
     }
   });
 }
 
+void TDatabaseDataWriter::Commit() {
+  std::exception_ptr mainLost;
+  ForEachTarget([&](TTargetDB& target) {
+    try {
+      if (target.Transaction->GetActive()) target.Transaction->Commit();
+    } catch (const std::exception& e) {
+      try {
+        TargetError(target, e, Format("Error committing transaction%s: %s", target.DatabaseSuffix(), e.what()), "");
+      } catch (const EDataTargetLost&) {
+        mainLost = std::current_exception();
+      }
+    }
+  });
+  // Raised once the extra targets have committed theirs.
+  if (mainLost) std::rethrow_exception(mainLost);
+}
+
 void TDatabaseDataWriter::PrepareItem(TkorFillable& item) {
   currentItem_ = &item;
+  // A main target lost in an earlier run is tried again; its loss ended that run.
+  mainTarget_->Lost = false;
   ForEachTarget([&](TTargetDB& target) { PrepareTarget(target, item); });
   WithPrefix("Error during parameter map creation: ", [&] { CreateParamMap(item); });
 }
@@ -288,7 +317,8 @@ void TDatabaseDataWriter::CreateParamMap(TkorFillable& item) {
 }
 
 void TDatabaseDataWriter::UnprepareItem(TkorFillable* item) {
-  ForEachTarget([](TTargetDB& target) { target.Command.reset(); });
+  mainTarget_->Command.reset();
+  for (const auto& target : extraTargets_) target->Command.reset();
 }
 
 void TDatabaseDataWriter::EmptyTargetTable(TkorFillable& item) {
@@ -308,8 +338,9 @@ void TDatabaseDataWriter::EmptyTargetTable(TkorFillable& item) {
                     target.DatabaseSuffix(),
                 mkMessage, item.Name);
     } catch (const std::exception& e) {
-      DoMessage(Format("Error while deleting rows from table \"%s\": %s", name, e.what()) + target.DatabaseSuffix(),
-                mkError, item.Name);
+      TargetError(target, e,
+                  Format("Error while deleting rows from table \"%s\": %s", name, e.what()) + target.DatabaseSuffix(),
+                  item.Name);
     }
   });
   Commit();
@@ -323,8 +354,9 @@ void TDatabaseDataWriter::ExecuteEvent(TkorFillable& item, TEventMoment moment) 
       target.AuxStatement->SetSQL(text);
       target.AuxStatement->Execute();
     } catch (const std::exception& e) {
-      DoMessage(Format("Error executing %s event SQL%s: %s", EventMomentText(moment), target.DatabaseSuffix(), e.what()),
-                mkError, item.Name);
+      TargetError(target, e,
+                  Format("Error executing %s event SQL%s: %s", EventMomentText(moment), target.DatabaseSuffix(), e.what()),
+                  item.Name);
     }
   });
 }
@@ -398,20 +430,28 @@ void TDatabaseDataWriter::BindRow(TZPL_ExecutableCommand& command) {
 void TDatabaseDataWriter::WriteRow() {
   KOR_ASSERT(mainTarget_->Command != nullptr, "TDatabaseDataWriter.WriteRow: no item is prepared");
   TZPL_ExecutableCommand& main = *mainTarget_->Command;
-  if (!main.GetPrepared()) main.Prepare();
-  ComputeRow();
-  BindRow(main);
-  // A row the main target rejects reaches no other target.
-  main.Execute();
+  const std::string itemName = currentItem_ ? currentItem_->Name : std::string();
+  try {
+    if (!main.GetPrepared()) main.Prepare();
+    ComputeRow();
+    BindRow(main);
+    // A row the main target rejects reaches no other target.
+    main.Execute();
+  } catch (const std::exception& e) {
+    // Any other failure is the row's own; the run driver reports it.
+    if (mainTarget_->Connection && mainTarget_->Connection->IsConnectionLost(e))
+      TargetError(*mainTarget_, e, Format("Error while inserting: %s", Trim(e.what())), itemName);
+    throw;
+  }
   for (const auto& target : extraTargets_) {
+    if (target->Lost) continue;
     try {
       TZPL_ExecutableCommand& command = *target->Command;
       if (!command.GetPrepared()) command.Prepare();
       BindRow(command);
       command.Execute();
     } catch (const std::exception& e) {
-      DoMessage(Format("Error while inserting: %s", Trim(e.what())) + target->DatabaseSuffix(), mkError,
-                currentItem_ ? currentItem_->Name : std::string());
+      TargetError(*target, e, Format("Error while inserting: %s", Trim(e.what())) + target->DatabaseSuffix(), itemName);
     }
   }
 }

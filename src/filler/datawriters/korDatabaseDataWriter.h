@@ -39,6 +39,8 @@ public:
   std::unique_ptr<TZPL_ExecutableCommand> Command;
   // Runs the delete statements and the event SQL in Transaction.
   std::unique_ptr<TZPL_Statement> AuxStatement;
+  // The connection went: the target takes nothing more in this run.
+  bool Lost = false;
 
 private:
   std::unique_ptr<TZPL_Connection> ownConnection_;
@@ -74,8 +76,13 @@ protected:
   void DrawBLOBColumn(int column, TVariant& value) override;
 
 private:
+  // Every target that is not lost, the main target first.
   template <class Action>
   void ForEachTarget(Action action);
+  // Reports a failure of the target with the text. When it says that the target's connection
+  // is gone, the target is lost; a lost main target ends the run instead (EDataTargetLost).
+  void TargetError(TTargetDB& target, const std::exception& error, const std::string& text,
+                   const std::string& detail);
   void PrepareTarget(TTargetDB& target, TkorFillable& item);
   void CreateParamMap(TkorFillable& item);
   // The current row's values onto the command's parameters.

@@ -39,6 +39,10 @@ enum TDataGenMessageKind : std::uint8_t {
   mkMessage,
 };
 
+// Raised by a writer whose target can take nothing more (its database connection is gone),
+// carrying the one message to report; the run driver ends the run.
+KOR_DECLARE_EXCEPTION(EDataTargetLost, Exception);
+
 using TWriterMessage = std::function<void(const std::string& text, std::uint8_t kind, const std::string& detail)>;
 
 class TAbstractDataWriter : public TDataRowGenerator {

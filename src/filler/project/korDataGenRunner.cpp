@@ -147,6 +147,13 @@ void TDataGeneratorRunner::Run() {
         Log(text, mkMessage, item.Name);
         Error(&item, text);
         IgnoringErrors([&] { item.Unprepare(); });
+      } catch (const EDataTargetLost& e) {
+        // Nothing more can be written: one error, then what the other targets hold is committed.
+        Log(e.what(), mkError, item.Name);
+        Error(&item, e.what());
+        IgnoringErrors([&] { writer_.UnprepareItem(nullptr); });
+        IgnoringErrors([&] { item.Unprepare(); });
+        Abort(true);
       }
     }
 
@@ -199,6 +206,9 @@ void TDataGeneratorRunner::RunItem(TkorFillable& item, bool emptiedInReverse) {
   if (AbortRequested) Abort(false);
 
   RowsInserted = 0;
+  // With the others, so that an item ended before its rows reports none.
+  Iterations = 0;
+  RowsAttempted = 0;
   if (IsEmptiableItem(item) && !emptiedInReverse && EmptiesTables(project_.GetDataTarget()) && item.ShouldEmpty()) {
     Status(&item, rsEmptyingTable);
     writer_.EmptyTargetTable(item);
@@ -221,8 +231,6 @@ void TDataGeneratorRunner::RunItem(TkorFillable& item, bool emptiedInReverse) {
 void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
   const std::string name = item.Name;
   const Clock::time_point start = Clock::now();
-  Iterations = 0;
-  RowsAttempted = 0;
 
   // With a known number of rows, the next rows are computed on a second core while these
   // are written.
@@ -245,6 +253,8 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
       ++RowsAttempted;
       writer_.WriteRow();
       ++RowsInserted;
+    } catch (const EDataTargetLost&) {
+      throw;
     } catch (const EAbort&) {
       // The row belongs to nothing (a master row without rows); go on with the next.
     } catch (const EDataGeneratorAbort& e) {
@@ -297,7 +307,7 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
           ? static_cast<std::int64_t>(std::trunc(static_cast<double>(RowsInserted) / static_cast<double>(elapsed) * 60000.0))
           : RowsInserted * 60000;
   if (!item.EventAfter.empty()) {
-    IgnoringErrors([&] {
+    try {
       writer_.StartTransaction();
       Log("Execute \"after\" event.", mkMessage);
       try {
@@ -307,7 +317,11 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
         throw;
       }
       writer_.Commit();
-    });
+    } catch (const EDataTargetLost&) {
+      // Not the event's own failure: the run cannot go on.
+      throw;
+    } catch (...) {
+    }
   }
   Log(Format("Unpreparing for item \"%s\", %d of %d rows inserted at a speed of %d rows/minute.", name,
              RowsInserted.load(), RowsAttempted.load(), rowsPerMinute),
