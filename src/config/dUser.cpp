@@ -1,6 +1,5 @@
 #include "config/dUser.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -266,7 +265,13 @@ void TdmUser::RestoreConfigDB(const std::string& fileName) {
   KOR_ASSERT(sessions_ == 0, "The configuration database is in use while it is restored.");
   std::string temporary = (fs::path(databaseName_).parent_path() / "user_temp.dat").string();
   try {
-    IBRestoreDatabase(fileName, temporary, true, params_);
+    // A backup that ends early restores what it holds without an error; only the service's
+    // closing line tells a whole restore.
+    bool finished = false;
+    IBRestoreDatabase(fileName, temporary, true, params_, [&](const std::string& line) {
+      finished = finished || line.find("finishing, closing, and going home") != std::string::npos;
+    });
+    if (!finished) throw EkorConfigRestoreFailed("The backup ends before the restore was complete.");
     MakeFilePrivate(temporary);
     TdmUser restored(temporary, params_);
     CheckConfigDBVersion(restored);
