@@ -27,5 +27,5 @@ runuser -u "$user" -- env -i HOME="$home" USER="$user" LOGNAME="$user" PATH=/usr
     cd "$HOME/korvane"
     echo "== as $(id -un) (uid $(id -u), groups: $(id -Gn)): the main job"
     bash scripts/demo.sh
-    echo "== as $(id -un): the engine, writer and command-line tests"
-    bash scripts/test.sh -L "interbase|datawriters|commandline"'
+    echo "== as $(id -un): the engine, writer, command-line and configuration-store tests"
+    bash scripts/test.sh -L "interbase|datawriters|commandline|config"'

@@ -105,6 +105,8 @@ void InitFolders() {
   f = ComputeFolders();
   CreateFolder(f.UserDataFolder);
   std::error_code ec;
+  // It holds the configuration database with the stored passwords.
+  fs::permissions(f.UserDataFolder, fs::perms::owner_all, fs::perm_options::replace, ec);
   bool firstStart = !fs::exists(f.DocumentsFolder, ec);
   CreateFolder(f.DocumentsFolder);
   LastFolder() = f.DocumentsFolder;
@@ -119,8 +121,9 @@ void InitFolders() {
     copyIfThere(f.SamplesFolder + "Sample Data/", f.SampleDataFolder);
     copyIfThere(f.SamplesFolder + "Sample Data/Product Images/", f.SampleDataFolder + "Product Images/");
     std::string config = GetConfigDatabaseFileName();
-    if (fs::exists(f.DataFolder + "user_empty.dat", ec) && !fs::exists(config, ec))
-      fs::copy_file(f.DataFolder + "user_empty.dat", config, ec);
+    if (fs::exists(f.DataFolder + "user_empty.dat", ec) && !fs::exists(config, ec) &&
+        fs::copy_file(f.DataFolder + "user_empty.dat", config, ec))
+      fs::permissions(config, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
   }
 
   if (!fs::is_directory(f.DataFolder, ec) || IsFolderEmpty(f.DataFolder))

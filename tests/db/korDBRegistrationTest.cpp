@@ -42,6 +42,20 @@ TEST(DBRegistration, ConnectionParametersComeFromTheFieldsThenTheOptions) {
   }
 }
 
+TEST(DBRegistration, AnEmptyPasswordIsAskedForWhenTheRegistrationIsUsed) {
+  RegisterInterBaseConnectivity();
+  TCustomDBRegistration registration = Registration("/data/db.fdb");
+  registration.Password.clear();
+  setenv("ISC_PASSWORD", "from the environment", 1);
+  EXPECT_EQ(registration.CreateConnection()->Params.Value("PASSWORD"), "from the environment");
+  SetDBPasswordSource([](const TCustomDBRegistration& r) { return "asked for " + r.Alias; });
+  EXPECT_EQ(registration.CreateConnection()->Params.Value("PASSWORD"), "asked for Test");
+  SetDBPasswordSource(nullptr);
+  unsetenv("ISC_PASSWORD");
+  EXPECT_EQ(registration.CreateConnection()->Params.Value("PASSWORD"), "");
+  EXPECT_EQ(registration.Password, "");
+}
+
 TEST(DBRegistration, TestConnectionReachesTheDatabaseOrFails) {
   test::TIBTestDatabase database;
   Registration(database.Name()).TestConnection();

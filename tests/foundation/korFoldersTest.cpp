@@ -47,6 +47,10 @@ TEST_F(FoldersTest, FirstStartCopiesSamplesAndConfigurationOnce) {
   EXPECT_EQ(test::ReadFile(f.SampleDataFolder + "names.txt"), "names");
   EXPECT_TRUE(fs::exists(f.SampleDataFolder + "Product Images/.hidden.png"));
   EXPECT_EQ(test::ReadFile(GetConfigDatabaseFileName()), "empty config");
+  // The configuration database holds stored passwords: owner only.
+  EXPECT_EQ(fs::status(f.UserDataFolder).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(fs::status(GetConfigDatabaseFileName()).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
 
   // Second start: the user's deletions and changes stay.
   fs::remove(f.DocumentsFolder + "Example.xml");

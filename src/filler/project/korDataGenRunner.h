@@ -24,6 +24,8 @@ struct TDataGenMessage {
   TDateTime Timestamp = 0;
   std::string Text;
   std::string Detail;
+  // Position in the stored run log (from 1); 0 until stored.
+  std::int32_t LogItemID = 0;
 };
 
 // OnStatus codes.
