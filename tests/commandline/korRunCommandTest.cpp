@@ -427,6 +427,7 @@ TEST(RunCommand, OutputIsQuietUnlessAskedAndAppendedCSVHasOneHeader) {
   for (std::size_t at = csv.find("ID,V"); at != std::string::npos; at = csv.find("ID,V", at + 1)) ++headers;
   EXPECT_EQ(headers, 1u) << csv;
   EXPECT_EQ(std::count(csv.begin(), csv.end(), 'a'), 10) << csv;
+  EXPECT_FALSE(Contains(csv, "\r\n\r\n")) << "an empty record between the runs: " << csv;
 }
 
 // Rows enough that no run here ends by itself.

@@ -10,6 +10,8 @@ public:
   void PrepareItem(TkorFillable& item) override;
   void WriteRow() override;
   std::string GetFileExtension() const override { return ".csv"; }
+  // A reader would take an empty line for a record.
+  bool EmptyLineBeforeAppended() const override { return false; }
 
   char TextDelimiter = '"';  // 0: none
   char ColumnDelimiter = ',';

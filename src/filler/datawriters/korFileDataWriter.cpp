@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "filler/project/korFillOptions.h"
 #include "filler/project/korFillable.h"
@@ -18,6 +19,12 @@ namespace {
 
 [[noreturn]] void RaiseOSError(const std::string& fileName) {
   throw Exception(Format("%s: \"%s\"", std::strerror(errno), fileName));
+}
+
+bool EndsWithLineBreak(const std::string& fileName) {
+  std::ifstream in(fileName, std::ios::binary);
+  char last = 0;
+  return in.seekg(-1, std::ios::end) && in.get(last) && last == '\n';
 }
 
 }  // namespace
@@ -88,7 +95,7 @@ void TFileDataWriter::OpenFile() {
     RaiseOSError(fileName_);
   }
   // What is appended starts on a line of its own.
-  if (exists) WriteText("\r\n");
+  if (EmptyLineBeforeAppended() ? exists : appendsToText_ && !EndsWithLineBreak(fileName_)) WriteText("\r\n");
 }
 
 void TFileDataWriter::CloseFile() {

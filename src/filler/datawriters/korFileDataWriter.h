@@ -23,6 +23,8 @@ public:
   void Finish() override;
 
   virtual std::string GetFileExtension() const = 0;
+  // Whether a run that appends leaves an empty line after the text before it.
+  virtual bool EmptyLineBeforeAppended() const { return true; }
 
   const std::string& FileName() const { return fileName_; }
   // The open file held text before: what is written goes after it.
