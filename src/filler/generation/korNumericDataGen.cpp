@@ -10,15 +10,6 @@
 
 namespace kor {
 
-long double RoundToNearestEven(long double value) {
-  // From 2^63 up a long double has no fraction bits; below it, adding and taking away 2^63
-  // leaves exactly the nearest integer, ties to even.
-  constexpr long double Shift = 9223372036854775808.0L;
-  if (!(std::fabs(value) < Shift)) return value;
-  long double rounded = value >= 0 ? (value + Shift) - Shift : (value - Shift) + Shift;
-  return std::copysign(rounded, value);  // -0.3 gives -0, as nearbyint does
-}
-
 TNumericDataGenerator::TNumericDataGenerator(TDataType dataType, TFillType fillType, TItemGetMode itemGetMode,
                                              std::string columnName, IFillableItem* owner)
     : TCustomDataGenerator(dataType, fillType, itemGetMode, std::move(columnName), owner) {

@@ -9,10 +9,6 @@
 
 namespace kor {
 
-// std::nearbyint in the default rounding mode, without the library call's rounding-mode
-// switches: the same result for every value.
-long double RoundToNearestEven(long double value);
-
 class TNumericDataGenerator : public TCustomDataGenerator {
 public:
   TNumericDataGenerator(TDataType dataType, TFillType fillType, TItemGetMode itemGetMode, std::string columnName,

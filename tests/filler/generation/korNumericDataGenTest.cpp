@@ -176,21 +176,6 @@ TEST(NumericDataGenerator, RandomNumbersStayInsideTheirBounds) {
   }
 }
 
-TEST(NumericDataGenerator, RoundingIsNearbyIntToTheBit) {
-  std::vector<long double> values = {0.5L, 1.5L, 2.5L, -0.5L, -2.5L, -0.3L, 0.0L, -0.0L, 0.49999999999999999L,
-                                     4503599627370495.5L, -4503599627370497.5L, 9223372036854775807.5L,
-                                     9223372036854775808.0L, -1e30L, 1e300L, 6126908.5L, 6126909.5L};
-  Rng().SetSeed(9);
-  for (int i = 0; i < 20000; ++i)
-    values.push_back((Rng().RandomFloat() - 0.5L) * std::pow(10.0L, static_cast<long double>(Rng().Random(20))));
-  for (long double v : values) {
-    long double expected = std::nearbyint(v);
-    long double got = RoundToNearestEven(v);
-    EXPECT_EQ(got, expected) << static_cast<double>(v);
-    EXPECT_EQ(std::signbit(got), std::signbit(expected)) << static_cast<double>(v);
-  }
-}
-
 TEST(NumericDataGenerator, IncreasingValuesAndTheirResetPerMaster) {
   auto integers = Numbers(dtInteger, fltIncreasingValues);
   integers->IntFrom = 10;
