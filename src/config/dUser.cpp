@@ -19,11 +19,6 @@ namespace fs = std::filesystem;
 namespace kor {
 namespace {
 
-std::string Env(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? std::string(value) : std::string();
-}
-
 // The embedded engine refuses a file another process's engine holds.
 bool IsHeldByAnotherProcess(const std::exception& error) {
   std::string text = error.what();

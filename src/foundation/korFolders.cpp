@@ -15,11 +15,6 @@ namespace fs = std::filesystem;
 namespace kor {
 namespace {
 
-std::string Env(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? std::string(value) : std::string();
-}
-
 std::string Folder(const fs::path& path) { return IncludeTrailingPathDelimiter(path.lexically_normal().string()); }
 
 // XDG_DOCUMENTS_DIR from user-dirs.dirs, "$HOME/..." expanded.
@@ -129,6 +124,11 @@ void InitFolders() {
   if (!fs::is_directory(f.DataFolder, ec) || IsFolderEmpty(f.DataFolder))
     throw EInstallError(Format(
         "Something is wrong with the install, the \"%s\" folder should exist and shouldn't be empty.", f.DataFolder));
+}
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::string(value) : std::string();
 }
 
 std::string GetDSAFileName() { return Folders().UserDataFolder + "DSADialogs.ini"; }

@@ -41,6 +41,9 @@ void InitFolders();
 // The folder file dialogs open in; starts as the documents folder.
 std::string& LastFolder();
 
+// An environment variable's value; "" when it is not set.
+std::string Env(const char* name);
+
 std::string GetDSAFileName();
 std::string GetUserSettingsFileName();
 std::string GetMiscSettingsFileName();

@@ -18,11 +18,6 @@ namespace fs = std::filesystem;
 namespace kor {
 namespace {
 
-std::string Env(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? std::string(value) : std::string();
-}
-
 bool IsWritableFolder(const std::string& folder) {
   struct stat info{};
   return !folder.empty() && ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&

@@ -20,6 +20,21 @@ std::unique_ptr<TNumericDataGenerator> Numbers(TDataType type, TFillType fillTyp
 }
 
 // How often each value came out of count draws.
+// A prepared random generator over from..to; the bounds serve integers and numbers alike.
+std::unique_ptr<TNumericDataGenerator> RandomRange(TDataType type, long double from, long double to,
+                                                   long double roundTo, bool truncate) {
+  auto generator = Numbers(type, fltRandomValues);
+  generator->IntFrom = static_cast<std::int64_t>(from);
+  generator->IntTo = static_cast<std::int64_t>(to);
+  generator->IntRoundTo = static_cast<std::int64_t>(roundTo);
+  generator->FloatFrom = from;
+  generator->FloatTo = to;
+  generator->FloatRoundTo = roundTo;
+  generator->TruncateFloat = truncate;
+  generator->Prepare();
+  return generator;
+}
+
 std::map<std::string, int> Histogram(TNumericDataGenerator& generator, int count) {
   std::map<std::string, int> seen;
   for (int i = 0; i < count; ++i) ++seen[Text(generator.GetValue())];
@@ -80,15 +95,7 @@ TEST(NumericDataGenerator, EveryRandomValueIsEquallyLikely) {
   };
   Rng().SetSeed(7);
   for (const Case& c : cases) {
-    auto generator = Numbers(c.type, fltRandomValues);
-    generator->IntFrom = static_cast<std::int64_t>(c.from);
-    generator->IntTo = static_cast<std::int64_t>(c.to);
-    generator->IntRoundTo = static_cast<std::int64_t>(c.roundTo);
-    generator->FloatFrom = c.from;
-    generator->FloatTo = c.to;
-    generator->FloatRoundTo = c.roundTo;
-    generator->TruncateFloat = c.truncate;
-    generator->Prepare();
+    auto generator = RandomRange(c.type, c.from, c.to, c.roundTo, c.truncate);
     generator->Validate();
     const int draws = 4000 * static_cast<int>(c.values.size());
     std::map<std::string, int> seen = Histogram(*generator, draws);
@@ -113,15 +120,7 @@ TEST(NumericDataGenerator, ARoundedOrTruncatedRangeWithoutAValueIsRefused) {
       {dtNumber, 1.1L, 1.4L, 0.5L, false, "Column/parameter \"N\": no multiple of 0.5 lies between 1.1 and 1.4."},
   };
   for (const Case& c : cases) {
-    auto generator = Numbers(c.type, fltRandomValues);
-    generator->IntFrom = static_cast<std::int64_t>(c.from);
-    generator->IntTo = static_cast<std::int64_t>(c.to);
-    generator->IntRoundTo = static_cast<std::int64_t>(c.roundTo);
-    generator->FloatFrom = c.from;
-    generator->FloatTo = c.to;
-    generator->FloatRoundTo = c.roundTo;
-    generator->TruncateFloat = c.truncate;
-    generator->Prepare();
+    auto generator = RandomRange(c.type, c.from, c.to, c.roundTo, c.truncate);
     EXPECT_EQ(MessageOf([&] { generator->Validate(); }), c.message);
   }
 }
