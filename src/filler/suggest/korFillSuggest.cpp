@@ -1038,6 +1038,8 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
         date->DateFrom = EncodeDate(1950, 1, 1);
         date->DateTo = EncodeDate(2005, 12, 31);
         out = {"random from 1950-01-01 to 2005-12-31", "named like a birth date → adults' birth dates"};
+      } else if (typed && typed->GetDataType() == zdtTime) {
+        out = {"random time of day", "a time → any time of day"};
       } else {
         date->DateFrom = DateOf(IncYear(now_, -3));
         date->DateTo = DateOf(now_);
