@@ -709,6 +709,11 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
 
   auto report = [&]() { Add(item.Name, name, out.Setting, out.Reason); };
 
+  // Arrays take no parameter values.
+  if (typed && !typed->GetArrayBounds().empty()) {
+    out = {"NULL", "an array column: left NULL"};
+    return report();
+  }
   // 1. A trigger gives the value.
   if (facts) {
     auto trigger = facts->TriggerSet.find(name);
