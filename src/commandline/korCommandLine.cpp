@@ -6,6 +6,7 @@
 
 #include "commandline/korSchemaCommand.h"
 #include "commandline/korCommandLineArgs.h"
+#include "commandline/korInitCommand.h"
 #include "commandline/korRunCommand.h"
 #include "commandline/korPreviewCommand.h"
 #include "foundation/korException.h"
@@ -45,6 +46,10 @@ const std::vector<TCommand>& Commands() {
       {"--help", "--help       show this text", PrintUsage},
       {"--version", "--version    show the program version", PrintVersion},
       {"schema", "schema DB    show the tables, procedures and generators read from a database", RunSchemaCommand},
+      {"init",
+       "init DB --out PROJECT-FILE [--rows N]\n"
+       "             write a project with suggested settings for every table, and why",
+       RunInitCommand},
       {"run",
        "run PROJECT-FILE --database DB [--target db|sql|csv|xml|yaml] [--out PATH]\n"
        "             [--extra-database DB]... [--seed N] [--now \"YYYY-MM-DD hh:mm:ss\"] [--quiet | --verbose]\n"

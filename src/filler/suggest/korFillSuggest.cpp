@@ -1,0 +1,1082 @@
+#include "filler/suggest/korFillSuggest.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "filler/generation/korFillFields.h"
+#include "filler/project/korFillOptions.h"
+#include "filler/project/korFillProject.h"
+#include "filler/project/korFillable.h"
+#include "foundation/korFormat.h"
+#include "foundation/korText.h"
+#include "schema/korDBObjects.h"
+
+namespace kor {
+namespace {
+
+// Library lists (see the data library's catalogue).
+constexpr int LibFirstNames = 3000;
+constexpr int LibLastNames = 4000;
+constexpr int LibCities = 1000;
+constexpr int LibCountries = 100;
+constexpr int LibCompanies = 200;
+constexpr int LibStateNames = 151;
+constexpr int LibStateCodes = 152;
+
+// ---- what the schema says about one table
+
+struct TReference {
+  std::string Table;
+  std::string Column;
+  bool MultiColumn = false;
+};
+
+struct TTableFacts {
+  std::set<std::string> KeyColumns;        // of the primary key and unique constraints
+  std::set<std::string> KeyOfReferences;   // key columns that are all references of their key
+  std::map<std::string, TReference> References;
+  std::map<std::string, std::string> TriggerSet;  // column -> trigger that assigns it on insert
+  std::vector<std::string> Checks;
+};
+
+template <class T, class F>
+void ForEach(TZPL_InterfaceList& list, F&& action) {
+  for (int i = 0; i < list.Count(); ++i)
+    if (auto* object = dynamic_cast<T*>(list.Get(i))) action(*object);
+}
+
+std::string Words(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// "NEW.COL =" (and ":NEW.COL" forms) in an insert trigger's body.
+bool TriggerAssigns(const std::string& upperSource, const std::string& column) {
+  for (const std::string& prefix : {std::string("NEW.") + column, std::string("NEW.\"") + column + "\""}) {
+    std::size_t at = 0;
+    while ((at = upperSource.find(prefix, at)) != std::string::npos) {
+      std::size_t after = at + prefix.size();
+      bool wordEnds = after >= upperSource.size() || !(std::isalnum(static_cast<unsigned char>(upperSource[after])) ||
+                                                       upperSource[after] == '_' || upperSource[after] == '$');
+      std::size_t next = upperSource.find_first_not_of(" \t\r\n", after);
+      if (wordEnds && next != std::string::npos && upperSource[next] == '=' &&
+          (next + 1 >= upperSource.size() || upperSource[next + 1] != '='))
+        return true;
+      at = after;
+    }
+  }
+  return false;
+}
+
+TTableFacts FactsOf(IZPL_Table& table) {
+  TTableFacts facts;
+  std::set<std::string> referenceColumns;
+  ForEach<IZPL_ForeignKey>(table.GetForeignKeys(), [&](IZPL_ForeignKey& key) {
+    const auto& columns = key.GetColumnNames();
+    const auto& referenced = key.GetReferencedColumnNames();
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      referenceColumns.insert(columns[c]);
+      if (facts.References.contains(columns[c])) continue;
+      facts.References[columns[c]] = {key.GetReferencedTableName(), c < referenced.size() ? referenced[c] : "",
+                                      columns.size() > 1};
+    }
+  });
+  std::vector<std::vector<std::string>> keys;
+  if (IZPL_PrimaryKey* primary = table.GetPrimaryKey()) keys.push_back(primary->GetColumnNames());
+  ForEach<IZPL_UniqueConstraint>(table.GetUniqueConstraints(),
+                                 [&](IZPL_UniqueConstraint& key) { keys.push_back(key.GetColumnNames()); });
+  for (const auto& columns : keys) {
+    bool allReferences = std::ranges::all_of(columns, [&](const std::string& c) { return referenceColumns.contains(c); });
+    for (const std::string& column : columns) {
+      // A key with a column of its own is unique through that column; references stay references.
+      if (referenceColumns.contains(column)) {
+        if (allReferences) facts.KeyOfReferences.insert(column);
+      } else {
+        facts.KeyColumns.insert(column);
+      }
+    }
+  }
+  ForEach<IZPL_CheckConstraint>(table.GetCheckConstraints(),
+                                [&](IZPL_CheckConstraint& check) { facts.Checks.push_back(check.GetCheckSource()); });
+  ForEach<IZPL_Trigger>(table.GetTriggers(), [&](IZPL_Trigger& trigger) {
+    if (!trigger.IsActive() || trigger.GetTriggerTime() != ttBefore || !(trigger.GetTriggerEvent() & teInsert)) return;
+    const std::string source = UpperCase(Words(trigger.GetSource()));
+    ForEach<IZPL_Column>(table.GetColumns(), [&](IZPL_Column& column) {
+      if (TriggerAssigns(source, UpperCase(column.GetName()))) facts.TriggerSet[column.GetName()] = trigger.GetName();
+    });
+  });
+  return facts;
+}
+
+// ---- simple CHECK conditions
+
+// What the conditions allow for one column: bounds and/or a list of values.
+struct TLimits {
+  std::optional<double> Low, High;
+  bool LowStrict = false, HighStrict = false;
+  std::optional<std::vector<std::string>> Values;
+  std::vector<std::string> Sources;  // the checks that set them, for the reason
+  bool Empty() const { return !Low && !High && !Values; }
+};
+
+// A column held below or above another one (CHECK (LOW < HIGH)).
+struct TOrdering {
+  std::string Lower, Upper;
+  std::string Source;
+};
+
+struct TToken {
+  enum TKind { tkWord, tkNumber, tkString, tkSymbol } Kind;
+  std::string Text;
+};
+
+std::vector<TToken> Tokenize(std::string_view text) {
+  std::vector<TToken> tokens;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (std::isspace(c)) {
+      ++i;
+    } else if (std::isalpha(c) || c == '_') {
+      std::size_t start = i;
+      while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_' || text[i] == '$'))
+        ++i;
+      tokens.push_back({TToken::tkWord, UpperCase(text.substr(start, i - start))});
+    } else if (c == '"') {
+      std::size_t end = text.find('"', i + 1);
+      if (end == std::string_view::npos) end = text.size();
+      tokens.push_back({TToken::tkWord, std::string(text.substr(i + 1, end - i - 1))});
+      i = end + 1;
+    } else if (std::isdigit(c) || c == '.') {
+      std::size_t start = i;
+      while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.')) ++i;
+      tokens.push_back({TToken::tkNumber, std::string(text.substr(start, i - start))});
+    } else if (c == '\'') {
+      std::string value;
+      ++i;
+      while (i < text.size()) {
+        if (text[i] == '\'' && i + 1 < text.size() && text[i + 1] == '\'') {
+          value += '\'';
+          i += 2;
+        } else if (text[i] == '\'') {
+          ++i;
+          break;
+        } else {
+          value += text[i++];
+        }
+      }
+      tokens.push_back({TToken::tkString, value});
+    } else {
+      std::string symbol(1, static_cast<char>(c));
+      if (i + 1 < text.size() && std::string_view("<>=!^").find(static_cast<char>(c)) != std::string_view::npos &&
+          (text[i + 1] == '=' || text[i + 1] == '>'))
+        symbol += text[i + 1];
+      i += symbol.size();
+      tokens.push_back({TToken::tkSymbol, symbol});
+    }
+  }
+  return tokens;
+}
+
+// Reads one CHECK condition made of comparisons of a column (or VALUE) with constants, BETWEEN,
+// IN, IS NULL alternatives and comparisons of two columns, joined by AND. Anything else makes it
+// "not understood" and it is reported instead.
+class TCheckReader {
+public:
+  TCheckReader(std::string_view source, std::string valueName)
+      : tokens_(Tokenize(source)), valueName_(std::move(valueName)) {}
+
+  // Column name -> limits; false when the condition is not of the simple kind.
+  bool Read(std::map<std::string, TLimits>& limits, std::vector<TOrdering>& orderings) {
+    if (!tokens_.empty() && tokens_[0].Kind == TToken::tkWord && tokens_[0].Text == "CHECK") ++pos_;
+    try {
+      std::map<std::string, TLimits> found;
+      std::vector<TOrdering> order;
+      if (!Conjunction(found, order) || pos_ != tokens_.size()) return false;
+      for (auto& [column, limit] : found) Merge(limits[column], limit);
+      orderings.insert(orderings.end(), order.begin(), order.end());
+      return true;
+    } catch (const std::out_of_range&) {
+      return false;
+    }
+  }
+
+  static void Merge(TLimits& into, const TLimits& from) {
+    if (from.Low && (!into.Low || *from.Low > *into.Low)) into.Low = from.Low, into.LowStrict = from.LowStrict;
+    if (from.High && (!into.High || *from.High < *into.High)) into.High = from.High, into.HighStrict = from.HighStrict;
+    if (from.Values) {
+      if (!into.Values) into.Values = from.Values;
+      else std::erase_if(*into.Values, [&](const std::string& v) { return std::ranges::find(*from.Values, v) == from.Values->end(); });
+    }
+  }
+
+private:
+  const TToken& Peek() const { return tokens_.at(pos_); }
+  bool AtWord(std::string_view word) const {
+    return pos_ < tokens_.size() && tokens_[pos_].Kind == TToken::tkWord && tokens_[pos_].Text == word;
+  }
+  bool AtSymbol(std::string_view symbol) const {
+    return pos_ < tokens_.size() && tokens_[pos_].Kind == TToken::tkSymbol && tokens_[pos_].Text == symbol;
+  }
+  std::string ColumnName(const TToken& token) const { return token.Text == "VALUE" ? valueName_ : token.Text; }
+
+  std::optional<std::string> Constant() {
+    bool negative = false;
+    if (AtSymbol("-")) negative = true, ++pos_;
+    const TToken& token = Peek();
+    if (token.Kind != TToken::tkNumber && token.Kind != TToken::tkString) return std::nullopt;
+    ++pos_;
+    return (negative ? "-" : "") + token.Text;
+  }
+
+  // One or more alternatives joined by OR, of which IS NULL ones are dropped (the value may be
+  // left NULL, but need not be); equalities on one column become its list.
+  bool Alternatives(std::map<std::string, TLimits>& found, std::vector<TOrdering>& order) {
+    std::vector<std::map<std::string, TLimits>> alternatives;
+    do {
+      std::map<std::string, TLimits> one;
+      std::vector<TOrdering> ignored;
+      bool isNull = false;
+      if (!Predicate(one, ignored, isNull)) return false;
+      if (!ignored.empty() && !AtWord("OR") && alternatives.empty()) order.insert(order.end(), ignored.begin(), ignored.end());
+      else if (!ignored.empty()) return false;
+      if (!isNull) alternatives.push_back(std::move(one));
+    } while (AtWord("OR") && ++pos_);
+    if (alternatives.size() == 1) {
+      for (auto& [column, limit] : alternatives[0]) Merge(found[column], limit);
+      return true;
+    }
+    // Several: only lists of one column join.
+    std::string column;
+    std::vector<std::string> values;
+    for (const auto& alternative : alternatives) {
+      if (alternative.size() != 1 || !alternative.begin()->second.Values) return false;
+      if (!column.empty() && column != alternative.begin()->first) return false;
+      column = alternative.begin()->first;
+      const auto& more = *alternative.begin()->second.Values;
+      values.insert(values.end(), more.begin(), more.end());
+    }
+    if (!column.empty()) found[column].Values = values;
+    return true;
+  }
+
+  bool Conjunction(std::map<std::string, TLimits>& found, std::vector<TOrdering>& order) {
+    if (!Alternatives(found, order)) return false;
+    while (AtWord("AND")) {
+      ++pos_;
+      if (!Alternatives(found, order)) return false;
+    }
+    return true;
+  }
+
+  bool Predicate(std::map<std::string, TLimits>& found, std::vector<TOrdering>& order, bool& isNull) {
+    if (AtSymbol("(")) {
+      ++pos_;
+      std::map<std::string, TLimits> inner;
+      std::vector<TOrdering> innerOrder;
+      if (!Conjunction(inner, innerOrder) || !AtSymbol(")")) return false;
+      ++pos_;
+      // "(A IS NULL)" alone reads as no condition.
+      for (auto& [column, limit] : inner) Merge(found[column], limit);
+      order.insert(order.end(), innerOrder.begin(), innerOrder.end());
+      return true;
+    }
+    const TToken first = Peek();
+    if (first.Kind != TToken::tkWord) {
+      // constant op column
+      auto constant = Constant();
+      if (!constant || Peek().Kind != TToken::tkSymbol) return false;
+      std::string op = Peek().Text;
+      ++pos_;
+      if (Peek().Kind != TToken::tkWord) return false;
+      std::string column = ColumnName(Peek());
+      ++pos_;
+      static const std::map<std::string, std::string> mirrored = {{"<", ">"}, {">", "<"}, {"<=", ">="},
+                                                                   {">=", "<="}, {"=", "="}};
+      if (!mirrored.contains(op)) return false;
+      return Compare(found[column], mirrored.at(op), *constant);
+    }
+    ++pos_;
+    const std::string column = ColumnName(first);
+    if (AtWord("IS")) {
+      ++pos_;
+      bool negated = AtWord("NOT");
+      if (negated) ++pos_;
+      if (!AtWord("NULL")) return false;
+      ++pos_;
+      isNull = !negated;
+      return true;
+    }
+    bool negated = AtWord("NOT");
+    if (negated) return false;
+    if (AtWord("BETWEEN")) {
+      ++pos_;
+      auto low = Constant();
+      if (!low || !AtWord("AND")) return false;
+      ++pos_;
+      auto high = Constant();
+      return high && Compare(found[column], ">=", *low) && Compare(found[column], "<=", *high);
+    }
+    if (AtWord("IN")) {
+      ++pos_;
+      if (!AtSymbol("(")) return false;
+      ++pos_;
+      std::vector<std::string> values;
+      do {
+        auto value = Constant();
+        if (!value) return false;
+        values.push_back(*value);
+      } while (AtSymbol(",") && ++pos_);
+      if (!AtSymbol(")")) return false;
+      ++pos_;
+      found[column].Values = values;
+      return true;
+    }
+    if (Peek().Kind != TToken::tkSymbol) return false;
+    const std::string op = Peek().Text;
+    ++pos_;
+    if (pos_ < tokens_.size() && tokens_[pos_].Kind == TToken::tkWord && !AtWord("VALUE") &&
+        (pos_ + 1 == tokens_.size() || tokens_[pos_ + 1].Kind != TToken::tkSymbol || tokens_[pos_ + 1].Text == ")")) {
+      // column op column
+      std::string other = ColumnName(Peek());
+      ++pos_;
+      if (op == "<" || op == "<=") order.push_back({column, other, ""});
+      else if (op == ">" || op == ">=") order.push_back({other, column, ""});
+      else return false;
+      return true;
+    }
+    auto constant = Constant();
+    return constant && Compare(found[column], op, *constant);
+  }
+
+  static bool Compare(TLimits& limit, const std::string& op, const std::string& constant) {
+    if (op == "=") {
+      limit.Values = std::vector<std::string>{constant};
+      return true;
+    }
+    double number = 0;
+    if (!TryStrToFloat(constant, number)) return false;
+    if (op == ">" || op == ">=") {
+      limit.Low = number;
+      limit.LowStrict = op == ">";
+    } else if (op == "<" || op == "<=") {
+      limit.High = number;
+      limit.HighStrict = op == "<";
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  std::vector<TToken> tokens_;
+  std::string valueName_;
+  std::size_t pos_ = 0;
+};
+
+// ---- names
+
+// The column name as upper-case words: FIRST_NAME, FirstName and FIRSTNAME read alike where
+// the joined form is listed.
+std::vector<std::string> NameWords(const std::string& name) {
+  std::vector<std::string> words;
+  std::string word;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    char c = name[i];
+    bool boundary = c == '_' || c == ' ' || c == '$';
+    bool camel = i > 0 && std::isupper(static_cast<unsigned char>(c)) && std::islower(static_cast<unsigned char>(name[i - 1]));
+    if ((boundary || camel) && !word.empty()) words.push_back(UpperCase(word)), word.clear();
+    if (!boundary) word += c;
+  }
+  if (!word.empty()) words.push_back(UpperCase(word));
+  return words;
+}
+
+bool HasWord(const std::vector<std::string>& words, std::initializer_list<std::string_view> any) {
+  for (const std::string& word : words)
+    for (std::string_view candidate : any)
+      if (word == candidate) return true;
+  return false;
+}
+
+bool Joined(const std::vector<std::string>& words, std::initializer_list<std::string_view> any) {
+  std::string all;
+  for (const std::string& word : words) all += word;
+  for (std::string_view candidate : any)
+    if (all == candidate) return true;
+  return false;
+}
+
+enum TNameKind : std::uint8_t {
+  nkNone, nkFirstName, nkLastName, nkFullName, nkEmail, nkPhone, nkStreet, nkCity, nkState, nkPostcode,
+  nkCountry, nkCompany, nkURL, nkTitle, nkDescription, nkMoney, nkQuantity, nkBirthDate, nkStamp, nkFlag,
+  nkAge, nkPercent, nkYear,
+};
+
+TNameKind NameKindOf(const std::string& column, const std::string& table) {
+  const auto w = NameWords(column);
+  if (Joined(w, {"FIRSTNAME", "FNAME", "GIVENNAME", "FORENAME"}) || (HasWord(w, {"FIRST", "GIVEN"}) && HasWord(w, {"NAME"})))
+    return nkFirstName;
+  if (Joined(w, {"LASTNAME", "LNAME", "SURNAME", "FAMILYNAME"}) || (HasWord(w, {"LAST", "FAMILY"}) && HasWord(w, {"NAME"})) ||
+      HasWord(w, {"SURNAME"}))
+    return nkLastName;
+  if (Joined(w, {"FULLNAME", "CONTACTNAME", "PERSONNAME"}) || (HasWord(w, {"FULL", "CONTACT"}) && HasWord(w, {"NAME"})))
+    return nkFullName;
+  if (HasWord(w, {"EMAIL", "MAIL", "EMAILADDRESS"}) || Joined(w, {"EMAIL", "EMAILADDRESS"})) return nkEmail;
+  if (HasWord(w, {"PHONE", "TEL", "TELEPHONE", "MOBILE", "CELL", "FAX", "PHONENUMBER", "PHONENO", "EXT"})) return nkPhone;
+  if (HasWord(w, {"STREET", "ADDRESS", "ADDR", "ADDRESS1", "ADDRESS2", "ADDRESSLINE", "ADDRESSLINE1", "ADDRESSLINE2"}))
+    return nkStreet;
+  if (HasWord(w, {"CITY", "TOWN"})) return nkCity;
+  if (HasWord(w, {"STATE", "PROVINCE", "REGION", "COUNTY"}) && !HasWord(w, {"STATUS"})) return nkState;
+  if (HasWord(w, {"ZIP", "ZIPCODE", "POSTCODE", "POSTALCODE", "POSTAL", "PLZ"}) || Joined(w, {"POSTCODE", "ZIPCODE"}))
+    return nkPostcode;
+  if (HasWord(w, {"COUNTRY", "NATION"})) return nkCountry;
+  if (HasWord(w, {"COMPANY", "FIRM", "SUPPLIER", "VENDOR", "EMPLOYER", "ORGANISATION", "ORGANIZATION", "CUSTOMER"}))
+    return nkCompany;
+  if (HasWord(w, {"URL", "WEBSITE", "WEB", "HOMEPAGE", "SITE", "WWW"})) return nkURL;
+  if (HasWord(w, {"TITLE", "SUBJECT", "HEADLINE", "CAPTION"})) return nkTitle;
+  if (HasWord(w, {"DESCRIPTION", "DESCR", "DESC", "NOTES", "NOTE", "COMMENT", "COMMENTS", "REMARK", "REMARKS", "MEMO",
+                  "TEXT", "BODY", "DETAILS", "SUMMARY"}))
+    return nkDescription;
+  if (HasWord(w, {"PRICE", "AMOUNT", "AMT", "TOTAL", "COST", "SALARY", "BUDGET", "FEE", "BALANCE", "WAGE", "PAY",
+                  "REVENUE", "VALUE"}))
+    return nkMoney;
+  if (HasWord(w, {"QUANTITY", "QTY", "COUNT", "CNT", "AMOUNTOF"})) return nkQuantity;
+  if (Joined(w, {"BIRTHDATE", "DATEOFBIRTH", "DOB", "BIRTHDAY", "BORN"}) || HasWord(w, {"BIRTH", "DOB", "BIRTHDAY"}))
+    return nkBirthDate;
+  if (HasWord(w, {"CREATED", "UPDATED", "MODIFIED", "CHANGED", "INSERTED", "TIMESTAMP", "TS", "AT", "ON", "STAMP"}))
+    return nkStamp;
+  if (HasWord(w, {"ACTIVE", "ENABLED", "DISABLED", "DELETED", "VISIBLE", "FLAG", "IS", "HAS", "VALID", "LOCKED"}))
+    return nkFlag;
+  if (HasWord(w, {"AGE"})) return nkAge;
+  if (HasWord(w, {"PERCENT", "PCT", "RATE", "DISCOUNT", "RATIO"})) return nkPercent;
+  if (HasWord(w, {"YEAR", "YR"})) return nkYear;
+  // A plain NAME: a person's in a table of people, a company's in one of firms.
+  if (HasWord(w, {"NAME"})) {
+    const auto t = NameWords(table);
+    if (HasWord(t, {"CUSTOMER", "CUSTOMERS", "EMPLOYEE", "EMPLOYEES", "PERSON", "PERSONS", "PEOPLE", "USER", "USERS",
+                    "CONTACT", "CONTACTS", "AUTHOR", "AUTHORS", "MEMBER", "MEMBERS", "STUDENT", "STUDENTS", "CLIENT",
+                    "CLIENTS", "STAFF"}))
+      return nkFullName;
+    if (HasWord(t, {"COMPANY", "COMPANIES", "SUPPLIER", "SUPPLIERS", "VENDOR", "VENDORS", "FIRM", "ORGANIZATION"}))
+      return nkCompany;
+    if (HasWord(w, {"CUSTOMER", "CUST"})) return nkCompany;
+  }
+  return nkNone;
+}
+
+// ---- building settings
+
+std::int64_t CharLength(IZPL_TypedObject& typed) {
+  std::int64_t length = StrToInt64Def(typed.GetSize(), 0);
+  return length > 0 ? length : 32;
+}
+
+int ScaleOf(IZPL_TypedObject& typed) { return std::abs(StrToIntDef(typed.GetScale(), 0)); }
+
+// The largest value a numeric column holds, from its type and precision.
+double TypeMaximum(IZPL_TypedObject& typed) {
+  const int scale = ScaleOf(typed);
+  const std::int64_t digits = StrToInt64Def(typed.GetSize(), 0);
+  double maximum = 2147483647.0;
+  switch (typed.GetDataType()) {
+    case zdtInt16: maximum = 32767; break;
+    case zdtInt64: maximum = 9.0e18; break;
+    case zdtFloat:
+    case zdtReal:
+    case zdtDoublePrecision: maximum = 1.0e9; break;
+    default: break;
+  }
+  if (digits > 0 && digits < 19 && (typed.GetDataType() == zdtNumeric || typed.GetDataType() == zdtDecimal ||
+                                    scale > 0))
+    maximum = std::min(maximum, std::pow(10.0, static_cast<double>(digits - scale)) - std::pow(10.0, -scale));
+  return maximum;
+}
+
+// Letters and digits, never longer than the column.
+std::string FitMacro(const std::string& pattern, std::int64_t length) {
+  std::string macro;
+  std::int64_t used = 0;
+  for (std::size_t i = 0; i < pattern.size() && used < length; ++i) {
+    if (pattern[i] == '[') {
+      std::size_t end = pattern.find(']', i);
+      std::string constant = pattern.substr(i + 1, end - i - 1);
+      if (used + static_cast<std::int64_t>(constant.size()) > length) break;
+      macro += "[" + constant + "]";
+      used += static_cast<std::int64_t>(constant.size());
+      i = end;
+    } else {
+      macro += pattern[i];
+      ++used;
+    }
+  }
+  return macro;
+}
+
+// Words of lower-case letters, the first capitalised, as long as the column allows (at most max).
+std::string WordsMacro(std::int64_t length, std::int64_t maximum) {
+  const std::int64_t room = std::min(length, maximum);
+  std::string pattern = "Aaaaaaa";
+  while (static_cast<std::int64_t>(pattern.size()) + 7 <= room) pattern += "[ ]aaaaa";
+  return FitMacro(pattern, room);
+}
+
+// Bounds a check or an ordering of two columns sets; either side may be open.
+using TRange = std::pair<std::optional<double>, std::optional<double>>;
+
+struct TSuggestion {
+  std::string Setting;
+  std::string Reason;
+};
+
+std::string Number(double value, int scale) {
+  if (scale <= 0) return IntToStr(static_cast<std::int64_t>(std::llround(value)));
+  return Format("%.*f", scale, value);
+}
+
+class TSuggester {
+public:
+  TSuggester(TkorFillProject& project, const TSuggestOptions& options) : project_(project), options_(options) {
+    now_ = options.Now != 0 ? options.Now : Now();
+  }
+
+  std::vector<TFillSuggestion> Run(const std::vector<TkorFillable*>& chosen);
+
+private:
+  void SuggestTable(TkorFillableRelation& item, IZPL_Table& table);
+  void SuggestProcedure(TkorFillable& item);
+  // The rules for one field in their order of precedence; false when it is to stay empty.
+  void SuggestField(TkorFillable& item, TCustomFillField& field, const TTableFacts* facts,
+                    const std::map<std::string, TLimits>& limits, const std::vector<TOrdering>& orderings);
+  bool KeyValues(TCustomFillField& field, IZPL_TypedObject& typed, const std::string& tableName, TSuggestion& out);
+  bool LimitedValues(TCustomFillField& field, IZPL_TypedObject& typed, const TLimits& limit, TSuggestion& out);
+  void NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, const std::string& tableName,
+                    const TRange& range, TSuggestion& out);
+  void NumberRange(TCustomFillField& field, double from, double to, int scale);
+  void Add(const std::string& item, const std::string& field, const std::string& setting, const std::string& reason) {
+    result_.push_back({item, field, setting, reason});
+  }
+  std::string SequenceFor(const std::string& table, const std::string& column) const;
+
+  TkorFillProject& project_;
+  TSuggestOptions options_;
+  TDateTime now_;
+  std::map<std::string, std::int64_t> rows_;      // by table name
+  std::map<std::string, std::size_t> position_;   // by table name, in the fill order
+  std::set<std::string> generatorsSetByTriggers_;
+  std::vector<TFillSuggestion> result_;
+};
+
+std::string TSuggester::SequenceFor(const std::string& table, const std::string& column) const {
+  // A generator named after the table that no insert trigger already uses: GEN_T_ID, T_SEQ, ...
+  TZPL_InterfaceList& sequences = project_.GetStructureEngine()->GetSchema().GetSequences();
+  std::string best;
+  for (int i = 0; i < sequences.Count(); ++i) {
+    auto* sequence = dynamic_cast<IZPL_Sequence*>(sequences.Get(i));
+    if (!sequence) continue;
+    const std::string name = UpperCase(sequence->GetName());
+    if (generatorsSetByTriggers_.contains(name)) continue;
+    const auto words = NameWords(name);
+    const auto tableWords = NameWords(table);
+    bool namesTable = std::ranges::all_of(tableWords, [&](const std::string& w) { return HasWord(words, {w}); });
+    if (!namesTable) continue;
+    bool onlyTable = std::ranges::all_of(words, [&](const std::string& w) {
+      return HasWord(tableWords, {w}) || w == "GEN" || w == "SEQ" || w == "ID" || w == "G" || w == "S" ||
+             w == "SEQUENCE" || w == "GENERATOR" || w == UpperCase(column);
+    });
+    if (onlyTable) best = sequence->GetName();
+  }
+  return best;
+}
+
+std::vector<TFillSuggestion> TSuggester::Run(const std::vector<TkorFillable*>& chosen) {
+  TFillStructureEngine* engine = project_.GetStructureEngine();
+  KOR_ASSERT(engine != nullptr, "SuggestFillSettings: the project has no structure engine");
+  project_.Options.SetBoolean(TEXT_FIT_COLUMN, true);
+
+
+  // Generators that insert triggers already draw from are theirs.
+  ForEach<IZPL_Table>(engine->GetSchema().GetTables(), [&](IZPL_Table& table) {
+    ForEach<IZPL_Trigger>(table.GetTriggers(), [&](IZPL_Trigger& trigger) {
+      std::string source = UpperCase(Words(trigger.GetSource()));
+      ForEach<IZPL_Sequence>(engine->GetSchema().GetSequences(), [&](IZPL_Sequence& sequence) {
+        if (source.find(UpperCase(sequence.GetName())) != std::string::npos)
+          generatorsSetByTriggers_.insert(UpperCase(sequence.GetName()));
+      });
+    });
+  });
+
+  project_.ShuffleTables(smAllTables);
+  std::size_t place = 0;
+  for (const auto& item : project_.Items())
+    if (auto* table = dynamic_cast<IZPL_Table*>(item->SchemaObject)) position_[table->GetName()] = place++;
+
+  // Rows in fill order: a parent's count is known before its children's.
+  for (const auto& item : project_.Items()) {
+    auto* table = dynamic_cast<IZPL_Table*>(item->SchemaObject);
+    if (!table) continue;
+    std::int64_t parentRows = 0;
+    ForEach<IZPL_ForeignKey>(table->GetForeignKeys(), [&](IZPL_ForeignKey& key) {
+      auto found = rows_.find(key.GetReferencedTableName());
+      if (found != rows_.end() && key.GetReferencedTableName() != table->GetName())
+        parentRows = std::max(parentRows, found->second);
+    });
+    rows_[table->GetName()] = parentRows > 0 ? std::min(parentRows * 2, options_.Rows * 10) : options_.Rows;
+  }
+
+  // In fill order, so that the reasons read from parents to children.
+  std::vector<TkorFillable*> items;
+  for (const auto& item : project_.Items())
+    if (chosen.empty() || std::ranges::find(chosen, item.get()) != chosen.end()) items.push_back(item.get());
+  for (TkorFillable* item : items) {
+    if (auto* relation = dynamic_cast<TkorFillableRelation*>(item)) {
+      if (auto* table = dynamic_cast<IZPL_Table*>(item->SchemaObject)) SuggestTable(*relation, *table);
+    } else if (dynamic_cast<TkorFillableStoredProcedure*>(item)) {
+      SuggestProcedure(*item);
+    }
+  }
+  return result_;
+}
+
+void TSuggester::SuggestTable(TkorFillableRelation& item, IZPL_Table& table) {
+  const TTableFacts facts = FactsOf(table);
+  std::map<std::string, TLimits> limits;
+  std::vector<TOrdering> orderings;
+  for (const std::string& check : facts.Checks) {
+    TCheckReader reader(check, "");
+    std::map<std::string, TLimits> found;
+    std::vector<TOrdering> order;
+    if (reader.Read(found, order)) {
+      for (auto& [column, limit] : found) {
+        if (column.empty()) continue;
+        TCheckReader::Merge(limits[column], limit);
+        limits[column].Sources.push_back(Trim(check));
+      }
+      for (TOrdering& ordering : order) {
+        ordering.Source = Trim(check);
+        orderings.push_back(ordering);
+      }
+    } else {
+      Add(item.Name, "", "", "not understood, not followed: " + Trim(check));
+    }
+  }
+
+  if (!item.Fill || options_.Replace || item.Rows == 0) {
+    std::int64_t rows = rows_[table.GetName()];
+    bool changed = !item.Fill || item.Rows != rows;
+    item.Fill = true;
+    item.Rows = rows;
+    item.SetFillMode(fmFixedRows);
+    if (item.RowsPerTransaction <= 0) item.RowsPerTransaction = 1000;
+    if (changed) {
+      bool child = rows != options_.Rows;
+      Add(item.Name, "", Format("%d rows", rows),
+          child ? "twice the rows of its largest parent" : "a table that references no other: the default rows");
+    }
+  }
+
+  for (const auto& field : item.GetFields()) {
+    if (!options_.Replace && field->GetFillType() != fltNothing) continue;
+    SuggestField(item, *field, &facts, limits, orderings);
+  }
+}
+
+void TSuggester::SuggestProcedure(TkorFillable& item) {
+  // What a procedure does to the database is its own business: it is offered filled in, but not
+  // run until the user turns it on.
+  if (item.Rows == 0) item.Rows = options_.Rows;
+  Add(item.Name, "", "not filled", "a procedure's effects are unknown: turn it on after reading its settings");
+  for (const auto& field : item.GetFields()) {
+    if (!options_.Replace && field->GetFillType() != fltNothing) continue;
+    SuggestField(item, *field, nullptr, {}, {});
+  }
+}
+
+void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const TTableFacts* facts,
+                              const std::map<std::string, TLimits>& limits, const std::vector<TOrdering>& orderings) {
+  IZPL_TypedObject* typed = field.GetTypedObject();
+  const std::string name = field.GetName();
+  const std::string tableName = item.SchemaObject ? item.SchemaObject->GetName() : item.Name;
+  IZPL_Column* column = field.Column;
+  const bool notNull = column && (column->GetNotNull() || (column->GetDomain() && column->GetDomain()->GetNotNull()));
+  TSuggestion out;
+  field.ClearFillType();
+  field.IncludeNulls = false;
+
+  auto report = [&]() { Add(item.Name, name, out.Setting, out.Reason); };
+
+  // Arrays take no parameter values.
+  if (typed && !typed->GetArrayBounds().empty()) {
+    out = {"NULL", "an array column: left NULL"};
+    return report();
+  }
+  // 1. A trigger gives the value.
+  if (facts) {
+    auto trigger = facts->TriggerSet.find(name);
+    if (trigger != facts->TriggerSet.end()) {
+      out = {"left to the database", "set by the insert trigger " + trigger->second};
+      return report();
+    }
+  }
+  // 2. References.
+  if (facts) {
+    auto reference = facts->References.find(name);
+    if (reference != facts->References.end()) {
+      const TReference& ref = reference->second;
+      const bool self = ref.Table == tableName;
+      const bool later = !self && position_.contains(ref.Table) && position_[ref.Table] > position_[tableName];
+      if ((self || later) && !notNull) {
+        out = {"NULL", self ? "nullable reference to its own table: NULL, so the first rows can be inserted"
+                            : Format("nullable reference to %s, filled later (a cycle broken here): NULL", ref.Table)};
+        return report();
+      }
+      if (self && !ref.MultiColumn && facts->KeyColumns.contains(ref.Column)) {
+        field.SetFillType(fltCopyColumn);
+        field.CopyColumn = ref.Column;
+        out = {"copy of " + ref.Column, "NOT NULL reference to its own table: each row references itself"};
+        return report();
+      }
+      field.SetFillType(fltReferentialLink);
+      field.RefTable = ref.Table;
+      field.RefColumn = ref.Column;
+      field.ItemGetMode = facts->KeyOfReferences.contains(name) && !ref.MultiColumn ? igmUnique : igmRandom;
+      out = {Format("link to %s.%s", ref.Table, ref.Column),
+             Format("foreign key → existing %s.%s", ref.Table, ref.Column)};
+      if (field.ItemGetMode == igmUnique) out.Reason += ", each used once (a key of references)";
+      if (ref.MultiColumn) out.Reason += "; part of a key of several columns: pairs are drawn column by column";
+      if (later) out.Reason += Format("; %s is filled later (a NOT NULL cycle): the rows need its existing rows", ref.Table);
+      return report();
+    }
+  }
+  if (!typed) {
+    // A free statement's parameter: its type is all there is.
+    NamedOrTyped(field, nullptr, tableName, {}, out);
+    return report();
+  }
+  // 3. Keys.
+  if (facts && facts->KeyColumns.contains(name) && KeyValues(field, *typed, tableName, out)) return report();
+  // 4. Checks on the column and its domain.
+  TLimits limit;
+  auto limited = limits.find(name);
+  if (limited == limits.end()) limited = limits.find(UpperCase(name));
+  if (limited != limits.end()) limit = limited->second;
+  if (column && column->GetDomain() && !column->GetDomain()->GetCheckSource().empty()) {
+    const std::string source = column->GetDomain()->GetCheckSource();
+    std::map<std::string, TLimits> found;
+    std::vector<TOrdering> ignored;
+    TCheckReader reader(source, "\x01");
+    if (reader.Read(found, ignored) && found.contains("\x01")) {
+      TCheckReader::Merge(limit, found["\x01"]);
+      limit.Sources.push_back(Format("domain %s %s", column->GetDomainName(), Trim(source)));
+    } else if (!found.contains("\x01")) {
+      Add(item.Name, name, "", Format("domain %s check not understood, not followed: %s", column->GetDomainName(), Trim(source)));
+    }
+  }
+  // Two columns in order (LOW < HIGH): the lower one takes the lower half of the range.
+  TRange range;
+  std::string orderReason;
+  for (const TOrdering& ordering : orderings) {
+    const bool lower = SameText(ordering.Lower, name);
+    const bool upper = SameText(ordering.Upper, name);
+    if (!lower && !upper) continue;
+    const double low = limit.Low ? *limit.Low + 1 : 1;
+    const double high = limit.High ? *limit.High - 1 : std::min(TypeMaximum(*typed), 1000000.0);
+    const double middle = std::floor((low + high) / 2);
+    range = lower ? TRange(low, middle - 1) : TRange(middle, high);
+    orderReason = Format("%s: %s takes the lower values, %s the upper", ordering.Source, ordering.Lower, ordering.Upper);
+  }
+  if (orderReason.empty() && !limit.Empty() && LimitedValues(field, *typed, limit, out)) {
+    std::string sources;
+    for (const std::string& source : limit.Sources)
+      if (sources.find(source) == std::string::npos) sources += (sources.empty() ? "" : "; ") + source;
+    out.Reason = sources;
+    return report();
+  }
+  if (orderReason.empty()) {
+    if (limit.Low) range.first = *limit.Low + (limit.LowStrict ? 1 : 0);
+    if (limit.High) range.second = *limit.High - (limit.HighStrict ? 1 : 0);
+  }
+  // 5. Names, 6. types.
+  NamedOrTyped(field, typed, tableName, range, out);
+  if (!orderReason.empty()) out.Reason = orderReason;
+  else if (!limit.Sources.empty()) out.Reason += "; " + limit.Sources.front();
+  // Nullable plain columns get some NULLs; NOT NULL ones none.
+  if (!notNull && column && facts && field.GetFillType() != fltNothing && !facts->KeyColumns.contains(name) &&
+      field.GetDataType() != dtBoolean) {
+    field.IncludeNulls = true;
+    field.NullPercentage = 10;
+    out.Setting += ", 10% NULL";
+  }
+  report();
+}
+
+bool TSuggester::KeyValues(TCustomFillField& field, IZPL_TypedObject& typed, const std::string& tableName,
+                           TSuggestion& out) {
+  if (auto* numeric = dynamic_cast<TNumericFillField*>(&field)) {
+    std::string sequence = SequenceFor(tableName, field.GetName());
+    if (!sequence.empty()) {
+      field.SetFillType(fltLinkToSequence);
+      numeric->GeneratorName = sequence;
+      out = {"next value of " + sequence, "unique key → the generator " + sequence + " (a later run goes on from it)"};
+      return true;
+    }
+  }
+  if (auto* integer = dynamic_cast<TIntegerFillField*>(&field)) {
+    const double maximum = TypeMaximum(typed);
+    if (maximum >= 2147483647.0) {
+      // Drawn from the whole range: a later run of the same project does not meet the keys of
+      // this one, as increasing values from the same start would.
+      integer->SetFillType(fltRandomValues);
+      integer->RandomFrom = 1;
+      integer->RandomTo = static_cast<std::int64_t>(std::min(maximum, 9.0e15));
+      out = {Format("random from 1 to %d", integer->RandomTo),
+             "unique key without a generator → random over the type's range, so later runs rarely meet it"};
+    } else {
+      integer->SetFillType(fltIncreasingValues);
+      integer->RandomFrom = 1;
+      integer->FixedValue = 1;
+      out = {"increasing from 1", "unique key → increasing from 1 (a small type: a later run collides)"};
+    }
+    return true;
+  }
+  if (auto* number = dynamic_cast<TFloatFillField*>(&field)) {
+    number->SetFillType(fltIncreasingValues);
+    number->RandomFrom = 1;
+    number->FixedValue = 1;
+    out = {"increasing from 1", "unique key → increasing from 1"};
+    return true;
+  }
+  if (auto* text = dynamic_cast<TTextFillField*>(&field)) {
+    const std::int64_t length = CharLength(typed);
+    text->SetFillType(fltRandomValues);
+    if (length >= 38) {
+      text->StringFillType = sftGUID;
+      out = {"GUID", "unique text key → a GUID, which does not repeat"};
+    } else {
+      text->StringFillType = sftMacro;
+      text->Macro = std::string(static_cast<std::size_t>(std::min<std::int64_t>(length, 16)), 'H');
+      out = {"macro " + text->Macro, Format("unique text key of %d characters → random hexadecimal digits", length)};
+    }
+    return true;
+  }
+  if (dynamic_cast<TGUIDFillField*>(&field)) {
+    field.SetFillType(fltRandomValues);
+    out = {"GUID", "unique key → a new GUID per row"};
+    return true;
+  }
+  return false;
+}
+
+bool TSuggester::LimitedValues(TCustomFillField& field, IZPL_TypedObject& typed, const TLimits& limit,
+                               TSuggestion& out) {
+  if (limit.Values && !limit.Values->empty()) {
+    if (field.GetDataType() == dtLargeBinary || field.GetDataType() == dtLargeText) return false;
+    std::vector<std::string> values = *limit.Values;
+    std::erase_if(values, [&](const std::string& v) {
+      double number = 0;
+      return (limit.Low && TryStrToFloat(v, number) && number < *limit.Low) ||
+             (limit.High && TryStrToFloat(v, number) && number > *limit.High);
+    });
+    if (values.empty()) return false;
+    if (auto* flag = dynamic_cast<TBooleanFillField*>(&field)) {
+      flag->SetFillType(fltFixedValue);
+      flag->FixedValue = SameText(values[0], "TRUE") || values[0] == "1";
+    } else {
+      field.SetFillType(fltValuesFromList);
+      field.Values = values;
+      field.ItemGetMode = igmRandom;
+    }
+    std::string shown;
+    for (const std::string& value : values) shown += (shown.empty() ? "" : ", ") + value;
+    out.Setting = "one of " + shown;
+    return true;
+  }
+  if (!limit.Low && !limit.High) return false;
+  const int scale = field.GetDataType() == dtNumber ? std::max(ScaleOf(typed), 2) : 0;
+  const double unit = scale > 0 ? std::pow(10.0, -scale) : 1;
+  double low = limit.Low ? *limit.Low + (limit.LowStrict ? unit : 0) : 1;
+  double high = limit.High ? *limit.High - (limit.HighStrict ? unit : 0) : std::max(low, 0.0) + 1000;
+  high = std::min(high, TypeMaximum(typed));
+  if (!limit.Low && high < low) low = high - 1000;
+  if (field.GetDataType() != dtInteger && field.GetDataType() != dtNumber) return false;
+  NumberRange(field, low, high, ScaleOf(typed));
+  out.Setting = Format("random from %s to %s", Number(low, ScaleOf(typed)), Number(high, ScaleOf(typed)));
+  return true;
+}
+
+void TSuggester::NumberRange(TCustomFillField& field, double from, double to, int scale) {
+  if (auto* integer = dynamic_cast<TIntegerFillField*>(&field)) {
+    auto low = static_cast<std::int64_t>(std::ceil(from));
+    auto high = static_cast<std::int64_t>(std::floor(to));
+    if (low == high) {
+      integer->SetFillType(fltFixedValue);
+      integer->FixedValue = low;
+      return;
+    }
+    integer->SetFillType(fltRandomValues);
+    integer->RandomFrom = low;
+    integer->RandomTo = high;
+  } else if (auto* number = dynamic_cast<TFloatFillField*>(&field)) {
+    number->SetFillType(fltRandomValues);
+    number->RandomFrom = from;
+    number->RandomTo = to;
+    number->RoundTo = scale > 0 ? std::pow(10.0L, -scale) : 0.01L;
+    if (from == to) {
+      number->SetFillType(fltFixedValue);
+      number->FixedValue = from;
+    }
+  }
+}
+
+void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, const std::string& tableName,
+                              const TRange& range, TSuggestion& out) {
+  const TNameKind kind = NameKindOf(field.GetName(), tableName);
+  const std::int64_t length = typed ? CharLength(*typed) : 40;
+  const int scale = typed ? ScaleOf(*typed) : 2;
+  const double maximum = typed ? TypeMaximum(*typed) : 2147483647.0;
+  auto bounded = [&](double from, double to) {
+    if (range.first) from = *range.first;
+    if (range.second) to = *range.second;
+    if (to < from) {
+      if (range.first) to = from + 1000;
+      else from = to - 1000;
+    }
+    return std::make_pair(std::max(from, -maximum), std::min(to, maximum));
+  };
+
+  switch (field.GetDataType()) {
+    case dtText:
+    case dtGUID: {
+      auto* text = dynamic_cast<TTextFillField*>(&field);
+      if (!text) {
+        field.SetFillType(fltRandomValues);
+        out = {"GUID", "a GUID column"};
+        return;
+      }
+      text->SetFillType(fltRandomValues);
+      auto library = [&](int id, const char* what) {
+        text->StringFillType = sftDataLibrary;
+        text->DataLibraryID = id;
+        out = {Format("library list %d", id), Format("named like %s → %s (only entries that fit)", what, what)};
+      };
+      auto macro = [&](const std::string& pattern, const char* what) {
+        text->StringFillType = sftMacro;
+        text->Macro = FitMacro(pattern, length);
+        out = {"macro " + text->Macro, Format("named like %s → %s", what, what)};
+      };
+      switch (kind) {
+        case nkFirstName: return library(LibFirstNames, "a first name");
+        case nkLastName: return library(LibLastNames, "a last name");
+        case nkFullName:
+          text->StringFillType = sftFullNames;
+          out = {"full names", "named like a person's name → first and last names"};
+          return;
+        case nkEmail:
+          text->StringFillType = sftEmail;
+          text->CaseConversion = ccLowerCase;
+          out = {"e-mail addresses", "named like an e-mail address → e-mail addresses"};
+          return;
+        case nkPhone: return macro(length >= 14 ? "[(]NNN[) ]NNN[-]NNNN" : "NNNNNNNNNNNNNN", "a phone number");
+        case nkStreet:
+          text->StringFillType = sftStreetAddresses;
+          out = {"street addresses", "named like an address → street and house number"};
+          return;
+        case nkCity: return library(LibCities, "a city");
+        case nkState: return length <= 3 ? library(LibStateCodes, "a state code") : library(LibStateNames, "a state");
+        case nkPostcode: return macro("NNNNN", "a postcode");
+        case nkCountry: return library(LibCountries, "a country");
+        case nkCompany: return library(LibCompanies, "a company");
+        case nkURL:
+          text->StringFillType = sftURL;
+          out = {"URLs", "named like a web address → URLs"};
+          return;
+        case nkTitle:
+        case nkDescription:
+          text->StringFillType = sftMacro;
+          text->Macro = WordsMacro(length, kind == nkTitle ? 30 : 80);
+          out = {"macro " + text->Macro, "named like a title or text → words"};
+          return;
+        case nkFlag:
+          if (length == 1) {
+            field.SetFillType(fltValuesFromList);
+            field.Values = {"Y", "N"};
+            out = {"one of Y, N", "named like a flag → Y or N"};
+            return;
+          }
+          break;
+        default: break;
+      }
+      text->StringFillType = sftMacro;
+      text->Macro = WordsMacro(length, 20);
+      if (length <= 3) text->Macro = std::string(static_cast<std::size_t>(length), 'A');
+      out = {"macro " + text->Macro, Format("text of %d characters → letters", length)};
+      return;
+    }
+    case dtInteger:
+    case dtNumber: {
+      std::pair<double, double> bounds;
+      const char* why = "a number";
+      switch (kind) {
+        case nkMoney: bounds = bounded(1, 1000), why = "named like an amount"; break;
+        case nkQuantity: bounds = bounded(1, 20), why = "named like a quantity"; break;
+        case nkAge: bounds = bounded(18, 90), why = "named like an age"; break;
+        case nkPercent: bounds = bounded(0, field.GetDataType() == dtNumber && maximum < 10 ? 1 : 100), why = "named like a rate"; break;
+        case nkYear: bounds = bounded(1990, 2030), why = "named like a year"; break;
+        case nkFlag: bounds = bounded(0, 1), why = "named like a flag"; break;
+        default: bounds = bounded(1, 1000); break;
+      }
+      NumberRange(field, bounds.first, bounds.second, scale);
+      out = {Format("random from %s to %s", Number(bounds.first, scale), Number(bounds.second, scale)),
+             std::string(why) + " → " + (range.first || range.second ? "within its check" : "a modest range")};
+      return;
+    }
+    case dtDateTime: {
+      auto* date = dynamic_cast<TDateFillField*>(&field);
+      date->SetFillType(fltRandomValues);
+      date->TimeFrom = 0;
+      date->TimeTo = EncodeTime(23, 59, 59, 0);
+      if (kind == nkBirthDate) {
+        date->DateFrom = EncodeDate(1950, 1, 1);
+        date->DateTo = EncodeDate(2005, 12, 31);
+        out = {"random from 1950-01-01 to 2005-12-31", "named like a birth date → adults' birth dates"};
+      } else if (typed && typed->GetDataType() == zdtTime) {
+        out = {"random time of day", "a time → any time of day"};
+      } else {
+        date->DateFrom = DateOf(IncYear(now_, -3));
+        date->DateTo = DateOf(now_);
+        out = {Format("random in the last three years to %s", FormatDateTime("yyyy-mm-dd", now_)),
+               kind == nkStamp ? "named like a time stamp → the recent past" : "a date → the recent past"};
+      }
+      return;
+    }
+    case dtBoolean:
+      field.SetFillType(fltRandomValues);
+      out = {"random true or false", kind == nkFlag ? "named like a flag" : "a boolean"};
+      return;
+    case dtLargeText: {
+      auto* text = dynamic_cast<TTextBLOBFillField*>(&field);
+      text->SetFillType(fltRandomValues);
+      text->TextFillType = tbfMultipleParagraphs;
+      text->ParagraphsFrom = 1;
+      text->ParagraphsTo = 3;
+      out = {"1 to 3 paragraphs", "a text BLOB → paragraphs"};
+      return;
+    }
+    default:
+      out = {"NULL", "a binary BLOB or a type without values of its own: left NULL"};
+      return;
+  }
+}
+
+}  // namespace
+
+std::vector<TFillSuggestion> SuggestFillSettings(TkorFillProject& project, const std::vector<TkorFillable*>& items,
+                                                 const TSuggestOptions& options) {
+  return TSuggester(project, options).Run(items);
+}
+
+}  // namespace kor

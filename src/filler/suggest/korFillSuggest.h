@@ -1,0 +1,39 @@
+#pragma once
+// Suggested fill settings: reads a project's schema (keys, references, NOT NULL, checks,
+// triggers, generators, types and column names) and gives every field without a fill rule
+// one that inserts valid rows, each with the reason the user reads.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/korDateTime.h"
+
+namespace kor {
+
+class TkorFillable;
+class TkorFillProject;
+
+struct TFillSuggestion {
+  std::string Item;
+  std::string Field;  // empty: about the item itself (rows, order, fill)
+  std::string Setting;
+  std::string Reason;
+};
+
+struct TSuggestOptions {
+  // Rows of a table that references no other; a child gets twice its largest parent's.
+  std::int64_t Rows = 100;
+  // Replace the rules fields already have, not only fill the empty ones.
+  bool Replace = false;
+  // The moment that "created" and "updated" ranges end at.
+  TDateTime Now = 0;
+};
+
+// Suggests settings for the items (all of the project's when empty); the project keeps its
+// structure engine. Puts the tables in foreign-key order and turns on texts that fit their
+// columns.
+std::vector<TFillSuggestion> SuggestFillSettings(TkorFillProject& project, const std::vector<TkorFillable*>& items,
+                                                 const TSuggestOptions& options);
+
+}  // namespace kor

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "commandline/korCommandLine.h"
+#include "korProcess.h"
+#include "korTestSupport.h"
+
+namespace kor::test {
+namespace {
+
+// A fresh database (embedded engine) in the folder, made by the statements of the script.
+std::string CreateDatabase(const TempFolder& folder, const std::string& name, const std::string& scriptFile) {
+  std::string database = folder.File(name + ".fdb");
+  std::string script = folder.File(name + ".sql");
+  WriteFile(script, "create database '" + database + "' default character set UTF8;\n" + ReadFile(scriptFile));
+  ProcessResult created = RunProcess("isql-fb -q -user SYSDBA -i '" + script + "'");
+  EXPECT_EQ(created.exitCode, 0) << created.output;
+  return database;
+}
+
+struct TRunCounts {
+  int Tables = 0;
+  std::int64_t Attempted = 0;
+  std::int64_t Inserted = 0;
+  std::int64_t Failed = 0;
+};
+
+// The summary lines of a run: "  T   50 rows attempted, 50 inserted, 0 failed".
+TRunCounts CountsOf(const std::string& output) {
+  static const std::regex line(R"((\d+) rows attempted, (\d+) inserted, (\d+) failed)");
+  TRunCounts counts;
+  for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it) {
+    ++counts.Tables;
+    counts.Attempted += std::stoll((*it)[1]);
+    counts.Inserted += std::stoll((*it)[2]);
+    counts.Failed += std::stoll((*it)[3]);
+  }
+  return counts;
+}
+
+struct TSchemaCase {
+  const char* Name;
+  std::string Script;
+  int Tables;
+  // Reasons the suggestions must give for this schema.
+  std::vector<std::string> Reasons;
+};
+
+void PrintTo(const TSchemaCase& schema, std::ostream* out) { *out << schema.Name; }
+
+class SuggestedProjectTest : public ::testing::TestWithParam<TSchemaCase> {};
+
+// init, then two runs into the fresh database: every row of every table goes in both times (no
+// constraint is broken, and the second run's keys do not meet the first's).
+TEST_P(SuggestedProjectTest, InitThenRunsInsertEveryRowTwice) {
+  const TSchemaCase& schema = GetParam();
+  TempFolder folder;
+  std::string database = CreateDatabase(folder, schema.Name, schema.Script);
+  std::string project = folder.File("suggested.xml");
+
+  ProcessResult init = RunKorvane("", "init '" + database + "' --out '" + project + "' --rows 60");
+  ASSERT_EQ(init.exitCode, ExitOk) << init.output;
+  for (const std::string& reason : schema.Reasons) EXPECT_TRUE(Contains(init.output, reason)) << reason << "\n" << init.output;
+
+  for (int run = 1; run <= 2; ++run) {
+    ProcessResult result = RunKorvane("", "run '" + project + "' --database '" + database + "'");
+    ASSERT_EQ(result.exitCode, ExitOk) << "run " << run << "\n" << result.output;
+    TRunCounts counts = CountsOf(result.output);
+    EXPECT_EQ(counts.Tables, schema.Tables) << result.output;
+    EXPECT_EQ(counts.Failed, 0) << "run " << run << "\n" << result.output;
+    EXPECT_EQ(counts.Inserted, counts.Attempted) << result.output;
+    EXPECT_GT(counts.Inserted, 0);
+  }
+  // The project also previews as it is.
+  ProcessResult preview = RunKorvane("", "preview '" + project + "' --database '" + database + "' --rows 3");
+  EXPECT_EQ(preview.exitCode, ExitOk) << preview.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemas, SuggestedProjectTest,
+    ::testing::Values(
+        TSchemaCase{"rules",
+                    std::string(KOR_SUGGEST_SCHEMAS) + "/rules.sql",
+                    13,
+                    {"set by the insert trigger AUTO_BI", "the generator GEN_ITEM_ID",
+                     "CHECK (SALARY BETWEEN 10000 AND 500000)", "domain D_GRADE", "one of new, open, shipped",
+                     "MIN_SALARY takes the lower values", "a cycle broken here", "each row references itself",
+                     "nullable reference to its own table", "unique text key", "a procedure's effects are unknown",
+                     "library list 3000", "e-mail addresses", "street addresses", "paragraphs"}},
+        // The example shop without its hand-written project.
+        TSchemaCase{"shop", std::string(KORVANE_SOURCE_DIR) + "/examples/shop/shop.sql", 6,
+                    {"CHECK (RATING BETWEEN 1 AND 5)", "foreign key → existing CUSTOMER.ID"}}),
+    [](const ::testing::TestParamInfo<TSchemaCase>& info) { return std::string(info.param.Name); });
+
+TEST(InitCommandTest, BadInputIsRefusedWithoutWritingAProject) {
+  TempFolder folder;
+  std::string project = folder.File("p.xml");
+  struct TBad {
+    std::string Arguments;
+    std::string Message;
+  };
+  const TBad cases[] = {
+      {"'" + folder.File("none.fdb") + "'", "--out PROJECT-FILE"},
+      {"'" + folder.File("none.fdb") + "' --out '" + project + "' --rows 0", "--rows takes a whole number"},
+      {"'" + folder.File("none.fdb") + "' --out '" + project + "' --rows many", "not \"many\""},
+  };
+  for (const TBad& bad : cases) {
+    ProcessResult result = RunKorvane("", "init " + bad.Arguments);
+    EXPECT_EQ(result.exitCode, ExitUsage) << bad.Arguments;
+    EXPECT_TRUE(Contains(result.output, bad.Message)) << result.output;
+  }
+  ProcessResult missing = RunKorvane("", "init '" + folder.File("none.fdb") + "' --out '" + project + "'");
+  EXPECT_EQ(missing.exitCode, ExitErrors) << missing.output;
+  EXPECT_FALSE(std::filesystem::exists(project));
+}
+
+}  // namespace
+}  // namespace kor::test
