@@ -265,7 +265,7 @@ int LogList(const TArgs& arguments, std::ostream& out, std::ostream&) {
 int LogShow(const TArgs& arguments, std::ostream& out, std::ostream&) {
   TCommandLineArgs args(arguments, {{"kinds", okValue}}, 1, "log show", "one log number");
   std::vector<bool> shown(3, !args.Has("kinds"));
-  for (const std::string& kind : SplitString(args.Value("kinds"), ',')) {
+  for (const std::string& kind : args.Has("kinds") ? SplitString(args.Value("kinds"), ',') : TArgs()) {
     std::string name = Trim(kind);
     if (SameText(name, "warnings") || SameText(name, "warning")) shown[mkWarning] = true;
     else if (SameText(name, "errors") || SameText(name, "error")) shown[mkError] = true;
