@@ -99,18 +99,13 @@ int DatabaseEdit(const TArgs& arguments, std::ostream& out, std::ostream&) {
                         1, "database edit", "one alias");
   OpenStore();
   TCustomDBRegistration& registration = RegistrationByAlias(args.Positional(0));
-  // Changed on a copy: a save that fails (a taken alias) leaves the registration as it was.
-  std::unique_ptr<TkorBasePersistentObject> copy = registration.Clone(0);
-  auto& edited = static_cast<TCustomDBRegistration&>(*copy);
-  if (args.Has("database")) edited.ConnectString = args.Value("database");
-  if (args.Has("alias")) edited.Alias = Trim(args.Value("alias"));
-  if (edited.Alias.empty()) throw EUsageError("database edit: the alias is empty");
-  SetConnectionOptions(edited, args);
-  if (args.Has("new-password")) edited.Password = PasswordFor(edited.ConnectString);
-  if (TDBRegistrationManager::Instance().FindByAlias(edited.Alias, edited.GetConnectionType(), &registration))
-    throw EAppError(Format("There is already a database registered with the alias \"%s\"", edited.Alias));
-  registration.AssignFrom(edited);
+  if (args.Has("alias") && Trim(args.Value("alias")).empty()) throw EUsageError("database edit: the alias is empty");
+  if (args.Has("database")) registration.ConnectString = args.Value("database");
+  if (args.Has("alias")) registration.Alias = Trim(args.Value("alias"));
+  SetConnectionOptions(registration, args);
+  if (args.Has("new-password")) registration.Password = PasswordFor(registration.ConnectString);
   registration.Change();
+  // A taken alias is refused; the stored row stays as it was.
   TDBRegistrationManager::Instance().SaveRegistration(registration);
   out << "Saved \"" << registration.Alias << "\"\n";
   return ExitOk;

@@ -111,9 +111,15 @@ TEST(StoreCommands, PasswordsStayOffTheCommandLineAndTheScreen) {
   EXPECT_TRUE(Contains(onTheLine.output, "unknown option \"--password\"")) << onTheLine.output;
 
   ASSERT_EQ(store.Run("database add shop --database '" + shop + "'", "ISC_PASSWORD=secret-word").exitCode, ExitOk);
-  for (const char* command : {"database list", "database test shop", "project list", "database --help"}) {
+  ProcessResult edited = store.Run("database edit shop --alias Shop2 --description 'Moved' --new-password",
+                                   "ISC_PASSWORD=other-word");
+  ASSERT_EQ(edited.exitCode, ExitOk) << edited.output;
+  EXPECT_TRUE(Contains(store.Run("database list").output, "Shop2")) << store.Run("database list").output;
+  EXPECT_EQ(store.Run("database test Shop2").exitCode, ExitOk);
+  for (const char* command : {"database list", "database test Shop2", "project list", "database --help"}) {
     ProcessResult result = store.Run(command);
     EXPECT_FALSE(Contains(result.output, "secret-word")) << command << ": " << result.output;
+    EXPECT_FALSE(Contains(result.output, "other-word")) << command << ": " << result.output;
   }
 }
 
@@ -129,6 +135,7 @@ TEST(StoreCommands, WrongNamesAndUsage) {
   const TCase cases[] = {
       {"database test nowhere", ExitErrors, "No database is registered with the alias \"nowhere\""},
       {"database remove nowhere", ExitErrors, "No database is registered with the alias \"nowhere\""},
+      {"database edit nowhere --user X", ExitErrors, "No database is registered with the alias \"nowhere\""},
       {"database add", ExitUsage, "database add takes one alias and --database DB"},
       {"project run 3", ExitErrors, "There is no project number 3"},
       {"project remove Nothing", ExitErrors, "There is no project \"Nothing\""},
