@@ -1,14 +1,19 @@
 #include "commandline/korCommandLine.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <ostream>
 
+#include "app/korCommandLineSwitches.h"
+#include "commandline/korDatabaseOptions.h"
+#include "commandline/korProgramStart.h"
 #include "commandline/korSchemaCommand.h"
 #include "commandline/korCommandLineArgs.h"
 #include "commandline/korInitCommand.h"
 #include "commandline/korRunCommand.h"
 #include "commandline/korPreviewCommand.h"
+#include "commandline/korStoreCommands.h"
 #include "foundation/korException.h"
 #include "foundation/korVersion.h"
 
@@ -32,6 +37,7 @@ const std::vector<TCommand>& Commands();
 
 int PrintUsage(const TCommandArgs&, std::ostream& out, std::ostream&) {
   out << "Usage: korvane COMMAND [OPTIONS]\n"
+         "       korvane -r IDS | -x IDS -p FOLDER [-s]   run or export stored projects by their numbers\n"
          "\n"
          "Korvane generates realistic test data for Firebird and InterBase databases.\n"
          "\n"
@@ -53,14 +59,44 @@ const std::vector<TCommand>& Commands() {
       {"run",
        "run PROJECT-FILE --database DB [--target db|sql|csv|xml|yaml] [--out PATH]\n"
        "             [--extra-database DB]... [--seed N] [--now \"YYYY-MM-DD hh:mm:ss\"] [--quiet | --verbose]\n"
+       "             [--save-log]   DB is a connection string or a registered alias\n"
        "             fill the database (or write files) as the project says",
        RunRunCommand},
       {"preview",
        "preview PROJECT-FILE --database DB --rows N\n"
        "             show the first N rows each item would get, writing nothing",
        RunPreviewCommand},
+      {"database", "database add|list|test|edit|remove ...   the registered databases (korvane database --help)",
+       RunDatabaseCommand},
+      {"project", "project list|import|export|copy|remove|run ...   the stored projects (korvane project --help)",
+       RunProjectCommand},
+      {"log", "log list|show|remove ...   the stored run logs (korvane log --help)", RunLogCommand},
+      {"config", "config backup|restore FILE   the configuration database (korvane config --help)",
+       RunConfigCommand},
   };
   return commands;
+}
+
+// The unattended switches write their lines to standard output; there is no window to close
+// or to keep open, so -s and the pause after the last line change nothing here.
+class TStandardOutputHost : public ICommandLineHost {
+public:
+  TStandardOutputHost(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+  void AddLine(const std::string& text) override { out_ << text << '\n' << std::flush; }
+  void Pause(int) override {}
+  void Terminate() override {}
+  void ShowError(const std::string& message) override { err_ << "korvane: " << message << '\n'; }
+
+private:
+  std::ostream& out_;
+  std::ostream& err_;
+};
+
+int RunSwitches(const TCommandArgs& args, std::ostream& out, std::ostream& err) {
+  StartProgram();
+  InstallPasswordSource();
+  TStandardOutputHost host(out, err);
+  return HandleCommandLineSwitches(args, host) ? ExitOk : ExitErrors;
 }
 
 }  // namespace
@@ -71,6 +107,16 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return ExitUsage;
   }
   std::string name = args[0] == "-h" || args[0] == "help" ? "--help" : args[0];
+  const bool switches = HasCommandLineSwitches(args) && std::none_of(Commands().begin(), Commands().end(),
+                                                                     [&](const TCommand& c) { return name == c.Name; });
+  if (switches) {
+    try {
+      return RunSwitches(args, out, err);
+    } catch (const std::exception& e) {
+      err << "korvane: " << e.what() << '\n';
+      return ExitErrors;
+    }
+  }
   for (const TCommand& command : Commands()) {
     if (name != command.Name) continue;
     try {

@@ -1,5 +1,7 @@
 #include "commandline/korCommandLineArgs.h"
 
+#include <ostream>
+
 #include "foundation/korFormat.h"
 
 namespace kor {
@@ -51,6 +53,23 @@ const std::vector<std::string>& TCommandLineArgs::Values(std::string_view name) 
   static const std::vector<std::string> none;
   auto it = values_.find(std::string(name));
   return it == values_.end() ? none : it->second;
+}
+
+}  // namespace kor
+
+namespace kor {
+
+int RunSubcommand(const std::vector<std::string>& args, const std::vector<TSubcommand>& commands,
+                  std::string_view group, std::ostream& out, std::ostream& err) {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+    out << "Usage:\n";
+    for (const TSubcommand& command : commands) out << "  korvane " << group << ' ' << command.Usage << '\n';
+    if (args.empty()) throw EUsageError(Format("%s needs a command: see korvane %s --help", group, group));
+    return 0;
+  }
+  for (const TSubcommand& command : commands)
+    if (args[0] == command.Name) return command.Run(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+  throw EUsageError(Format("%s: unknown command \"%s\"", group, args[0]));
 }
 
 }  // namespace kor

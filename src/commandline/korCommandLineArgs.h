@@ -40,3 +40,22 @@ private:
 };
 
 }  // namespace kor
+
+#include <functional>
+#include <iosfwd>
+
+namespace kor {
+
+// One command of a group ("database add"): the handler gets the arguments after its name.
+struct TSubcommand {
+  const char* Name;
+  const char* Usage;  // shown by the group's --help
+  std::function<int(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)> Run;
+};
+
+// Runs the group's command the first argument names; --help (or nothing) lists the group's
+// commands.
+int RunSubcommand(const std::vector<std::string>& args, const std::vector<TSubcommand>& commands,
+                  std::string_view group, std::ostream& out, std::ostream& err);
+
+}  // namespace kor

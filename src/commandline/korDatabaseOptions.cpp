@@ -5,15 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
-#include "db/korDBConnectivityFactory.h"
-#include "filler/project/korFillProjectDocument.h"
-#include "foundation/korFormat.h"
-#include "interbase/uIBSDatabase.h"
-#include "interbase/uZPLC_InterBase.h"
+#include "app/korAppDatabases.h"
 #include "interbase/uZPL_InterBaseClient.h"
-#include "schema/korDBSchemaFactory.h"
 
 namespace kor {
 namespace {
@@ -47,6 +41,11 @@ std::string AskPassword(const std::string& database) {
   return password;
 }
 
+bool IsEmbedded(const std::string& database) {
+  std::string server, path;
+  return !SplitIBConnectString(database, server, path);
+}
+
 }  // namespace
 
 const std::vector<TOptionSpec>& DatabaseOptionSpecs() {
@@ -55,42 +54,38 @@ const std::vector<TOptionSpec>& DatabaseOptionSpecs() {
   return specs;
 }
 
-void RegisterDatabaseSupport() {
-  RegisterInterBaseConnectivity();
-  RegisterInterBaseSchema();
+std::string PasswordFor(const std::string& database) {
+  std::string password = Env("ISC_PASSWORD");
+  if (password.empty() && !IsEmbedded(database)) password = AskPassword(database);
+  return password;
 }
 
-TCustomDBRegistration MakeRegistration(const std::string& database, const TCommandLineArgs& args) {
-  std::string server, path;
-  bool embedded = !SplitIBConnectString(database, server, path);
-  TCustomDBRegistration registration;
-  registration.Alias = database;
-  registration.ConnectString = database;
-  registration.UserName = args.Value("user", Env("ISC_USER"));
-  if (registration.UserName.empty() && embedded) registration.UserName = "SYSDBA";
-  registration.Password = Env("ISC_PASSWORD");
-  if (registration.Password.empty() && !embedded) registration.Password = AskPassword(database);
-  registration.Options.SetValue("CHARACTERSET", args.Value("charset", "UTF8"));
-  if (args.Has("role")) registration.Options.SetValue("SQLROLE", args.Value("role"));
-  if (args.Has("client-library")) registration.Options.SetValue("CLIENT_LIBRARY", args.Value("client-library"));
+void InstallPasswordSource() {
+  SetDBPasswordSource([](const TCustomDBRegistration& registration) {
+    return PasswordFor(registration.ConnectString);
+  });
+}
+
+std::unique_ptr<TCustomDBRegistration> MakeRegistration(const std::string& database, const TCommandLineArgs& args) {
+  auto registration = std::make_unique<TCustomDBRegistration>();
+  registration->Alias = database;
+  registration->ConnectString = database;
+  registration->UserName = args.Value("user", Env("ISC_USER"));
+  if (registration->UserName.empty() && IsEmbedded(database)) registration->UserName = "SYSDBA";
+  registration->Password = PasswordFor(database);
+  registration->Options.SetValue("CHARACTERSET", args.Value("charset", "UTF8"));
+  if (args.Has("role")) registration->Options.SetValue("SQLROLE", args.Value("role"));
+  if (args.Has("client-library")) registration->Options.SetValue("CLIENT_LIBRARY", args.Value("client-library"));
   return registration;
 }
 
-TOpenDatabase OpenDatabase(const TCustomDBRegistration& registration) {
-  TOpenDatabase database;
-  database.Connection = registration.CreateConnection();
-  OpenConnection(*database.Connection);
-  database.Schema = CreateSchemaForConnection(*database.Connection);
-  return database;
-}
-
-void LoadProjectFor(TkorFillProject& project, const std::string& fileName, const std::string& database) {
-  std::vector<std::string> missing = LoadProjectFromFile(project, fileName, false);
-  if (missing.empty()) return;
-  std::string names;
-  for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
-  throw Exception(Format("The database \"%s\" has no %s named in the project: %s", database,
-                         missing.size() == 1 ? "table or procedure" : "tables or procedures", names));
+const TCustomDBRegistration& ResolveDatabase(const std::string& text, const TCommandLineArgs& args,
+                                             std::vector<std::unique_ptr<TCustomDBRegistration>>& made) {
+  OpenConfigStore();
+  InstallPasswordSource();
+  if (const TCustomDBRegistration* registered = FindRegistrationByAlias(text)) return *registered;
+  made.push_back(MakeRegistration(text, args));
+  return *made.back();
 }
 
 }  // namespace kor

@@ -1,11 +1,8 @@
 #pragma once
 // How the commands reach a database: the connection options they share, the user and password
-// taken as Firebird's own tools take them, and the registration made from them.
+// taken as Firebird's own tools take them, and a registered alias or a connection string.
 
 #include <memory>
-
-#include "db/korDBAccess.h"
-#include "schema/korDBObjects.h"
 #include <string>
 #include <vector>
 
@@ -14,32 +11,23 @@
 
 namespace kor {
 
-class IZPL_Schema;
-class TkorFillProject;
-class TZPL_Connection;
-
 // --user, --role, --charset, --client-library.
 const std::vector<TOptionSpec>& DatabaseOptionSpecs();
 
-// Registers the Firebird driver and its schema loader; once per program.
-void RegisterDatabaseSupport();
+// ISC_PASSWORD, else asked for on the terminal when a server is to be reached (empty when
+// there is no terminal); never taken from the command line.
+std::string PasswordFor(const std::string& database);
+
+// Registrations stored without a password get one the same way when they are used.
+void InstallPasswordSource();
 
 // A registration for a file path (embedded engine) or host[/port]:path. The user is --user,
-// else ISC_USER, else SYSDBA for a file; the password is ISC_PASSWORD, else asked for on the
-// terminal when a server is to be reached; it is never taken from the command line.
-TCustomDBRegistration MakeRegistration(const std::string& database, const TCommandLineArgs& args);
+// else ISC_USER, else SYSDBA for a file; the password comes from PasswordFor.
+std::unique_ptr<TCustomDBRegistration> MakeRegistration(const std::string& database, const TCommandLineArgs& args);
 
-// An open connection and the schema read from it; the schema goes first, before the
-// connection its statements run on.
-struct TOpenDatabase {
-  std::unique_ptr<TZPL_Connection> Connection;
-  std::unique_ptr<IZPL_Schema> Schema;
-};
-TOpenDatabase OpenDatabase(const TCustomDBRegistration& registration);
-
-// Loads a project document into a project attached to the database's structure engine. A
-// project that names tables or procedures the database does not have is refused, naming
-// them: it would run nothing, or only part of what it says.
-void LoadProjectFor(TkorFillProject& project, const std::string& fileName, const std::string& database);
+// The registration of a registered alias, else one made for the connection string (kept in
+// made). Opens the configuration store.
+const TCustomDBRegistration& ResolveDatabase(const std::string& text, const TCommandLineArgs& args,
+                                             std::vector<std::unique_ptr<TCustomDBRegistration>>& made);
 
 }  // namespace kor

@@ -5,6 +5,7 @@
 
 #include "commandline/korCommandLine.h"
 #include "commandline/korCommandLineArgs.h"
+#include "app/korAppDatabases.h"
 #include "commandline/korDatabaseOptions.h"
 #include "commandline/korProgramStart.h"
 #include "filler/project/korFillProject.h"
@@ -66,7 +67,8 @@ int RunInitCommand(const std::vector<std::string>& arguments, std::ostream& out,
 
   StartProgram();
   RegisterDatabaseSupport();
-  TOpenDatabase database = OpenDatabase(MakeRegistration(args.Positional(0), args));
+  std::vector<std::unique_ptr<TCustomDBRegistration>> made;
+  TOpenDatabase database = OpenDatabase(ResolveDatabase(args.Positional(0), args, made));
   TFillStructureEngine engine(database.Connection.get(), database.Schema.get());
   TkorFillProject project;
   project.SetNew();

@@ -4,6 +4,7 @@
 #include <map>
 #include <ostream>
 
+#include "app/korAppProjects.h"
 #include "commandline/korCommandLine.h"
 #include "commandline/korCommandLineArgs.h"
 #include "commandline/korDatabaseOptions.h"
@@ -215,12 +216,10 @@ int RunPreviewCommand(const std::vector<std::string>& arguments, std::ostream& o
 
   StartProgram();
   RegisterDatabaseSupport();
-  TOpenDatabase database = OpenDatabase(MakeRegistration(args.Value("database"), args));
-  TFillStructureEngine engine(database.Connection.get(), database.Schema.get());
-  TkorFillProject project;
-  project.SetNew();
-  project.SetStructureEngine(&engine);
-  LoadProjectFor(project, args.Positional(0), args.Value("database"));
+  std::vector<std::unique_ptr<TCustomDBRegistration>> made;
+  TLoadedProject loaded(args.Positional(0), ResolveDatabase(args.Value("database"), args, made));
+  TkorFillProject& project = loaded.Project();
+  TFillStructureEngine& engine = loaded.Engine();
 
   // The project's own writer is never made: it would write.
   TPreviewWriter writer;

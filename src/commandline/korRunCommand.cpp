@@ -1,5 +1,7 @@
 #include "commandline/korRunCommand.h"
 
+#include <filesystem>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,17 +11,18 @@
 #include <optional>
 #include <ostream>
 
+#include "app/korAppProjects.h"
+#include "app/korAppRun.h"
 #include "commandline/korCommandLine.h"
+#include "config/korFillProjectInfo.h"
 #include "commandline/korDatabaseOptions.h"
 #include "commandline/korInterrupts.h"
 #include "commandline/korProgramStart.h"
-#include "filler/datawriters/korDataWriters.h"
+#include "app/korAppDatabases.h"
 #include "filler/project/korAbstractDataWriter.h"
 #include "filler/project/korDataGenRunner.h"
 #include "filler/project/korFillOptions.h"
 #include "filler/project/korFillProject.h"
-#include "filler/project/korFillProjectDocument.h"
-#include "filler/project/korFillStructureEngine.h"
 #include "foundation/korDateTime.h"
 #include "foundation/korFormat.h"
 #include "foundation/korGUID.h"
@@ -31,14 +34,8 @@ namespace {
 
 std::vector<TOptionSpec> RunOptions() {
   std::vector<TOptionSpec> options = DatabaseOptionSpecs();
-  options.insert(options.end(), {{"database", okValue},
-                                 {"target", okValue},
-                                 {"out", okValue},
-                                 {"extra-database", okRepeated},
-                                 {"seed", okValue},
-                                 {"now", okValue},
-                                 {"quiet", okFlag},
-                                 {"verbose", okFlag}});
+  options.insert(options.end(), RunSwitchSpecs().begin(), RunSwitchSpecs().end());
+  options.insert(options.end(), {{"database", okValue}, {"extra-database", okRepeated}, {"save-log", okFlag}});
   return options;
 }
 
@@ -81,25 +78,77 @@ const char* KindText(std::uint8_t kind) {
   }
 }
 
-// What one item did, for the summary.
-struct TItemSummary {
-  std::string Name;
-  std::int64_t Attempted = 0;
-  std::int64_t Inserted = 0;
-  bool Finished = false;
-};
-
 }  // namespace
 
-int RunRunCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  TCommandLineArgs args(arguments, RunOptions(), 1, "run", "one project file and --database DB");
-  if (!args.Has("database")) throw EUsageError("run takes one project file and --database DB");
-  const std::string projectFile = args.Positional(0);
-  const bool quiet = args.Has("quiet");
-  // Progress messages stay in the run's log unless asked for.
-  const bool verbose = args.Has("verbose") && !quiet;
-  std::optional<std::uint8_t> target;
-  if (args.Has("target")) target = TargetOf(args.Value("target"));
+// The run of a loaded project as the command line shows it: progress on a terminal, the
+// messages, and a summary of what each item did. Answers the exit code.
+int RunLoadedProject(TkorFillProject& project, const TRunSwitches& switches, TInterruptWatch& interrupts,
+                     std::ostream& out, std::ostream& err, std::vector<TDataGenMessage>* messages) {
+  const bool quiet = switches.Quiet;
+  const bool verbose = switches.Verbose && !quiet;
+  TProjectRun run(project);
+  const bool terminal = ::isatty(STDOUT_FILENO) && !quiet;
+  std::mutex outputLock;
+  run.OnItemStarting = [&](TkorFillable& item) {
+    std::lock_guard lock(outputLock);
+    if (verbose && !terminal) out << "Filling " << item.Name << " (" << item.RowsToGenerate << " rows)\n" << std::flush;
+  };
+  run.Runner.OnStatus = [&](TkorFillable* item, std::uint8_t code) {
+    if (code != rsProgress || !terminal || !item) return;
+    std::lock_guard lock(outputLock);
+    std::int64_t total = std::max<std::int64_t>(item->RowsToGenerate, 1);
+    std::int64_t done = run.Runner.RowsAttempted;
+    int filled = static_cast<int>(std::min<std::int64_t>(20, done * 20 / total));
+    double rate = run.Runner.RowsPerSecond;
+    std::string left = rate > 0 ? Duration(static_cast<double>(total - done) / rate) : "-";
+    out << '\r'
+        << Format("%-20s [%s%s] %d/%d rows, %d failed, %.0n rows/s, %s left ", item->Name, std::string(filled, '#'),
+                  std::string(20 - filled, '.'), done, item->RowsToGenerate, done - run.Runner.RowsInserted, rate, left)
+        << std::flush;
+  };
+  run.OnItemFinished = [&](TkorFillable&) {
+    std::lock_guard lock(outputLock);
+    if (terminal) out << '\r' << std::string(100, ' ') << '\r';
+  };
+  // Ctrl-C and SIGTERM end the run through its own abort path; a signal that came before the
+  // run started is passed on once the run has cleared its abort request.
+  interrupts.SetOnInterrupt([&] { run.Abort(); });
+  run.Start();
+  if (interrupts.Signal()) run.Abort();
+  run.WaitFor();
+  interrupts.SetOnInterrupt([] {});
+  if (terminal) out << '\r' << std::string(100, ' ') << '\r';
+
+  for (const TDataGenMessage& entry : run.Messages()) {
+    if (entry.Kind == mkMessage ? !verbose : quiet && entry.Kind != mkError) continue;
+    std::ostream& stream = entry.Kind == mkError ? err : out;
+    stream << "[" << KindText(entry.Kind) << "] " << entry.Text;
+    if (!entry.Detail.empty()) stream << " (" << entry.Detail << ")";
+    stream << '\n';
+  }
+  out << "\nSummary (" << Duration(run.Seconds()) << ")\n";
+  for (const TItemSummary& s : run.Summaries())
+    out << Format("  %-30s %d rows attempted, %d inserted, %d failed", s.Name, s.Attempted, s.Inserted,
+                  s.Attempted - s.Inserted)
+        << '\n';
+  if (messages) *messages = run.Messages();
+  if (interrupts.Signal()) return interrupts.ExitCode();
+  return run.HasErrors() ? ExitErrors : ExitOk;
+}
+
+const std::vector<TOptionSpec>& RunSwitchSpecs() {
+  static const std::vector<TOptionSpec> specs = {
+      {"target", okValue}, {"out", okValue}, {"seed", okValue}, {"now", okValue}, {"quiet", okFlag}, {"verbose", okFlag}};
+  return specs;
+}
+
+TRunSwitches ReadRunSwitches(const TCommandLineArgs& args, std::string_view command) {
+  TRunSwitches switches;
+  switches.Command = std::string(command);
+  switches.Quiet = args.Has("quiet");
+  switches.Verbose = args.Has("verbose");
+  if (args.Has("target")) switches.Target = TargetOf(args.Value("target"));
+  if (args.Has("out")) switches.Out = args.Value("out");
   if (args.Has("seed")) {
     std::uint32_t seed = SeedOf(args.Value("seed"));
     Rng().SetSeed(seed);
@@ -109,115 +158,60 @@ int RunRunCommand(const std::vector<std::string>& arguments, std::ostream& out, 
     TDateTime moment = NowOf(args.Value("now"));
     SetFixedNow(&moment);
   }
+  return switches;
+}
+
+void ApplyRunSwitches(TkorFillProject& project, const TRunSwitches& switches, bool extras) {
+  const std::string& command = switches.Command;
+  if (switches.Target) project.SetDataTarget(*switches.Target);
+  if (switches.Out) SetOutputPath(project, *switches.Out);
+  const bool toFiles = project.GetDataTarget() != tgtDatabase;
+  if (extras && toFiles) throw EUsageError(command + ": --extra-database needs the db target");
+  if (switches.Out && !toFiles) throw EUsageError(command + ": --out needs a file target (sql, csv, xml or yaml)");
+  if (toFiles && !switches.Out && !project.Options.HasOption(FILE_FOLDER) &&
+      !project.Options.HasOption(FILE_FILENAME))
+    throw EUsageError(command + ": the project names no output file or folder; give --out PATH");
+}
+
+int RunRunCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  TCommandLineArgs args(arguments, RunOptions(), 1, "run", "one project file and --database DB");
+  if (!args.Has("database")) throw EUsageError("run takes one project file and --database DB");
+  const std::string projectFile = args.Positional(0);
+  TRunSwitches switches = ReadRunSwitches(args, "run");
 
   // Before the database is opened: the client library's threads must inherit the blocked signals.
   TInterruptWatch interrupts;
   StartProgram();
   RegisterDatabaseSupport();
-  RegisterDataWriters();
 
-  TCustomDBRegistration registration = MakeRegistration(args.Value("database"), args);
-  TOpenDatabase database = OpenDatabase(registration);
-  TFillStructureEngine engine(database.Connection.get(), database.Schema.get());
-  TkorFillProject project;
-  project.SetNew();
-  project.SetStructureEngine(&engine);
-  LoadProjectFor(project, projectFile, args.Value("database"));
-
-  if (target) project.SetDataTarget(*target);
-  if (args.Has("out")) {
-    std::string outPath = args.Value("out");
-    // One script file for all items when the target is a script and the path names a file.
-    if (project.GetDataTarget() == tgtSQLScript && EndsText(".sql", outPath)) {
-      project.Options.SetText(FILE_FOLDER, "");
-      project.Options.SetText(FILE_FILENAME, outPath);
-    } else {
-      project.Options.SetText(FILE_FILENAME, "");
-      project.Options.SetFileFolder(outPath);
-    }
-  }
-  std::vector<TCustomDBRegistration> extras;
+  std::vector<std::unique_ptr<TCustomDBRegistration>> made;
+  const TCustomDBRegistration& registration = ResolveDatabase(args.Value("database"), args, made);
+  TLoadedProject loaded(projectFile, registration);
+  TkorFillProject& project = loaded.Project();
+  std::vector<const TCustomDBRegistration*> extras;
   for (const std::string& extra : args.Values("extra-database")) {
-    extras.push_back(MakeRegistration(extra, args));
+    extras.push_back(&ResolveDatabase(extra, args, made));
     // The writer would leave an unreachable extra database out without a word.
-    extras.back().TestConnection();
+    extras.back()->TestConnection();
   }
-  if (!extras.empty() && project.GetDataTarget() != tgtDatabase)
-    throw EUsageError("run: --extra-database needs the db target");
-  const bool toFiles = project.GetDataTarget() != tgtDatabase;
-  if (args.Has("out") && !toFiles) throw EUsageError("run: --out needs a file target (sql, csv, xml or yaml)");
-  if (toFiles && !args.Has("out") && !project.Options.HasOption(FILE_FOLDER) &&
-      !project.Options.HasOption(FILE_FILENAME))
-    throw EUsageError("run: the project names no output file or folder; give --out PATH");
+  ApplyRunSwitches(project, switches, !extras.empty());
+  SetExtraDatabases(project, extras);
 
-  TAbstractDataWriter& writer = project.GetDataWriter();
-  writer.ClearTargetDatabases();
-  for (const TCustomDBRegistration& extra : extras) writer.AddTargetDatabase(extra);
-
-  TDataGeneratorRunner runner(project);
-  const bool terminal = ::isatty(STDOUT_FILENO) && !quiet;
-  std::vector<TItemSummary> summaries;
-  std::mutex outputLock;
-  auto started = std::chrono::steady_clock::now();
-  runner.OnItemStarting = [&](TkorFillable& item) {
-    std::lock_guard lock(outputLock);
-    summaries.push_back({item.Name});
-    if (verbose && !terminal) out << "Filling " << item.Name << " (" << item.RowsToGenerate << " rows)\n" << std::flush;
-  };
-  runner.OnStatus = [&](TkorFillable* item, std::uint8_t code) {
-    if (code != rsProgress || !terminal || !item) return;
-    std::lock_guard lock(outputLock);
-    std::int64_t total = std::max<std::int64_t>(item->RowsToGenerate, 1);
-    std::int64_t done = runner.RowsAttempted;
-    int filled = static_cast<int>(std::min<std::int64_t>(20, done * 20 / total));
-    double rate = runner.RowsPerSecond;
-    std::string left = rate > 0 ? Duration(static_cast<double>(total - done) / rate) : "-";
-    out << '\r'
-        << Format("%-20s [%s%s] %d/%d rows, %d failed, %.0n rows/s, %s left ", item->Name, std::string(filled, '#'),
-                  std::string(20 - filled, '.'), done, item->RowsToGenerate, done - runner.RowsInserted, rate, left)
-        << std::flush;
-  };
-  runner.OnItemFinished = [&](TkorFillable& item) {
-    std::lock_guard lock(outputLock);
-    summaries.back() = {item.Name, runner.RowsAttempted, runner.RowsInserted, true};
-    if (terminal) out << '\r' << std::string(100, ' ') << '\r';
-  };
-  // Ctrl-C and SIGTERM end the run through its own abort path; a signal that came before the
-  // run started is passed on once the run has cleared its abort request.
-  interrupts.SetOnInterrupt([&] { runner.AbortRequested = true; });
-  runner.Start();
-  if (interrupts.Signal()) runner.AbortRequested = true;
-  runner.WaitFor();
-  interrupts.SetOnInterrupt([] {});
-  // An item the user stopped counts what it had written (and committed) until then; one that
-  // failed claims nothing: its error says what happened.
-  if (!summaries.empty() && !summaries.back().Finished) {
-    if (interrupts.Signal()) {
-      summaries.back().Attempted = runner.RowsAttempted;
-      summaries.back().Inserted = runner.RowsInserted;
-    } else {
-      summaries.pop_back();
-    }
-    if (terminal) out << '\r' << std::string(100, ' ') << '\r';
+  // The log goes under the stored project of the file's name.
+  TkorFillProjectInfo* header = nullptr;
+  if (args.Has("save-log")) {
+    std::string name = std::filesystem::path(projectFile).stem().string();
+    header = FindProjectByName(name);
+    if (!header) throw EAppError(Format("run: --save-log needs a stored project named \"%s\"", name));
   }
+  std::vector<TDataGenMessage> messages;
+  int exitCode = RunLoadedProject(project, switches, interrupts, out, err, &messages);
+  if (header) PrintSavedLog(SaveRunLog(*header, messages), out);
+  return exitCode;
+}
 
-  bool errors = false;
-  for (const TDataGenMessage& entry : runner.LogEntries()) {
-    errors = errors || entry.Kind == mkError;
-    if (entry.Kind == mkMessage ? !verbose : quiet && entry.Kind != mkError) continue;
-    std::ostream& stream = entry.Kind == mkError ? err : out;
-    stream << "[" << KindText(entry.Kind) << "] " << entry.Text;
-    if (!entry.Detail.empty()) stream << " (" << entry.Detail << ")";
-    stream << '\n';
-  }
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  out << "\nSummary (" << Duration(seconds) << ")\n";
-  for (const TItemSummary& s : summaries)
-    out << Format("  %-30s %d rows attempted, %d inserted, %d failed", s.Name, s.Attempted, s.Inserted,
-                  s.Attempted - s.Inserted)
-        << '\n';
-  if (interrupts.Signal()) return interrupts.ExitCode();
-  return errors ? ExitErrors : ExitOk;
+void PrintSavedLog(std::int64_t logID, std::ostream& out) {
+  if (logID) out << "Log " << logID << " saved (korvane log show " << logID << ")\n";
 }
 
 }  // namespace kor

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "app/korAppDatabases.h"
 #include "commandline/korCommandLine.h"
 #include "commandline/korDatabaseOptions.h"
 #include "commandline/korProgramStart.h"
@@ -91,7 +92,8 @@ int RunSchemaCommand(const std::vector<std::string>& arguments, std::ostream& ou
   const TDBTypeCatalogue& catalogue = DBTypeCatalogue();
   if (!catalogue.Warning.empty()) err << "korvane: " << catalogue.Warning << '\n';
 
-  TOpenDatabase opened = OpenDatabase(MakeRegistration(args.Positional(0), args));
+  std::vector<std::unique_ptr<TCustomDBRegistration>> made;
+  TOpenDatabase opened = OpenDatabase(ResolveDatabase(args.Positional(0), args, made));
   TZPL_Connection* connection = opened.Connection.get();
   IZPL_Schema* schema = opened.Schema.get();
   auto& database = dynamic_cast<TIBSDatabase&>(*schema->GetObject());

@@ -11,12 +11,14 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "interbase/uIBEngineLock.h"
+#include "korTestSupport.h"
 
 namespace kor::test {
 
@@ -112,6 +114,23 @@ private:
   pid_t pid_ = -1;
   std::optional<int> exitCode_;
 };
+
+// A fresh database (embedded engine) in the folder, made by the statements.
+inline std::string CreateDatabase(const TempFolder& folder, const std::string& name, const std::string& statements) {
+  std::string database = folder.File(name);
+  std::string script = folder.File(name + ".sql");
+  WriteFile(script, "create database '" + database + "' default character set UTF8;\n" + statements);
+  ProcessResult created = RunProcess("isql-fb -q -user SYSDBA -i '" + script + "'");
+  EXPECT_EQ(created.exitCode, 0) << created.output;
+  return database;
+}
+
+#ifdef KORVANE_SOURCE_DIR
+// A fresh example shop database in the folder.
+inline std::string CreateShop(const TempFolder& folder, const std::string& name = "shop.fdb") {
+  return CreateDatabase(folder, name, ReadFile(std::string(KORVANE_SOURCE_DIR) + "/examples/shop/shop.sql"));
+}
+#endif
 
 inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

@@ -24,21 +24,6 @@ using namespace std::chrono_literals;
 
 const std::string ShopProject = std::string(KORVANE_SOURCE_DIR) + "/examples/shop/shop-project.xml";
 
-// A fresh database (embedded engine) in the folder, made by the statements.
-std::string CreateDatabase(const TempFolder& folder, const std::string& name, const std::string& statements) {
-  std::string database = folder.File(name);
-  std::string script = folder.File(name + ".sql");
-  WriteFile(script, "create database '" + database + "' default character set UTF8;\n" + statements);
-  ProcessResult created = RunProcess("isql-fb -q -user SYSDBA -i '" + script + "'");
-  EXPECT_EQ(created.exitCode, 0) << created.output;
-  return database;
-}
-
-// A fresh example shop database in the folder.
-std::string CreateShop(const TempFolder& folder, const std::string& name = "shop.fdb") {
-  return CreateDatabase(folder, name, ReadFile(std::string(KORVANE_SOURCE_DIR) + "/examples/shop/shop.sql"));
-}
-
 // A database with the one table T that the table projects fill.
 std::string CreateTableDatabase(const TempFolder& folder) {
   return CreateDatabase(folder, "t.fdb", "create table T (ID integer not null primary key, NAME varchar(200));\n");

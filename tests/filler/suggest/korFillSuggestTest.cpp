@@ -9,16 +9,6 @@
 namespace kor::test {
 namespace {
 
-// A fresh database (embedded engine) in the folder, made by the statements of the script.
-std::string CreateDatabase(const TempFolder& folder, const std::string& name, const std::string& scriptFile) {
-  std::string database = folder.File(name + ".fdb");
-  std::string script = folder.File(name + ".sql");
-  WriteFile(script, "create database '" + database + "' default character set UTF8;\n" + ReadFile(scriptFile));
-  ProcessResult created = RunProcess("isql-fb -q -user SYSDBA -i '" + script + "'");
-  EXPECT_EQ(created.exitCode, 0) << created.output;
-  return database;
-}
-
 struct TRunCounts {
   int Tables = 0;
   std::int64_t Attempted = 0;
@@ -56,7 +46,7 @@ class SuggestedProjectTest : public ::testing::TestWithParam<TSchemaCase> {};
 TEST_P(SuggestedProjectTest, InitThenRunsInsertEveryRowTwice) {
   const TSchemaCase& schema = GetParam();
   TempFolder folder;
-  std::string database = CreateDatabase(folder, schema.Name, schema.Script);
+  std::string database = CreateDatabase(folder, std::string(schema.Name) + ".fdb", ReadFile(schema.Script));
   std::string project = folder.File("suggested.xml");
 
   ProcessResult init = RunKorvane("", "init '" + database + "' --out '" + project + "' --rows 60");

@@ -1,0 +1,77 @@
+#include "app/korAppDatabases.h"
+
+#include "config/dUser.h"
+#include "config/korConfigDBUpgrade.h"
+#include "config/korDBRegistrationManager.h"
+#include "config/korFillProjectInfo.h"
+#include "db/korDBConnectivityFactory.h"
+#include "filler/datawriters/korDataWriters.h"
+#include "foundation/korFormat.h"
+#include "foundation/korText.h"
+#include "interbase/uIBSDatabase.h"
+#include "interbase/uZPLC_InterBase.h"
+#include "interbase/uZPL_InterBaseClient.h"
+#include "schema/korDBSchemaFactory.h"
+
+namespace kor {
+
+void RegisterDatabaseSupport() {
+  static bool registered = false;
+  if (registered) return;
+  RegisterInterBaseConnectivity();
+  RegisterInterBaseSchema();
+  RegisterDataWriters();
+  registered = true;
+}
+
+void OpenConfigStore() {
+  static bool opened = false;
+  if (opened) return;
+  RegisterDatabaseSupport();
+  TdmUser& store = TdmUser::Instance();
+  TdmUser::TSession session(store);
+  CheckConfigDBVersion(store);
+  TDBRegistrationManager::Instance();
+  opened = true;
+}
+
+TCustomDBRegistration* FindRegistrationByAlias(const std::string& alias) {
+  return TDBRegistrationManager::Instance().FindByAlias(alias, zctInterBase, nullptr);
+}
+
+TCustomDBRegistration& RegistrationByAlias(const std::string& alias) {
+  if (TCustomDBRegistration* registration = FindRegistrationByAlias(alias)) return *registration;
+  throw EAppError(Format("No database is registered with the alias \"%s\" (see korvane database list)", alias));
+}
+
+TOpenDatabase OpenDatabase(const TCustomDBRegistration& registration) {
+  TOpenDatabase database;
+  database.Connection = registration.CreateConnection();
+  OpenConnection(*database.Connection);
+  database.Schema = CreateSchemaForConnection(*database.Connection);
+  return database;
+}
+
+std::vector<TkorFillProjectInfo*> DependentProjects(const TCustomDBRegistration& registration) {
+  return TkorFillProjectManager::Instance().ProjectsForDatabase(registration.GID);
+}
+
+void DeleteRegistration(TCustomDBRegistration& registration) {
+  try {
+    TDBRegistrationManager::Instance().DeleteRegistration(registration);
+  } catch (const std::exception& e) {
+    // The foreign keys of the projects' default and additional databases refuse the delete.
+    std::string message = UpperCase(e.what());
+    if (message.find("FK_FILLPROJECTS_DATABASE") == std::string::npos &&
+        message.find("FK_ADD_DBS_DATABASES") == std::string::npos)
+      throw;
+    std::string projects;
+    for (TkorFillProjectInfo* project : DependentProjects(registration))
+      projects += Format("\n  %s (default database: %s)", project->Alias,
+                         project->DefaultDatabase ? project->DefaultDatabase->Alias : std::string("none"));
+    throw EAppError(Format("The database registration \"%s\" is in use by the following project(s):%s",
+                           registration.Alias, projects));
+  }
+}
+
+}  // namespace kor

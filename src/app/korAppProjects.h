@@ -1,0 +1,70 @@
+#pragma once
+// What both front ends do with stored projects: find one by what the user typed, build a full
+// project from a header (or from a document file) on its database, import, export, copy and
+// delete them, and keep a run's log.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/korAppDatabases.h"
+
+namespace kor {
+
+class TFillStructureEngine;
+class TkorFillProject;
+class TkorFillProjectInfo;
+struct TDataGenMessage;
+
+// The stored projects in the order of the project list: by GUID, so a project keeps its number
+// until projects are added or removed.
+std::vector<TkorFillProjectInfo*> ProjectsInListOrder();
+// The stored project the text designates: its number in the project list (from 1), its GUID,
+// or its name (any case). Raises EAppError naming the text.
+TkorFillProjectInfo& FindProject(const std::string& text);
+// The stored project of that name (any case), or nullptr.
+TkorFillProjectInfo* FindProjectByName(const std::string& name);
+// The number FindProject takes for the header.
+int ProjectNumber(const TkorFillProjectInfo& header);
+
+// A full project attached to the structure of its target database, to run or store it.
+class TLoadedProject {
+public:
+  // The header's project on its default database.
+  explicit TLoadedProject(const TkorFillProjectInfo& header);
+  // A project document file on the registration's database.
+  TLoadedProject(const std::string& fileName, const TCustomDBRegistration& registration);
+  ~TLoadedProject();
+  TLoadedProject(const TLoadedProject&) = delete;
+  TLoadedProject& operator=(const TLoadedProject&) = delete;
+
+  TkorFillProject& Project() { return *project_; }
+  TFillStructureEngine& Engine() { return *engine_; }
+
+private:
+  // A project that names tables or procedures the database does not have is refused, naming
+  // them: it would run nothing, or only part of what it says.
+  void CheckMissing(const std::vector<std::string>& missing, const std::string& database);
+
+  TOpenDatabase database_;
+  std::unique_ptr<TFillStructureEngine> engine_;
+  std::unique_ptr<TkorFillProject> project_;
+};
+
+// Stores a project document as a new project of the registration, named name (the file's
+// name without its extension when empty). The document must fit the database; the name must
+// be free.
+TkorFillProjectInfo& ImportProject(const std::string& fileName, const TCustomDBRegistration& registration,
+                                   std::string name);
+// Writes the project's document as a project file (UTF-8, the declaration line first).
+void ExportProject(const TkorFillProjectInfo& header, const std::string& fileName);
+// A stored copy named after the original with "_Copy", with a new GUID and the same databases.
+TkorFillProjectInfo& CopyProject(TkorFillProjectInfo& header);
+// Deletes the project; its run logs go with it.
+void DeleteProject(TkorFillProjectInfo& header);
+
+// Keeps the run's log in the store under the project; answers the log's ID. A run without
+// messages has no log: 0.
+std::int64_t SaveRunLog(TkorFillProjectInfo& header, const std::vector<TDataGenMessage>& messages);
+
+}  // namespace kor

@@ -1,0 +1,369 @@
+#include "commandline/korStoreCommands.h"
+
+#include <ostream>
+
+#include "app/korAppDatabases.h"
+#include "app/korAppProjects.h"
+#include "app/korAppRun.h"
+#include "commandline/korCommandLine.h"
+#include "commandline/korCommandLineArgs.h"
+#include "commandline/korDatabaseOptions.h"
+#include "commandline/korInterrupts.h"
+#include "commandline/korProgramStart.h"
+#include "commandline/korRunCommand.h"
+#include "config/dUser.h"
+#include "config/korDBRegistrationManager.h"
+#include "config/korFillProjectInfo.h"
+#include "filler/project/korAbstractDataWriter.h"
+#include "filler/project/korFillOptions.h"
+#include "filler/project/korFillProject.h"
+#include "foundation/korDateTime.h"
+#include "foundation/korFormat.h"
+#include "foundation/korText.h"
+
+namespace kor {
+namespace {
+
+using TArgs = std::vector<std::string>;
+
+// What every store command does first.
+void OpenStore() {
+  StartProgram();
+  OpenConfigStore();
+  InstallPasswordSource();
+}
+
+std::vector<TOptionSpec> WithDatabaseOptions(std::initializer_list<TOptionSpec> more) {
+  std::vector<TOptionSpec> options = DatabaseOptionSpecs();
+  options.insert(options.end(), more);
+  return options;
+}
+
+// --user, --role, --charset and --client-library onto a stored registration; what is not
+// given stays.
+void SetConnectionOptions(TCustomDBRegistration& registration, const TCommandLineArgs& args) {
+  if (args.Has("user")) registration.UserName = args.Value("user");
+  if (args.Has("charset")) registration.Options.SetValue("CHARACTERSET", args.Value("charset"));
+  if (args.Has("role")) registration.Options.SetValue("SQLROLE", args.Value("role"));
+  if (args.Has("client-library")) registration.Options.SetValue("CLIENT_LIBRARY", args.Value("client-library"));
+  if (args.Has("description")) registration.Description = Trim(args.Value("description"));
+}
+
+int DatabaseAdd(const TArgs& arguments, std::ostream& out, std::ostream&) {
+  TCommandLineArgs args(arguments, WithDatabaseOptions({{"database", okValue}, {"description", okValue}}), 1,
+                        "database add", "one alias and --database DB");
+  if (!args.Has("database")) throw EUsageError("database add takes one alias and --database DB");
+  const std::string alias = Trim(args.Positional(0));
+  if (alias.empty()) throw EUsageError("database add: the alias is empty");
+  OpenStore();
+  std::unique_ptr<TCustomDBRegistration> registration = MakeRegistration(args.Value("database"), args);
+  registration->SetNew();
+  registration->EnsureGID();
+  registration->Alias = alias;
+  registration->Description = Trim(args.Value("description"));
+  TDBRegistrationManager::Instance().AddRegistration(std::move(registration));
+  out << "Registered \"" << alias << "\"\n";
+  return ExitOk;
+}
+
+int DatabaseList(const TArgs& arguments, std::ostream& out, std::ostream&) {
+  TCommandLineArgs args(arguments, {}, 0, "database list", "no arguments");
+  OpenStore();
+  TDBRegistrationManager& manager = TDBRegistrationManager::Instance();
+  if (manager.Count() == 0) out << "No database is registered.\n";
+  // The password stays in the store: it is never shown.
+  for (int i = 0; i < manager.Count(); ++i) {
+    const TCustomDBRegistration& registration = manager.GetItem(i);
+    out << Format("%-20s %s (user %s)", registration.Alias, registration.ConnectString, registration.UserName);
+    if (!registration.Description.empty()) out << "  " << registration.Description;
+    out << '\n';
+  }
+  return ExitOk;
+}
+
+int DatabaseTest(const TArgs& arguments, std::ostream& out, std::ostream&) {
+  TCommandLineArgs args(arguments, {}, 1, "database test", "one alias");
+  OpenStore();
+  TCustomDBRegistration& registration = RegistrationByAlias(args.Positional(0));
+  registration.TestConnection();
+  out << "Connected to \"" << registration.Alias << "\" (" << registration.ConnectString << ")\n";
+  return ExitOk;
+}
+
+int DatabaseEdit(const TArgs& arguments, std::ostream& out, std::ostream&) {
+  TCommandLineArgs args(arguments,
+                        WithDatabaseOptions({{"database", okValue},
+                                             {"alias", okValue},
+                                             {"description", okValue},
+                                             {"new-password", okFlag}}),
+                        1, "database edit", "one alias");
+  OpenStore();
+  TCustomDBRegistration& registration = RegistrationByAlias(args.Positional(0));
+  if (args.Has("alias") && Trim(args.Value("alias")).empty()) throw EUsageError("database edit: the alias is empty");
+  if (args.Has("database")) registration.ConnectString = args.Value("database");
+  if (args.Has("alias")) registration.Alias = Trim(args.Value("alias"));
+  SetConnectionOptions(registration, args);
+  if (args.Has("new-password")) registration.Password = PasswordFor(registration.ConnectString);
+  registration.Change();
+  // A taken alias is refused; the stored row stays as it was.
+  TDBRegistrationManager::Instance().SaveRegistration(registration);
+  out << "Saved \"" << registration.Alias << "\"\n";
+  return ExitOk;
+}
+
+int DatabaseRemove(const TArgs& arguments, std::ostream& out, std::ostream&) {
+  TCommandLineArgs args(arguments, {}, 1, "database remove", "one alias");
+  OpenStore();
+  TCustomDBRegistration& registration = RegistrationByAlias(args.Positional(0));
+  std::string alias = registration.Alias;
+  DeleteRegistration(registration);
+  out << "Removed \"" << alias << "\"\n";
+  return ExitOk;
+}
+
+std::string DefaultAlias(const TkorFillProjectInfo& header) {
+  return header.DefaultDatabase ? header.DefaultDatabase->Alias : std::string("(none)");
+}
+
+int ProjectList(const TArgs& arguments, std::ostream& out, std::ostream&) {
+  TCommandLineArgs args(arguments, {}, 0, "project list", "no arguments");
+  OpenStore();
+  std::vector<TkorFillProjectInfo*> headers = ProjectsInListOrder();
+  if (headers.empty()) out << "No project is stored.\n";
+  for (std::size_t i = 0; i < headers.size(); ++i)
+    out << Format("%3d  %-30s %-20s %s", static_cast<int>(i + 1), headers[i]->Alias, DefaultAlias(*headers[i]),
+                  headers[i]->GID)
+        << '\n';
+  return ExitOk;
+}
+
+int ProjectImport(const TArgs& arguments, std::ostream& out, std::ostream&) {
+  TCommandLineArgs args(arguments, {{"database", okValue}, {"name", okValue}}, 1, "project import",
+                        "one project file and --database ALIAS");
+  if (!args.Has("database")) throw EUsageError("project import takes one project file and --database ALIAS");
+  StartProgram();
+  OpenStore();
+  TkorFillProjectInfo& header =
+      ImportProject(args.Positional(0), RegistrationByAlias(args.Value("database")), args.Value("name"));
+  out << Format("Stored project %d \"%s\" %s", ProjectNumber(header), header.Alias, header.GID) << '\n';
+  return ExitOk;
+}
+
+int ProjectExport(const TArgs& arguments, std::ostream& out, std::ostream&) {
+  TCommandLineArgs args(arguments, {{"out", okValue}}, 1, "project export", "one project and --out FILE");
+  if (!args.Has("out")) throw EUsageError("project export takes one project and --out FILE");
+  OpenStore();
+  const TkorFillProjectInfo& header = FindProject(args.Positional(0));
+  ExportProject(header, args.Value("out"));
+  out << "Wrote \"" << header.Alias << "\" to " << args.Value("out") << '\n';
+  return ExitOk;
+}
+
+int ProjectCopy(const TArgs& arguments, std::ostream& out, std::ostream&) {
+  TCommandLineArgs args(arguments, {}, 1, "project copy", "one project");
+  OpenStore();
+  TkorFillProjectInfo& copy = CopyProject(FindProject(args.Positional(0)));
+  out << Format("Stored project %d \"%s\" %s", ProjectNumber(copy), copy.Alias, copy.GID) << '\n';
+  return ExitOk;
+}
+
+int ProjectRemove(const TArgs& arguments, std::ostream& out, std::ostream&) {
+  TCommandLineArgs args(arguments, {}, 1, "project remove", "one project");
+  OpenStore();
+  TkorFillProjectInfo& header = FindProject(args.Positional(0));
+  std::string name = header.Alias;
+  DeleteProject(header);
+  out << "Removed \"" << name << "\"\n";
+  return ExitOk;
+}
+
+int ProjectRun(const TArgs& arguments, std::ostream& out, std::ostream& err) {
+  std::vector<TOptionSpec> options = RunSwitchSpecs();
+  options.push_back({"all-databases", okFlag});
+  TCommandLineArgs args(arguments, options, 1, "project run", "one project");
+  TRunSwitches switches = ReadRunSwitches(args, "project run");
+  // Before the database is opened: the client library's threads must inherit the blocked signals.
+  TInterruptWatch interrupts;
+  OpenStore();
+  TkorFillProjectInfo& header = FindProject(args.Positional(0));
+  TLoadedProject loaded(header);
+  std::vector<const TCustomDBRegistration*> extras;
+  if (args.Has("all-databases")) {
+    for (const std::string& id : header.AdditionalDatabaseIDs()) {
+      const TCustomDBRegistration* extra = TDBRegistrationManager::Instance().FindByGID(id);
+      if (!extra) throw EAppError(Format("The project \"%s\" names an additional database that is not registered: %s",
+                                         header.Alias, id));
+      // The writer would leave an unreachable database out without a word.
+      extra->TestConnection();
+      extras.push_back(extra);
+    }
+  }
+  ApplyRunSwitches(loaded.Project(), switches, false);
+  if (!extras.empty() && loaded.Project().GetDataTarget() == tgtDatabase) SetExtraDatabases(loaded.Project(), extras);
+  std::vector<TDataGenMessage> messages;
+  int exitCode = RunLoadedProject(loaded.Project(), switches, interrupts, out, err, &messages);
+  PrintSavedLog(SaveRunLog(header, messages), out);
+  return exitCode;
+}
+
+// The log of that ID, with the project it belongs to.
+struct TFoundLog {
+  TkorFillProjectInfo* Project;
+  TDataGenLog* Log;
+};
+TFoundLog FindLog(const std::string& text) {
+  std::int64_t id;
+  if (!TryStrToInt64(text, id)) throw EUsageError(Format("log: \"%s\" is not a log number", text));
+  TkorFillProjectManager& manager = TkorFillProjectManager::Instance();
+  for (int i = 0; i < manager.Count(); ++i) {
+    TkorFillProjectInfo& header = manager.GetItem(i);
+    if (auto* log = static_cast<TDataGenLog*>(header.RunLogs().FindByID(id))) return {&header, log};
+  }
+  throw EAppError(Format("There is no log %s (see korvane log list)", text));
+}
+
+std::string Stamp(TDateTime moment) { return FormatDateTime("yyyy-mm-dd hh:nn:ss", moment); }
+
+const char* KindName(std::uint8_t kind) {
+  switch (kind) {
+    case mkWarning: return "warning";
+    case mkError: return "error";
+    default: return "message";
+  }
+}
+
+int LogList(const TArgs& arguments, std::ostream& out, std::ostream&) {
+  TCommandLineArgs args(arguments, {}, arguments.empty() ? 0 : 1, "log list", "at most one project");
+  OpenStore();
+  std::vector<TkorFillProjectInfo*> projects =
+      arguments.empty() ? ProjectsInListOrder() : std::vector<TkorFillProjectInfo*>{&FindProject(args.Positional(0))};
+  int shown = 0;
+  for (TkorFillProjectInfo* header : projects) {
+    TDataGenLogList& logs = header->RunLogs();
+    for (int i = 0; i < logs.Count(); ++i) {
+      TDataGenLog& log = logs.GetLog(i);
+      int warnings = 0, errors = 0;
+      for (const TDataGenMessage& entry : log.Entries()) {
+        warnings += entry.Kind == mkWarning;
+        errors += entry.Kind == mkError;
+      }
+      out << Format("%5d  %s  %-30s %d warnings, %d errors", log.ID, Stamp(log.Timestamp), log.ProjectName,
+                    warnings, errors)
+          << '\n';
+      ++shown;
+    }
+  }
+  if (shown == 0) out << "No log is stored.\n";
+  return ExitOk;
+}
+
+int LogShow(const TArgs& arguments, std::ostream& out, std::ostream&) {
+  TCommandLineArgs args(arguments, {{"kinds", okValue}}, 1, "log show", "one log number");
+  std::vector<bool> shown(3, !args.Has("kinds"));
+  for (const std::string& kind : args.Has("kinds") ? SplitString(args.Value("kinds"), ',') : TArgs()) {
+    std::string name = Trim(kind);
+    if (SameText(name, "warnings") || SameText(name, "warning")) shown[mkWarning] = true;
+    else if (SameText(name, "errors") || SameText(name, "error")) shown[mkError] = true;
+    else if (SameText(name, "messages") || SameText(name, "message")) shown[mkMessage] = true;
+    else throw EUsageError(Format("log show: unknown kind \"%s\"; use warnings, errors or messages", name));
+  }
+  OpenStore();
+  TDataGenLog& log = *FindLog(args.Positional(0)).Log;
+  out << "Log " << log.ID << " of \"" << log.ProjectName << "\", " << Stamp(log.Timestamp) << '\n';
+  for (const TDataGenMessage& entry : log.Entries()) {
+    if (entry.Kind >= shown.size() || !shown[entry.Kind]) continue;
+    out << Stamp(entry.Timestamp) << " [" << KindName(entry.Kind) << "] " << entry.Text;
+    if (!entry.Detail.empty()) out << " (" << entry.Detail << ")";
+    out << '\n';
+  }
+  return ExitOk;
+}
+
+int LogRemove(const TArgs& arguments, std::ostream& out, std::ostream&) {
+  TCommandLineArgs args(arguments, {{"project", okValue}}, arguments.empty() || arguments[0].starts_with("--") ? 0 : 1,
+                        "log remove", "one log number or --project PROJECT");
+  if (arguments.empty()) throw EUsageError("log remove takes one log number or --project PROJECT");
+  OpenStore();
+  if (args.Has("project")) {
+    TkorFillProjectInfo& header = FindProject(args.Value("project"));
+    header.DeleteLogs();
+    out << "Removed the logs of \"" << header.Alias << "\"\n";
+    return ExitOk;
+  }
+  TFoundLog found = FindLog(args.Positional(0));
+  std::int64_t id = found.Log->ID;
+  found.Project->DeleteLog(*found.Log);
+  out << "Removed log " << id << '\n';
+  return ExitOk;
+}
+
+int ConfigBackup(const TArgs& arguments, std::ostream& out, std::ostream&) {
+  TCommandLineArgs args(arguments, {}, 1, "config backup", "one backup file");
+  OpenStore();
+  TdmUser::Instance().BackupConfigDB(args.Positional(0));
+  out << "Backed up the configuration to " << args.Positional(0) << '\n';
+  return ExitOk;
+}
+
+int ConfigRestore(const TArgs& arguments, std::ostream& out, std::ostream&) {
+  TCommandLineArgs args(arguments, {}, 1, "config restore", "one backup file");
+  StartProgram();
+  RegisterDatabaseSupport();
+  TdmUser::Instance().RestoreConfigDB(args.Positional(0));
+  out << "Restored the configuration from " << args.Positional(0) << '\n';
+  return ExitOk;
+}
+
+}  // namespace
+
+int RunDatabaseCommand(const TArgs& args, std::ostream& out, std::ostream& err) {
+  static const std::vector<TSubcommand> commands = {
+      {"add",
+       "add ALIAS --database DB [--user U] [--role R] [--charset C] [--client-library L] [--description TEXT]\n"
+       "             register a database; the password comes from ISC_PASSWORD or is asked for",
+       DatabaseAdd},
+      {"list", "list         the registered databases", DatabaseList},
+      {"test", "test ALIAS   connect to a registered database", DatabaseTest},
+      {"edit",
+       "edit ALIAS [--alias NEW] [--database DB] [--user U] [--role R] [--charset C] [--client-library L]\n"
+       "             [--description TEXT] [--new-password]   change a registration",
+       DatabaseEdit},
+      {"remove", "remove ALIAS remove a registration no project uses", DatabaseRemove},
+  };
+  return RunSubcommand(args, commands, "database", out, err);
+}
+
+int RunProjectCommand(const TArgs& args, std::ostream& out, std::ostream& err) {
+  static const std::vector<TSubcommand> commands = {
+      {"list", "list         the stored projects: number, name, default database, GUID", ProjectList},
+      {"import", "import FILE --database ALIAS [--name NAME]   store a project file", ProjectImport},
+      {"export", "export PROJECT --out FILE   write a stored project as a project file", ProjectExport},
+      {"copy", "copy PROJECT store a copy named PROJECT_Copy", ProjectCopy},
+      {"remove", "remove PROJECT   remove a project and its logs", ProjectRemove},
+      {"run",
+       "run PROJECT [--all-databases] [--target db|sql|csv|xml|yaml] [--out PATH] [--seed N]\n"
+       "             [--now \"YYYY-MM-DD hh:mm:ss\"] [--quiet | --verbose]\n"
+       "             run a stored project on its default database (and its additional ones) and keep its log",
+       ProjectRun},
+  };
+  return RunSubcommand(args, commands, "project", out, err);
+}
+
+int RunLogCommand(const TArgs& args, std::ostream& out, std::ostream& err) {
+  static const std::vector<TSubcommand> commands = {
+      {"list", "list [PROJECT]   the stored run logs", LogList},
+      {"show", "show LOG [--kinds warnings,errors,messages]   the messages of a log", LogShow},
+      {"remove", "remove LOG | --project PROJECT   remove a log, or all logs of a project", LogRemove},
+  };
+  return RunSubcommand(args, commands, "log", out, err);
+}
+
+int RunConfigCommand(const TArgs& args, std::ostream& out, std::ostream& err) {
+  static const std::vector<TSubcommand> commands = {
+      {"backup", "backup FILE  back up the configuration database", ConfigBackup},
+      {"restore", "restore FILE replace the configuration database by a backup", ConfigRestore},
+  };
+  return RunSubcommand(args, commands, "config", out, err);
+}
+
+}  // namespace kor

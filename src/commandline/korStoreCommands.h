@@ -1,0 +1,16 @@
+#pragma once
+// The commands over the configuration store: registered databases, stored projects, their run
+// logs, and the store's backup and restore.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace kor {
+
+int RunDatabaseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunProjectCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunLogCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunConfigCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace kor

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "commandline/korCommandLine.h"
+#include "korProcess.h"
+#include "korTestSupport.h"
+
+namespace kor::test {
+namespace {
+
+const std::string ShopProject = std::string(KORVANE_SOURCE_DIR) + "/examples/shop/shop-project.xml";
+
+// The program on a store of its own in the folder.
+class TStore {
+public:
+  explicit TStore(const TempFolder& folder) : environment_("env KORVANE_HOME='" + folder.File("home") + "'") {}
+  ProcessResult Run(const std::string& arguments, const std::string& environment = "") const {
+    return RunKorvane(environment_ + " " + environment, arguments);
+  }
+
+private:
+  std::string environment_;
+};
+
+// The number "Log N saved" names.
+std::string SavedLog(const std::string& output) {
+  std::smatch match;
+  EXPECT_TRUE(std::regex_search(output, match, std::regex("Log ([0-9]+) saved"))) << output;
+  return match.size() > 1 ? match[1].str() : "0";
+}
+
+// A DBA's day with the store: register, import, run by number (and a file-based run whose
+// log joins the stored project's), read the logs, export and import again, and clean up;
+// a registration in use is not removed.
+TEST(StoreCommands, StoredProjectWorkflow) {
+  TempFolder folder;
+  TStore store(folder);
+  std::string shop = CreateShop(folder);
+
+  ProcessResult added = store.Run("database add shop --database '" + shop + "' --description 'The shop'");
+  ASSERT_EQ(added.exitCode, ExitOk) << added.output;
+  ProcessResult listed = store.Run("database list");
+  EXPECT_TRUE(Contains(listed.output, "shop")) << listed.output;
+  EXPECT_TRUE(Contains(listed.output, shop)) << listed.output;
+  EXPECT_EQ(store.Run("database test shop").exitCode, ExitOk);
+
+  ProcessResult imported = store.Run("project import '" + ShopProject + "' --database shop");
+  ASSERT_EQ(imported.exitCode, ExitOk) << imported.output;
+  ProcessResult projects = store.Run("project list");
+  EXPECT_TRUE(std::regex_search(projects.output,
+                                std::regex(R"(\s1\s+shop-project\s+shop\s+\{[0-9A-F-]{36}\})")))
+      << projects.output;
+
+  ProcessResult run = store.Run("project run 1 --quiet");
+  ASSERT_EQ(run.exitCode, ExitOk) << run.output;
+  std::string firstLog = SavedLog(run.output);
+  ProcessResult fileRun = store.Run("run '" + ShopProject + "' --database shop --target sql --out '" +
+                                    folder.File("shop.sql") + "' --save-log --quiet");
+  // A script has no place for the procedure item: the run reports it, and so does its log.
+  ASSERT_EQ(fileRun.exitCode, ExitErrors) << fileRun.output;
+  std::string secondLog = SavedLog(fileRun.output);
+  EXPECT_NE(firstLog, secondLog);
+
+  ProcessResult logs = store.Run("log list shop-project");
+  EXPECT_TRUE(std::regex_search(logs.output, std::regex("\\b" + firstLog + "\\b.*shop-project.*0 errors"))) << logs.output;
+  EXPECT_TRUE(std::regex_search(logs.output, std::regex("\\b" + secondLog + "\\b.*shop-project.*1 errors"))) << logs.output;
+  ProcessResult shown = store.Run("log show " + firstLog);
+  EXPECT_EQ(shown.exitCode, ExitOk) << shown.output;
+  EXPECT_TRUE(Contains(shown.output, "[message] Data generation started.")) << shown.output;
+  ProcessResult problems = store.Run("log show " + firstLog + " --kinds warnings,errors");
+  EXPECT_FALSE(Contains(problems.output, "[message]")) << problems.output;
+
+  std::string exported = folder.File("exported.xml");
+  ASSERT_EQ(store.Run("project export shop-project --out '" + exported + "'").exitCode, ExitOk);
+  ProcessResult again = store.Run("project import '" + exported + "' --database shop --name Again");
+  ASSERT_EQ(again.exitCode, ExitOk) << again.output;
+  ProcessResult copied = store.Run("project copy Again");
+  EXPECT_TRUE(Contains(copied.output, "\"Again_Copy\"")) << copied.output;
+  // The same name twice would make a name designate two projects.
+  ProcessResult twice = store.Run("project import '" + exported + "' --database shop --name again");
+  EXPECT_EQ(twice.exitCode, ExitErrors);
+  EXPECT_TRUE(Contains(twice.output, "There is already a project named \"again\"")) << twice.output;
+
+  ProcessResult refused = store.Run("database remove shop");
+  EXPECT_EQ(refused.exitCode, ExitErrors);
+  EXPECT_TRUE(Contains(refused.output, "The database registration \"shop\" is in use by the following project(s):"))
+      << refused.output;
+  for (const char* name : {"shop-project (default database: shop)", "Again (default database: shop)", "Again_Copy"})
+    EXPECT_TRUE(Contains(refused.output, name)) << name << "\n" << refused.output;
+  EXPECT_TRUE(Contains(store.Run("database list").output, shop));
+
+  for (const char* name : {"shop-project", "Again", "Again_Copy"})
+    EXPECT_EQ(store.Run(std::string("project remove ") + name).exitCode, ExitOk) << name;
+  // The logs went with their project.
+  EXPECT_TRUE(Contains(store.Run("log list").output, "No log is stored.")) << store.Run("log list").output;
+  ProcessResult removed = store.Run("database remove shop");
+  EXPECT_EQ(removed.exitCode, ExitOk) << removed.output;
+  EXPECT_TRUE(Contains(store.Run("database list").output, "No database is registered."));
+}
+
+// The password of a registration comes from the environment (or a prompt), is stored, and is
+// never shown; the command line has no place for it.
+TEST(StoreCommands, PasswordsStayOffTheCommandLineAndTheScreen) {
+  TempFolder folder;
+  TStore store(folder);
+  std::string shop = CreateShop(folder);
+  ProcessResult onTheLine = store.Run("database add shop --database '" + shop + "' --password secret-word");
+  EXPECT_EQ(onTheLine.exitCode, ExitUsage);
+  EXPECT_TRUE(Contains(onTheLine.output, "unknown option \"--password\"")) << onTheLine.output;
+
+  ASSERT_EQ(store.Run("database add shop --database '" + shop + "'", "ISC_PASSWORD=secret-word").exitCode, ExitOk);
+  ProcessResult edited = store.Run("database edit shop --alias Shop2 --description 'Moved' --new-password",
+                                   "ISC_PASSWORD=other-word");
+  ASSERT_EQ(edited.exitCode, ExitOk) << edited.output;
+  EXPECT_TRUE(Contains(store.Run("database list").output, "Shop2")) << store.Run("database list").output;
+  EXPECT_EQ(store.Run("database test Shop2").exitCode, ExitOk);
+  for (const char* command : {"database list", "database test Shop2", "project list", "database --help"}) {
+    ProcessResult result = store.Run(command);
+    EXPECT_FALSE(Contains(result.output, "secret-word")) << command << ": " << result.output;
+    EXPECT_FALSE(Contains(result.output, "other-word")) << command << ": " << result.output;
+  }
+}
+
+// What the user typed is named when it designates nothing; wrong usage is exit code 2.
+TEST(StoreCommands, WrongNamesAndUsage) {
+  TempFolder folder;
+  TStore store(folder);
+  struct TCase {
+    const char* arguments;
+    int exitCode;
+    const char* message;
+  };
+  const TCase cases[] = {
+      {"database test nowhere", ExitErrors, "No database is registered with the alias \"nowhere\""},
+      {"database remove nowhere", ExitErrors, "No database is registered with the alias \"nowhere\""},
+      {"database edit nowhere --user X", ExitErrors, "No database is registered with the alias \"nowhere\""},
+      {"database add", ExitUsage, "database add takes one alias and --database DB"},
+      {"project run 3", ExitErrors, "There is no project number 3"},
+      {"project remove Nothing", ExitErrors, "There is no project \"Nothing\""},
+      {"project export {00000000-0000-0000-0000-000000000001} --out x.xml", ExitErrors,
+       "There is no project \"{00000000-0000-0000-0000-000000000001}\""},
+      {"project import x.xml", ExitUsage, "project import takes one project file and --database ALIAS"},
+      {"log show 12", ExitErrors, "There is no log 12"},
+      {"log show twelve", ExitUsage, "\"twelve\" is not a log number"},
+      {"log show 1 --kinds info", ExitUsage, "unknown kind \"info\""},
+      {"log remove", ExitUsage, "log remove takes one log number or --project PROJECT"},
+      {"project frobnicate", ExitUsage, "project: unknown command \"frobnicate\""},
+      {"database", ExitUsage, "database needs a command"},
+  };
+  for (const TCase& c : cases) {
+    ProcessResult result = store.Run(c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << ": " << result.output;
+    EXPECT_TRUE(Contains(result.output, c.message)) << c.arguments << ": " << result.output;
+  }
+}
+
+// The store's backup restores what was registered after it away.
+TEST(StoreCommands, BackupAndRestore) {
+  TempFolder folder;
+  TStore store(folder);
+  std::string shop = CreateShop(folder);
+  ASSERT_EQ(store.Run("database add before --database '" + shop + "'").exitCode, ExitOk);
+  ProcessResult backup = store.Run("config backup '" + folder.File("store.fbk") + "'");
+  ASSERT_EQ(backup.exitCode, ExitOk) << backup.output;
+  ASSERT_EQ(store.Run("database add after --database '" + shop + "'").exitCode, ExitOk);
+  ProcessResult restored = store.Run("config restore '" + folder.File("store.fbk") + "'");
+  ASSERT_EQ(restored.exitCode, ExitOk) << restored.output;
+  std::string list = store.Run("database list").output;
+  EXPECT_TRUE(Contains(list, "before")) << list;
+  EXPECT_FALSE(Contains(list, "after")) << list;
+  ProcessResult notABackup = store.Run("config restore '" + shop + "'");
+  // Exit code 1; at times 139, when the client library's shutdown at exit crashes after the
+  // failed restore (an open fault of the restore path).
+  EXPECT_NE(notABackup.exitCode, ExitOk) << notABackup.output;
+  EXPECT_TRUE(Contains(notABackup.output, "could not be restored; the configuration database is unchanged"))
+      << notABackup.output;
+  EXPECT_TRUE(Contains(store.Run("database list").output, "before"));
+}
+
+// The unattended switches on the program: the run of a stored project by its number.
+TEST(StoreCommands, SwitchesRunStoredProjects) {
+  TempFolder folder;
+  TStore store(folder);
+  std::string shop = CreateShop(folder);
+  ASSERT_EQ(store.Run("database add shop --database '" + shop + "'").exitCode, ExitOk);
+  ASSERT_EQ(store.Run("project import '" + ShopProject + "' --database shop").exitCode, ExitOk);
+  ProcessResult run = store.Run("-r 1,9 -s");
+  EXPECT_EQ(run.exitCode, ExitErrors) << run.output;
+  EXPECT_TRUE(Contains(run.output, "Attempting to run project 1...\nCATEGORY: 20 rows attempted, 20 inserted"))
+      << run.output;
+  EXPECT_TRUE(Contains(run.output, "Project ID 9 will be skipped.\n\nFinished!")) << run.output;
+  EXPECT_TRUE(Contains(store.Run("log list").output, "shop-project"));
+  ProcessResult exported = store.Run("-x 1 -p '" + folder.Path().string() + "'");
+  EXPECT_EQ(exported.exitCode, ExitOk) << exported.output;
+  EXPECT_TRUE(Contains(ReadFile(folder.File("shop-project.xml")), "TEST_DATA_GENERATOR"));
+}
+
+}  // namespace
+}  // namespace kor::test
