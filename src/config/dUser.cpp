@@ -1,5 +1,9 @@
 #include "config/dUser.h"
 
+#include "config/korConfigDBUpgrade.h"
+#include "config/korSampleTemplates.h"
+#include "config/korSampleTemplates.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -63,6 +67,13 @@ TdmUser& TdmUser::Instance() {
     params.SetValue("PASSWORD", Env("ISC_PASSWORD"));
     return TdmUser(server, params);
   }();
+  // Once per process, as the program starts with it.
+  static const bool started = [] {
+    CheckConfigDBVersion(instance);
+    AddSampleTemplates(instance);
+    return true;
+  }();
+  (void)started;
   return instance;
 }
 

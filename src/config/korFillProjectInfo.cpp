@@ -98,15 +98,20 @@ std::unique_ptr<TkorFillProject> TkorFillProjectInfo::CreateProject() const {
 
 void TkorFillProjectInfo::SaveProject(TkorFillProject& project) {
   std::string document = ProjectDocumentText(project);
+  std::vector<std::string> usedPresets;
+  for (const TFillPreset* preset : project.GetUsedPresets()) usedPresets.push_back(preset->ID);
   std::string previousDocument = DocumentText, previousDescription = Description;
+  std::unique_ptr<std::vector<std::string>> previousPresets = std::move(presetDependencyIDs_);
   DocumentText = document;
   Description = Trim(project.Description);
+  SetPresetDependencyIDs(std::move(usedPresets));
   try {
     Database().SaveObject(*this);
   } catch (...) {
     // What is stored did not change, so neither does the header.
     DocumentText = previousDocument;
     Description = previousDescription;
+    presetDependencyIDs_ = std::move(previousPresets);
     throw;
   }
 }

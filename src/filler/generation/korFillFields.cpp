@@ -80,6 +80,11 @@ void SetPresetFinder(TPresetFinder finder) {
   PresetFinder() = std::move(finder);
 }
 
+const TFillPreset* FindFillPreset(const std::string& presetID) {
+  std::lock_guard lock(presetLock);
+  return PresetFinder() ? PresetFinder()(presetID) : nullptr;
+}
+
 // ---- the base
 
 TCustomFillField::TCustomFillField(IFillableItem* owner, IZPL_Column* column) : Column(column), Owner(owner) {}
@@ -157,11 +162,7 @@ void TCustomFillField::PrepareInsert() {
       PrepareReferential();
       break;
     case fltTemplate: {
-      const TFillPreset* preset = nullptr;
-      {
-        std::lock_guard lock(presetLock);
-        if (PresetFinder()) preset = PresetFinder()(PresetID);
-      }
+      const TFillPreset* preset = FindFillPreset(PresetID);
       if (!preset)
         throw Exception(Format("Preset \"%s\" for column \"%s.%s\" not found.", PresetID,
                                Owner ? Owner->GetName() : std::string(), GetName()));
@@ -412,7 +413,8 @@ void TTextFillField::ApplyPreset(const TFillPreset& preset) {
   generator.LengthFrom = CheckedInt32(preset.LengthFrom);
   generator.LengthTo = CheckedInt32(preset.LengthTo);
   generator.CaseConversion = CaseConversion;
-  generator.FixedText = preset.ValueList.empty() ? std::string() : preset.ValueList.front();
+  // The preset's first value string, whole (a fixed text may have several lines).
+  generator.FixedText = preset.FixedText;
   switch (preset.FillType) {
     case fltRandomValues:
       HandRandomSources(generator, preset.StringFillType);

@@ -71,11 +71,15 @@ struct TFillPreset {
   std::uint8_t RandomType = 0;
   std::string ParagraphPrefix;
   std::string ParagraphSuffix;
+
+  bool operator==(const TFillPreset&) const = default;
 };
 
 // Where fields find presets by ID; the configuration store installs it at start.
 using TPresetFinder = std::function<const TFillPreset*(const std::string& presetID)>;
 void SetPresetFinder(TPresetFinder finder);
+// nullptr when no finder is installed or it knows no preset of that ID.
+const TFillPreset* FindFillPreset(const std::string& presetID);
 
 class TCustomFillField {
 public:

@@ -5,6 +5,7 @@
 
 #include "filler/project/korAbstractDataWriter.h"
 #include "foundation/korException.h"
+#include "foundation/korFormat.h"
 #include "foundation/korText.h"
 #include "schema/korDBObjects.h"
 
@@ -144,6 +145,20 @@ void TkorFillProject::MoveItemUp(int index) {
   if (index > 0 && index < ItemCount())
     std::swap(items_[static_cast<std::size_t>(index)], items_[static_cast<std::size_t>(index) - 1]);
   Change();
+}
+
+std::vector<const TFillPreset*> TkorFillProject::GetUsedPresets() const {
+  std::vector<const TFillPreset*> used;
+  for (const auto& item : items_)
+    for (const auto& field : item->GetFields()) {
+      if (field->GetFillType() != fltTemplate || field->PresetID.empty()) continue;
+      const TFillPreset* preset = FindFillPreset(field->PresetID);
+      if (!preset)
+        throw Exception(Format("Preset \"%s\" for datatype \"%s\" not found.", field->PresetID,
+                               DataTypeText(field->GetDataType())));
+      if (std::ranges::find(used, preset) == used.end()) used.push_back(preset);
+    }
+  return used;
 }
 
 void TkorFillProject::ClearSettings() {

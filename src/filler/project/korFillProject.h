@@ -82,6 +82,9 @@ public:
   }
 
   void ClearSettings();
+  // The presets of the template fields, each once, in item and field order; one that is not
+  // found raises "Preset "%s" for datatype "%s" not found.".
+  std::vector<const TFillPreset*> GetUsedPresets() const;
   std::vector<TCustomDataLookup*> GetAllLookups() const;
 
   // Made on the first call for the data target and kept; it gets the engine and a copy of
