@@ -1,9 +1,14 @@
 #include "interbase/uZPL_InterBaseServices.h"
 
+#include <chrono>
+#include <thread>
+
 #include "interbase/uZPL_InterBaseClient.h"
 
 namespace kor {
 namespace {
+
+using namespace std::chrono_literals;
 
 // An attachment to a service manager, detached when it goes.
 class TIBService {
@@ -45,6 +50,14 @@ public:
       auto length = static_cast<std::size_t>(IBInfoInteger(reply + 1, 2));
       if (length == 0) break;
       if (output) output(std::string(reply + 3, length));
+    }
+    // The engine's service thread may still be winding up after its last line; the detach, and
+    // the exit of the program after it, wait for it.
+    static const char running[] = {isc_info_svc_running};
+    for (auto waited = 0ms; waited < 30s; waited += 10ms) {
+      library_.isc_service_query(status, &handle_, nullptr, 0, nullptr, sizeof running, running, sizeof reply, reply);
+      if ((status[0] == 1 && status[1]) || reply[0] != isc_info_svc_running || IBInfoInteger(reply + 1, 4) == 0) break;
+      std::this_thread::sleep_for(10ms);
     }
   }
 

@@ -170,12 +170,19 @@ TEST(StoreCommands, BackupAndRestore) {
   std::string list = store.Run("database list").output;
   EXPECT_TRUE(Contains(list, "before")) << list;
   EXPECT_FALSE(Contains(list, "after")) << list;
-  ProcessResult notABackup = store.Run("config restore '" + shop + "'");
-  // Exit code 1; at times 139, when the client library's shutdown at exit crashes after the
-  // failed restore (an open fault of the restore path).
-  EXPECT_NE(notABackup.exitCode, ExitOk) << notABackup.output;
-  EXPECT_TRUE(Contains(notABackup.output, "could not be restored; the configuration database is unchanged"))
-      << notABackup.output;
+  // Files that are no backup, each restored a few times: the engine's threads once crashed the
+  // exit after a failed restore now and then.
+  std::string backupBytes = ReadFile(folder.File("store.fbk"));
+  WriteFile(folder.File("truncated.korbak"), backupBytes.substr(0, backupBytes.size() / 3));
+  WriteFile(folder.File("noise.korbak"), std::string(20000, '\x5a'));
+  for (const std::string& file : {shop, folder.File("truncated.korbak"), folder.File("noise.korbak")}) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      ProcessResult notABackup = store.Run("config restore '" + file + "'");
+      EXPECT_EQ(notABackup.exitCode, ExitErrors) << file << ": " << notABackup.output;
+      EXPECT_TRUE(Contains(notABackup.output, "could not be restored; the configuration database is unchanged"))
+          << file << ": " << notABackup.output;
+    }
+  }
   EXPECT_TRUE(Contains(store.Run("database list").output, "before"));
 }
 
