@@ -2,11 +2,7 @@
 // example shop's tables and procedure, and tables of every column type) with the real field
 // classes, so that every item, lookup and field setting of a mutated document is read. A load
 // that fails must leave the project as it was; one that succeeds must save and load again.
-#include <unistd.h>
-
 #include <cstddef>
-#include <filesystem>
-#include <fstream>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +16,7 @@
 #include "foundation/korException.h"
 #include "schema/korDBObjects.h"
 #include "schema/korDBObjectsImpl.h"
+#include "korFuzzFile.h"
 
 namespace {
 
@@ -156,13 +153,6 @@ TFillStructureEngine& Engine() {
   return engine;
 }
 
-const std::string& FileName() {
-  static const std::string name = (std::filesystem::temp_directory_path() /
-                                   ("korvane-project-fuzz-" + std::to_string(getpid()) + ".xml"))
-                                      .string();
-  return name;
-}
-
 std::unique_ptr<TkorFillProject> NewProject() {
   auto project = std::make_unique<TkorFillProject>();
   project->SetNew();
@@ -179,14 +169,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  {
-    std::ofstream out(FileName(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  const std::string& fileName = WriteFuzzFile(data, size, ".xml");
   std::unique_ptr<TkorFillProject> project = NewProject();
   const std::string before = ProjectDocumentText(*project);
   try {
-    LoadProjectFromFile(*project, FileName(), false);
+    LoadProjectFromFile(*project, fileName, false);
   } catch (const EAssertionFailed&) {
     __builtin_trap();
   } catch (const Exception&) {
