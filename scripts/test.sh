@@ -15,9 +15,10 @@ fi
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$(nproc)"
 # The Firebird client and engine are loaded at run time and not instrumented: their own leaks
-# are suppressed by name, nothing else.
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:print_stacktrace=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
+# are suppressed by name, nothing else. The leak checker's reading of thread-local storage
+# crashes on the embedded engine's threads (use_tls=0).
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:print_stacktrace=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0:use_tls=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 cd build-asan
 ctest --output-on-failure -j "$(nproc)" --timeout 1800
