@@ -1,7 +1,8 @@
-// Feeds arbitrary bytes to the project document loader as a file's bytes, over a schema held in memory (the
-// example shop's tables and procedure, and tables of every column type) with the real field
-// classes, so that every item, lookup and field setting of a mutated document is read. A load
-// that fails must leave the project as it was; one that succeeds must save and load again.
+// Feeds arbitrary bytes to the project document loader as a file's bytes, over a schema held
+// in memory (the example shop's tables and procedure, and the test database's tables with a
+// column of every kind) with the real field classes, so that every item, lookup and field
+// setting of a mutated document is read. A load that fails must leave the project as it was;
+// one that succeeds must save and load again.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
