@@ -359,6 +359,10 @@ void TlxXMLFile::Parse() {
     throw ElxXMLException(Format("%s (line %d)", message, line));
   };
   auto open = [&] {
+    // Rendering, copying and freeing walk the tree recursively: a hostile nesting depth
+    // would overflow the stack. Real documents stay within a handful of levels.
+    if (openLines.size() >= MaxNesting)
+      fail(Format("Elements are nested deeper than %d levels.", MaxNesting), tagLine);
     current = &current->AddNode(accumulator);
     current->SourceLine = static_cast<int>(tagLine);
     elementCreated = true;

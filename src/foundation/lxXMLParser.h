@@ -146,13 +146,17 @@ public:
   // UTF-8 with a byte-order mark, the declaration line first, CR LF after every line.
   void SaveToFile(const std::string& fileName);
 
+  // The deepest nesting of elements a text may have.
+  static constexpr std::size_t MaxNesting = 256;
+
   // The declaration line SaveToFile writes.
   static constexpr std::string_view Declaration = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
 
 private:
   void LoadFromBytes(std::string_view bytes, TlxXMLFileFormat format);
   void LoadFromText(std::string_view text, TlxXMLFileFormat format);
-  // Raises ElxXMLException naming the 1-based line; a failed parse leaves no elements behind.
+  // Raises ElxXMLException naming the 1-based line (also for elements nested deeper than
+  // MaxNesting); a failed parse leaves no elements behind.
   void Parse();
 };
 

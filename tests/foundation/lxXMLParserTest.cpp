@@ -112,6 +112,14 @@ TEST(XMLDocument, FileIsWrittenByteForByte) {
             "</ROOT>\r\n");
 }
 
+// Elements nested `levels` deep, each start tag on its own line.
+std::string Nested(std::size_t levels) {
+  std::string text;
+  for (std::size_t i = 0; i < levels; ++i) text += "<A>\r\n";
+  for (std::size_t i = 0; i < levels; ++i) text += "</A>\r\n";
+  return text;
+}
+
 TEST(XMLDocument, ReaderErrorsNameTheLine) {
   struct Case {
     std::string text;
@@ -131,6 +139,8 @@ TEST(XMLDocument, ReaderErrorsNameTheLine) {
       {"<A>\r\n\r\n<B>\r\n</B>", "Element \"A\" is not closed. (line 1)"},
       {"<A>\r\n<![CDATA[text\r\n</A>", "CDATA section is not closed. (line 2)"},
       {"<A>\r\n<B X=\"1\"\r\nY=\"2\"", "Tag is not closed. (line 2)"},
+      // Deeper nesting would overflow the stack when the tree is rendered or freed.
+      {Nested(TlxXMLFile::MaxNesting + 1), "Elements are nested deeper than 256 levels. (line 257)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -144,6 +154,9 @@ TEST(XMLDocument, ReaderErrorsNameTheLine) {
     EXPECT_EQ(document.NodeCount(), 0u);  // nothing half-read stays behind
     EXPECT_FALSE(document.Lines.empty());
   }
+  TlxXMLFile deepest;
+  deepest.LoadFromString(Nested(TlxXMLFile::MaxNesting), xffUnknown);
+  EXPECT_EQ(deepest.GetLines().size(), 2 * TlxXMLFile::MaxNesting);
 }
 
 TEST(XMLDocument, FileEncodingsFollowTheByteOrderMark) {

@@ -136,9 +136,10 @@ TEST(InterfaceList, TellsListenersAndFreesRemovedObjectsAfterwards) {
 }
 
 TEST(InterfaceList, CombinedListsLeaveTheirObjectsAlone) {
+  // The listener outlives the list, whose object tells it when it goes.
+  TDestroyLog destroyed;
   TZPL_InterfaceList owner(otTable);
   owner.Add(std::make_unique<TNamed>("A"));
-  TDestroyLog destroyed;
   owner.Get(0)->AddListener(&destroyed);
   {
     TZPL_InterfaceList combined(otRelation, false);

@@ -455,8 +455,8 @@ void TNumericFillField::PrepareInsert() {
                            GetName()));
   if (FillType == fltLinkToSequence) NumericGenerator().SequenceName = GeneratorName;
   // Only list sources read Values; a stale list of another fill type must not fail the run.
-  if (FillType == fltValuesFromList) NumericGenerator().SetValues(Values);
-  NumericGenerator().ResetForEachMaster = GetResetForEachMaster();
+  if (FillType == fltValuesFromList) Generator->SetValues(Values);
+  Generator->ResetForEachMaster = GetResetForEachMaster();
 }
 
 TFieldType TIntegerFillField::GetParamFieldType() const {

@@ -135,7 +135,10 @@ TEST(Macro, CompilerNeverCrashesOnNoise) {
       TMaskedCommands commands = CompileMacro(macro);
       MacroHasColumnReference(commands);
       MacroFromCommands(MacroCommandList(commands));
+    } catch (const EAssertionFailed& e) {
+      ADD_FAILURE() << "\"" << macro << "\" broke an internal check: " << e.what();
     } catch (const Exception&) {
+      // a refused macro is a correct answer
     }
   }
 }
