@@ -68,7 +68,6 @@ std::unique_ptr<TIBClientLibrary> OpenLibrary(const std::string& fileName) {
   KOR_IB_RESOLVE(fb_interpret);
   KOR_IB_RESOLVE(isc_sqlcode);
 #undef KOR_IB_RESOLVE
-  library->fb_shutdown = reinterpret_cast<decltype(&::fb_shutdown)>(dlsym(handle, "fb_shutdown"));
   // The library stays loaded: the embedded engine keeps threads of its own in it.
   return library;
 }
@@ -117,29 +116,10 @@ std::string ResolveIBClientLibrary(const std::string& clientLibrary) {
   return DefaultClientLibrary;
 }
 
-namespace {
-
-struct TLoadedLibraries {
-  std::mutex Mutex;
-  std::map<std::string, std::unique_ptr<TIBClientLibrary>> ByFile;
-};
-
-TLoadedLibraries& Loaded() {
-  static TLoadedLibraries loaded;
-  return loaded;
-}
-
-}  // namespace
-
-void ShutdownIBClientLibraries() noexcept {
-  std::lock_guard<std::mutex> lock(Loaded().Mutex);
-  for (const auto& [fileName, library] : Loaded().ByFile)
-    if (library && library->fb_shutdown) library->fb_shutdown(0, fb_shutrsn_app_stopped);
-}
-
 const TIBClientLibrary& LoadIBClientLibrary(const std::string& fileName) {
-  std::lock_guard<std::mutex> lock(Loaded().Mutex);
-  auto& libraries = Loaded().ByFile;
+  static std::mutex mutex;
+  static std::map<std::string, std::unique_ptr<TIBClientLibrary>> libraries;
+  std::lock_guard<std::mutex> lock(mutex);
   auto& library = libraries[fileName];
   if (!library) {
     try {

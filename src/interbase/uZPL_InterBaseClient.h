@@ -64,7 +64,6 @@ struct TIBClientLibrary {
   KOR_IB_ENTRY(isc_service_query);
   KOR_IB_ENTRY(fb_interpret);
   KOR_IB_ENTRY(isc_sqlcode);
-  KOR_IB_ENTRY(fb_shutdown);  // Firebird only; nullptr for an InterBase library
 #undef KOR_IB_ENTRY
 
   // Raises EZPL_InterBaseError when the status holds an error.
@@ -82,10 +81,6 @@ bool SplitIBConnectString(const std::string& connectString, std::string& server,
 // Loaded once per file and kept for the life of the program; raises EZPL_DatabaseError
 // "Cannot load the client library "%s": %s".
 const TIBClientLibrary& LoadIBClientLibrary(const std::string& fileName);
-
-// Stops what the loaded libraries still run (the embedded engine's threads, open attachments)
-// before the program exits: left to the exit, those threads may outlive the code they run in.
-void ShutdownIBClientLibraries() noexcept;
 
 // The clumps of tagged values that the API takes for attachments, transactions, BLOBs and
 // services.
