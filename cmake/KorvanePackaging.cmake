@@ -14,8 +14,13 @@ add_custom_command(OUTPUT ${KORVANE_PACKAGING_OUT}/korvane.1
   DEPENDS korvane ${KORVANE_PACKAGING_DIR}/korvane.1.in ${PROJECT_SOURCE_DIR}/cmake/KorvaneManPage.cmake
   COMMENT "Writing the manual page of korvane")
 
-# Debian's changelog for a package of this version.
-string(TIMESTAMP KORVANE_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+# Debian's changelog for a package of this version, dated by the last commit so that
+# configuring again does not make the packages anew.
+execute_process(COMMAND git -C ${PROJECT_SOURCE_DIR} log -1 --format=%cD
+  OUTPUT_VARIABLE KORVANE_CHANGELOG_DATE OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(NOT KORVANE_CHANGELOG_DATE)
+  string(TIMESTAMP KORVANE_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+endif()
 configure_file(${KORVANE_PACKAGING_DIR}/changelog.in ${KORVANE_PACKAGING_OUT}/changelog @ONLY)
 
 # Manual pages and changelogs go compressed, as Debian has them.
@@ -43,11 +48,11 @@ if(TARGET korvane-gui)
   install(TARGETS korvane-gui RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT korvane-gui)
   install(FILES ${KORVANE_PACKAGING_OUT}/korvane-gui.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
     COMPONENT korvane-gui)
-  install(FILES ${KORVANE_PACKAGING_DIR}/korvane-gui.desktop
+  install(FILES ${KORVANE_PACKAGING_DIR}/org.korvane.Korvane.desktop
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications COMPONENT korvane-gui)
-  install(FILES ${KORVANE_PACKAGING_DIR}/korvane-gui.svg
+  install(FILES ${KORVANE_PACKAGING_DIR}/org.korvane.Korvane.svg
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps COMPONENT korvane-gui)
-  install(FILES ${KORVANE_PACKAGING_DIR}/korvane-gui.metainfo.xml
+  install(FILES ${KORVANE_PACKAGING_DIR}/org.korvane.Korvane.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo COMPONENT korvane-gui)
   install(FILES ${KORVANE_PACKAGING_DIR}/copyright ${KORVANE_PACKAGING_OUT}/changelog.gz
     DESTINATION ${KORVANE_DOC_DIR}/korvane-gui COMPONENT korvane-gui)
@@ -83,6 +88,8 @@ This package holds the korvane command-line program, its data library, the
 example shop project, the manual page and the bash completion.")
 set(CPACK_DEBIAN_KORVANE-GUI_PACKAGE_NAME korvane-gui)
 set(CPACK_DEBIAN_KORVANE-GUI_PACKAGE_SECTION database)
+# Qt loads its platform plugin at run time.
+set(CPACK_DEBIAN_KORVANE-GUI_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_COMPONENT_KORVANE-GUI_DEPENDS korvane)
 set(CPACK_COMPONENT_KORVANE-GUI_DESCRIPTION "desktop program of the Korvane test data generator
 Korvane fills Firebird and InterBase databases with realistic, repeatable test
