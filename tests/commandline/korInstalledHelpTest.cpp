@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,20 +29,31 @@ std::string AsRoff(std::string line) {
   return roff;
 }
 
-// The manual shows every command's help as the program prints it: a command group added to
-// the table without its own reference, or a row changed since the page was made, shows here.
-TEST(InstalledHelp, ManualPageHoldsEveryCommandsHelp) {
+// The manual shows every command's help as the program prints it (a command group added to
+// the table without its own reference, or a row changed since the page was made, shows here),
+// and says what each option in it does.
+TEST(InstalledHelp, ManualPageHoldsEveryCommandsHelpAndOption) {
   const std::string page = ReadFile(KORVANE_MAN_PAGE);
+  const std::size_t from = page.find(".SH OPTIONS"), to = page.find(".SH ENVIRONMENT");
+  ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
+  const std::string options = page.substr(from, to - from);
+  const std::regex option("--[a-z][-a-z]*");
   const std::vector<std::string> names = CommandNames();
   ASSERT_GT(names.size(), 5u);
   for (const std::string& name : names) {
     ProcessResult help = RunKorvane("", "help " + name);
     ASSERT_EQ(help.exitCode, ExitOk) << name << ": " << help.output;
     std::istringstream lines(help.output);
-    for (std::string line; std::getline(lines, line);)
+    for (std::string line; std::getline(lines, line);) {
       if (!line.starts_with("Usage:")) {
         EXPECT_TRUE(Contains(page, AsRoff(line))) << name << ": \"" << line << '"';
       }
+      for (std::sregex_iterator it(line.begin(), line.end(), option), end; it != end; ++it) {
+        const std::string described = AsRoff(it->str());
+        EXPECT_TRUE(Contains(options, described + " ") || Contains(options, described + "\n"))
+            << name << ": " << it->str() << " is not described under OPTIONS";
+      }
+    }
   }
 }
 
