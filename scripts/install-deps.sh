@@ -12,6 +12,7 @@ packages=(
   firebird3.0-examples
   libzip-dev
   python3 python3-yaml
+  bash-completion
 )
 
 missing=()

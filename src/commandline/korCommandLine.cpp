@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <string_view>
 #include <ostream>
 
 #include "app/korCommandLineSwitches.h"
@@ -43,6 +44,19 @@ int PrintUsage(const TCommandArgs&, std::ostream& out, std::ostream&) {
          "\n"
          "Commands:\n";
   for (const TCommand& command : Commands()) out << "  " << command.Usage << '\n';
+  return ExitOk;
+}
+
+// A group's row in the table points to its own --help; "help GROUP" and the manual show that.
+bool IsGroup(const TCommand& command) {
+  return std::string_view(command.Usage).find(std::string("(korvane ") + command.Name + " --help)") !=
+         std::string_view::npos;
+}
+
+// "korvane help NAME" and "korvane NAME --help": the command's row, or the group's own list.
+int PrintCommandHelp(const TCommand& command, std::ostream& out, std::ostream& err) {
+  if (IsGroup(command)) return command.Run({"--help"}, out, err);
+  out << "Usage: korvane " << command.Usage << '\n';
   return ExitOk;
 }
 
@@ -106,7 +120,17 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     PrintUsage(args, out, err);
     return ExitUsage;
   }
+  const bool helpFor = args.size() == 2 && (args[0] == "help" || args[1] == "--help" || args[1] == "-h");
   std::string name = args[0] == "-h" || args[0] == "help" ? "--help" : args[0];
+  if (helpFor) {
+    const std::string& wanted = args[0] == "help" ? args[1] : args[0];
+    for (const TCommand& command : Commands())
+      if (wanted == command.Name) return PrintCommandHelp(command, out, err);
+    if (args[0] == "help") {
+      err << "korvane: no help on \"" << wanted << "\": not a command (see korvane --help)\n";
+      return ExitUsage;
+    }
+  }
   const bool switches = HasCommandLineSwitches(args) && std::none_of(Commands().begin(), Commands().end(),
                                                                      [&](const TCommand& c) { return name == c.Name; });
   if (switches) {

@@ -67,9 +67,14 @@ int DatabaseAdd(const TArgs& arguments, std::ostream& out, std::ostream&) {
 }
 
 int DatabaseList(const TArgs& arguments, std::ostream& out, std::ostream&) {
-  TCommandLineArgs args(arguments, {}, 0, "database list", "no arguments");
+  TCommandLineArgs args(arguments, {{"names", okFlag}}, 0, "database list", "no arguments");
   OpenStore();
   TDBRegistrationManager& manager = TDBRegistrationManager::Instance();
+  // One alias a line and nothing else, for the shell's completion.
+  if (args.Has("names")) {
+    for (int i = 0; i < manager.Count(); ++i) out << manager.GetItem(i).Alias << '\n';
+    return ExitOk;
+  }
   if (manager.Count() == 0) out << "No database is registered.\n";
   // The password stays in the store: it is never shown.
   for (int i = 0; i < manager.Count(); ++i) {
@@ -126,9 +131,13 @@ std::string DefaultAlias(const TkorFillProjectInfo& header) {
 }
 
 int ProjectList(const TArgs& arguments, std::ostream& out, std::ostream&) {
-  TCommandLineArgs args(arguments, {}, 0, "project list", "no arguments");
+  TCommandLineArgs args(arguments, {{"names", okFlag}}, 0, "project list", "no arguments");
   OpenStore();
   std::vector<TkorFillProjectInfo*> headers = ProjectsInListOrder();
+  if (args.Has("names")) {
+    for (const TkorFillProjectInfo* header : headers) out << header->Alias << '\n';
+    return ExitOk;
+  }
   if (headers.empty()) out << "No project is stored.\n";
   for (std::size_t i = 0; i < headers.size(); ++i)
     out << Format("%3d  %-30s %-20s %s", static_cast<int>(i + 1), headers[i]->Alias, DefaultAlias(*headers[i]),
@@ -322,7 +331,7 @@ int RunDatabaseCommand(const TArgs& args, std::ostream& out, std::ostream& err) 
        "add ALIAS --database DB [--user U] [--role R] [--charset C] [--client-library L] [--description TEXT]\n"
        "             register a database; the password comes from ISC_PASSWORD or is asked for",
        DatabaseAdd},
-      {"list", "list         the registered databases", DatabaseList},
+      {"list", "list [--names]   the registered databases (--names: only their aliases)", DatabaseList},
       {"test", "test ALIAS   connect to a registered database", DatabaseTest},
       {"edit",
        "edit ALIAS [--alias NEW] [--database DB] [--user U] [--role R] [--charset C] [--client-library L]\n"
@@ -335,7 +344,8 @@ int RunDatabaseCommand(const TArgs& args, std::ostream& out, std::ostream& err) 
 
 int RunProjectCommand(const TArgs& args, std::ostream& out, std::ostream& err) {
   static const std::vector<TSubcommand> commands = {
-      {"list", "list         the stored projects: number, name, default database, GUID", ProjectList},
+      {"list", "list [--names]   the stored projects: number, name, default database, GUID (--names: only names)",
+       ProjectList},
       {"import", "import FILE --database ALIAS [--name NAME]   store a project file", ProjectImport},
       {"export", "export PROJECT --out FILE   write a stored project as a project file", ProjectExport},
       {"copy", "copy PROJECT store a copy named PROJECT_Copy", ProjectCopy},

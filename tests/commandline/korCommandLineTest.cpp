@@ -17,6 +17,11 @@ TEST(CommandLine, ProgramAnswersVersionHelpAndWrongUsage) {
       {"--help", ExitOk, "Usage: korvane"},
       {"", ExitUsage, "Usage: korvane"},
       {"--bogus", ExitUsage, "unknown command or option \"--bogus\""},
+      {"help database", ExitOk, "korvane database add ALIAS"},
+      {"database --help", ExitOk, "korvane database add ALIAS"},
+      {"help run", ExitOk, "Usage: korvane run PROJECT-FILE --database DB"},
+      {"run --help", ExitOk, "Usage: korvane run PROJECT-FILE --database DB"},
+      {"help bogus", ExitUsage, "no help on \"bogus\""},
   };
   for (const Case& c : cases) {
     test::ProcessResult result = test::RunKorvane("", c.args);
