@@ -144,7 +144,8 @@ public:
   // UTF-8 text, as project documents are kept in the configuration database.
   void LoadFromString(std::string_view text, TlxXMLFileFormat format);
   // UTF-8 with a byte-order mark, the declaration line first, CR LF after every line.
-  void SaveToFile(const std::string& fileName);
+  // ownerOnly: see WriteFileBytes.
+  void SaveToFile(const std::string& fileName, bool ownerOnly = false);
 
   // The declaration line SaveToFile writes.
   static constexpr std::string_view Declaration = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
