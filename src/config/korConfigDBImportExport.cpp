@@ -148,6 +148,8 @@ TConfigImportResult StoreImportedObjects(TkorBasePersistentObjectList& objects, 
       Storing("database registration", registration->Alias, [&] {
         // The stored registration stays as it was when the save is refused.
         std::unique_ptr<TkorBasePersistentObject> before = existing->Clone(0);
+        // A file exported without passwords does not take away the one stored here.
+        if (registration->Password.empty()) registration->Password = existing->Password;
         existing->AssignFrom(*registration);
         existing->Change();
         try {

@@ -61,6 +61,7 @@ struct TConfigStore {
 };
 
 // Stores the imported objects the user chose: templates, then registrations, then projects.
+// An overwritten registration keeps its password when the file has none.
 // A stored object leaves objects for its manager's list; the others stay. A database error ends
 // the import naming the object; what was stored before stays stored.
 TConfigImportResult StoreImportedObjects(TkorBasePersistentObjectList& objects, const TConfigStore& store,

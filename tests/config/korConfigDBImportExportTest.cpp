@@ -167,9 +167,10 @@ TEST_F(ConfigTransfer, ExportThenImportGivesEqualObjectsAndASecondImportSkipsEve
   EXPECT_EQ(target_.config.Count("select count(*) from FILLPROJECTS"), 2);
 }
 
-TEST_F(ConfigTransfer, AnOverwriteAnsweredYesTakesTheImportedProperties) {
+// A file without passwords leaves the stored password alone.
+TEST_F(ConfigTransfer, AnOverwriteAnsweredYesTakesTheImportedPropertiesButKeepsThePassword) {
   const std::string fileName = folder_.File("shop.korx");
-  ExportConfig(fileName, {registration_}, false);
+  ExportConfig(fileName, {registration_}, true);
   TScriptedQuestions yes(iaYes);
   target_.Import(fileName, yes);
   registration_->ConnectString = "/data/moved.fdb";
@@ -180,6 +181,7 @@ TEST_F(ConfigTransfer, AnOverwriteAnsweredYesTakesTheImportedProperties) {
   EXPECT_EQ(result.Registrations, 0);
   target_.Reload();
   EXPECT_EQ(target_.registrations->GetItem(0).ConnectString, "/data/moved.fdb");
+  EXPECT_EQ(target_.registrations->GetItem(0).Password, "s3cret");
 }
 
 TEST_F(ConfigTransfer, PasswordsAreWrittenOnlyWhenAskedFor) {
