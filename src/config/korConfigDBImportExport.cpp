@@ -1,5 +1,6 @@
 #include "config/korConfigDBImportExport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <typeinfo>
 
@@ -39,6 +40,23 @@ std::vector<T*> ItemsOf(const TkorBasePersistentObjectList& list) {
   std::vector<T*> items;
   for (T& item : list.OfClass<T>()) items.push_back(&item);
   return items;
+}
+
+// The stored presets the document's template columns name by ID: the project's links, which
+// keep a preset it uses from being deleted. The file does not carry them.
+void CollectPresetIDs(const TlxXMLNode& node, TPresetManager& presets, std::vector<std::string>& ids) {
+  if (const TlxXMLAttribute* id = node.FindAttribute("PRESETID"))
+    if (presets.FindByGID(id->AsString()) && std::ranges::find(ids, id->AsString()) == ids.end())
+      ids.push_back(id->AsString());
+  for (std::size_t i = 0; i < node.NodeCount(); ++i) CollectPresetIDs(node.Nodes(i), presets, ids);
+}
+
+std::vector<std::string> UsedPresetIDs(const std::string& documentText, TPresetManager& presets) {
+  TlxXMLFile document;
+  document.LoadFromString(documentText, xffUnknown);
+  std::vector<std::string> ids;
+  CollectPresetIDs(document, presets, ids);
+  return ids;
 }
 
 }  // namespace
@@ -193,6 +211,7 @@ TConfigImportResult StoreImportedObjects(TkorBasePersistentObjectList& objects, 
     }
     Storing("project", project->Alias, [&] {
       project->SetDefaultDatabase(registration);
+      project->SetPresetDependencyIDs(UsedPresetIDs(project->DocumentText, store.Presets));
       project->SetNew();
       store.Database.SaveObject(*project);
       std::unique_ptr<TkorBasePersistentObject> owned = take(*project);

@@ -52,14 +52,18 @@ struct TSide {
     ImportConfig(fileName, objects, &config.DB());
     return StoreImportedObjects(objects, Store(), questions);
   }
-  TkorFillProjectInfo& AddProject(const std::string& name, const TCustomDBRegistration* registration) {
+  TkorFillProjectInfo& AddProject(const std::string& name, const TCustomDBRegistration* registration,
+                                  const std::string& presetID = "") {
     auto header = projects->NewHeader();
     header->Alias = name;
     header->Description = name + " described";
     header->SetDefaultDatabase(registration);
-    // What the DATA text must keep: markup, quotes, line breaks, non-ASCII. (The XML layer reads
+    // What the DATA text must keep: markup, entities, "]]>", line breaks, non-ASCII. (The XML layer reads
     // every line trimmed, so indentation would not come back; project documents read the same.)
-    header->DocumentText = "<FILLPROJECT NAME=\"" + name + "\">\r\n<NOTE>a < b & \"ü\" ]]> end</NOTE>\r\n</FILLPROJECT>";
+    header->DocumentText = "<FILLPROJECT NAME=\"" + name + "\">\r\n<NOTE TEXT=\"a &lt; b &amp; ü ]]> end\"/>\r\n" +
+                           (presetID.empty() ? "" : "<COLUMN NAME=\"C\" FILL_TYPE=\"9\" PRESETID=\"" + presetID + "\"/>\r\n") +
+                           "</FILLPROJECT>";
+    if (!presetID.empty()) header->SetPresetDependencyIDs({presetID});
     config.DB().SaveObject(*header);
     return projects->Add(std::move(header));
   }
@@ -91,7 +95,8 @@ protected:
     range->Set(&TFillPreset::IntValue1, std::int64_t{5});
     range->Set(&TFillPreset::IntValue2, std::int64_t{50});
     source_.presets->SavePreset(std::move(range));
-    source_.AddProject("First", registration_);
+    // The first uses a template: the link that keeps the template from being deleted comes along.
+    source_.AddProject("First", registration_, source_.presets->FindPreset("Colours", dtText)->GID);
     source_.AddProject("Second", registration_);
   }
 
@@ -148,6 +153,10 @@ TEST_F(ConfigTransfer, ExportThenImportGivesEqualObjectsAndASecondImportSkipsEve
     EXPECT_EQ(imported->DefaultDatabaseID, registration_->GID);
     EXPECT_EQ(imported->DocumentText, original.DocumentText);
   }
+  EXPECT_EQ(target_.config.Scalar("select list(trim(d.PRESETID)) from PRESET_PROJECT_DEPENDENCY d join FILLPROJECTS p "
+                                  "on p.FPID = d.FPID where p.FP_NAME = 'First'"),
+            source_.presets->FindPreset("Colours", dtText)->GID);
+  EXPECT_EQ(target_.config.Count("select count(*) from PRESET_PROJECT_DEPENDENCY"), 1);
 
   // The registration is offered for overwriting (declined here); the rest is reported.
   TScriptedQuestions declining(iaCancel);
