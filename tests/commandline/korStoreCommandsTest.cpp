@@ -263,6 +263,15 @@ TEST(StoreCommands, ConfigExportAndImportBetweenTwoHomes) {
   EXPECT_TRUE(Contains(again.output, "0 database registrations, 0 templates and 0 projects imported."))
       << again.output;
 
+  // On a terminal (script gives the program one) the question is asked until it is answered.
+  ProcessResult asked = RunProcess("printf 'maybe\\ny\\n' | script -qec \"env KORVANE_HOME='" +
+                                   otherFolder.File("home") + "' " + KORVANE_EXE + " config import '" + plain +
+                                   "'\" /dev/null");
+  EXPECT_EQ(asked.exitCode, ExitOk) << asked.output;
+  EXPECT_TRUE(Contains(asked.output, "[y]es, [n]o, [c]ancel? [y]es, [n]o, [c]ancel? ")) << asked.output;
+  EXPECT_TRUE(Contains(asked.output, "0 database registrations, 0 templates and 0 projects imported."))
+      << asked.output;
+
   const std::string notAnExport = folder.File("project.korx");
   WriteFile(notAnExport, ReadFile(ShopProject));
   struct TCase {
