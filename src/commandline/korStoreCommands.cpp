@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -386,6 +387,11 @@ void AddNamed(const TCommandLineArgs& args, const char* option, std::vector<cons
     if (!Trim(name).empty()) find(Trim(name), objects);
 }
 
+// Named twice, written once.
+void AddOnce(std::vector<const TkorBasePersistentObject*>& objects, const TkorBasePersistentObject* object) {
+  if (std::ranges::find(objects, object) == objects.end()) objects.push_back(object);
+}
+
 int ConfigExport(const TArgs& arguments, std::ostream& out, std::ostream&) {
   TCommandLineArgs args(arguments,
                         {{"with-passwords", okFlag}, {"templates", okValue}, {"databases", okValue}, {"projects", okValue}},
@@ -404,11 +410,11 @@ int ConfigExport(const TArgs& arguments, std::ostream& out, std::ostream&) {
     for (TkorFillProjectInfo* header : ProjectsInListOrder()) objects.push_back(header);
   }
   AddNamed(args, "templates", objects, [](const std::string& name, auto& list) {
-    for (TCustomPreset* preset : PresetsNamed(name)) list.push_back(preset);
+    for (TCustomPreset* preset : PresetsNamed(name)) AddOnce(list, preset);
   });
   AddNamed(args, "databases", objects,
-           [](const std::string& name, auto& list) { list.push_back(&RegistrationByAlias(name)); });
-  AddNamed(args, "projects", objects, [](const std::string& name, auto& list) { list.push_back(&FindProject(name)); });
+           [](const std::string& name, auto& list) { AddOnce(list, &RegistrationByAlias(name)); });
+  AddNamed(args, "projects", objects, [](const std::string& name, auto& list) { AddOnce(list, &FindProject(name)); });
   if (objects.empty()) throw EAppError("There is nothing to export: the store holds no template, database or project");
   ExportConfig(fileName, objects, args.Has("with-passwords"));
   int count = static_cast<int>(objects.size());

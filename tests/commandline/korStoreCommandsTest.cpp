@@ -233,7 +233,7 @@ TEST(StoreCommands, ConfigExportAndImportBetweenTwoHomes) {
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   const std::string withPasswords = folder.File("secret.korx");
   ProcessResult selected =
-      store.Run("config export '" + withPasswords + "' --with-passwords --databases shop --projects 1");
+      store.Run("config export '" + withPasswords + "' --with-passwords --databases shop --projects 1,shop-project");
   ASSERT_EQ(selected.exitCode, ExitOk) << selected.output;
   EXPECT_TRUE(Contains(selected.output, "Exported 2 objects")) << selected.output;
   EXPECT_TRUE(Contains(ReadFile(withPasswords), "PASSWORD=\"secret-word\""));
