@@ -4,6 +4,7 @@
 #include "config/korConfigDBUpgrade.h"
 #include "config/korDBRegistrationManager.h"
 #include "config/korFillProjectInfo.h"
+#include "config/korPresetObjects.h"
 #include "db/korDBConnectivityFactory.h"
 #include "filler/datawriters/korDataWriters.h"
 #include "foundation/korFormat.h"
@@ -33,6 +34,13 @@ void OpenConfigStore() {
   CheckConfigDBVersion(store);
   TDBRegistrationManager::Instance();
   opened = true;
+}
+
+void InstallStoredPresets() {
+  TPresetManager::InstallFinders([]() -> TPresetManager& {
+    OpenConfigStore();
+    return TPresetManager::Instance();
+  });
 }
 
 TCustomDBRegistration* FindRegistrationByAlias(const std::string& alias) {

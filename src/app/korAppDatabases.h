@@ -27,6 +27,10 @@ void RegisterDatabaseSupport();
 // lookups and the database writer then find by GID); once per program.
 void OpenConfigStore();
 
+// Makes the store's presets the ones template columns find. The store is opened and the presets
+// loaded by the first search, so a project without template columns runs without the store.
+void InstallStoredPresets();
+
 // The registration of that alias (any case), or nullptr.
 TCustomDBRegistration* FindRegistrationByAlias(const std::string& alias);
 // Raises EAppError naming the alias when there is none.

@@ -54,6 +54,7 @@ int ProjectNumber(const TkorFillProjectInfo& header) {
 }
 
 TLoadedProject::TLoadedProject(const TkorFillProjectInfo& header) {
+  InstallStoredPresets();
   if (!header.DefaultDatabase)
     throw EAppError(Format("The project \"%s\" has no registered default database", header.Alias));
   database_ = OpenDatabase(*header.DefaultDatabase);
@@ -61,18 +62,27 @@ TLoadedProject::TLoadedProject(const TkorFillProjectInfo& header) {
   project_ = header.CreateProject();
   project_->SetStructureEngine(engine_.get());
   CheckMissing(LoadProjectFromText(*project_, header.DocumentText, false), header.DefaultDatabase->Alias);
+  FindPresets();
 }
 
 TLoadedProject::TLoadedProject(const std::string& fileName, const TCustomDBRegistration& registration) {
+  InstallStoredPresets();
   database_ = OpenDatabase(registration);
   engine_ = std::make_unique<TFillStructureEngine>(database_.Connection.get(), database_.Schema.get());
   project_ = std::make_unique<TkorFillProject>();
   project_->SetNew();
   project_->SetStructureEngine(engine_.get());
   CheckMissing(LoadProjectFromFile(*project_, fileName, false), registration.Alias);
+  FindPresets();
 }
 
 TLoadedProject::~TLoadedProject() = default;
+
+void TLoadedProject::FindPresets() const {
+  for (const auto& item : project_->Items())
+    for (const auto& field : item->GetFields())
+      if (field->GetFillType() == fltTemplate && !field->PresetID.empty()) FindFillPreset(field->PresetID);
+}
 
 void TLoadedProject::CheckMissing(const std::vector<std::string>& missing, const std::string& database) {
   if (missing.empty()) return;

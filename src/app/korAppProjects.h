@@ -30,6 +30,7 @@ int ProjectNumber(const TkorFillProjectInfo& header);
 // A full project attached to the structure of its target database, to run or store it.
 class TLoadedProject {
 public:
+  // Both find presets in the store (InstallStoredPresets).
   // The header's project on its default database.
   explicit TLoadedProject(const TkorFillProjectInfo& header);
   // A project document file on the registration's database.
@@ -45,6 +46,9 @@ private:
   // A project that names tables or procedures the database does not have is refused, naming
   // them: it would run nothing, or only part of what it says.
   void CheckMissing(const std::vector<std::string>& missing, const std::string& database);
+  // The presets of template columns are found (and loaded) here, so the run's worker does not
+  // reach the store.
+  void FindPresets() const;
 
   TOpenDatabase database_;
   std::unique_ptr<TFillStructureEngine> engine_;

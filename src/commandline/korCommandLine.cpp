@@ -85,7 +85,9 @@ const std::vector<TCommand>& Commands() {
       {"project", "project list|import|export|copy|remove|run ...   the stored projects (korvane project --help)",
        RunProjectCommand},
       {"log", "log list|show|remove ...   the stored run logs (korvane log --help)", RunLogCommand},
-      {"config", "config backup|restore FILE   the configuration database (korvane config --help)",
+      {"preset", "preset list|show ...   the stored templates (korvane preset --help)", RunPresetCommand},
+      {"config",
+       "config backup|restore|export|import FILE   the configuration database (korvane config --help)",
        RunConfigCommand},
   };
   return commands;

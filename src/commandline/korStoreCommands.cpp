@@ -1,5 +1,11 @@
 #include "commandline/korStoreCommands.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <optional>
 #include <ostream>
 
 #include "app/korAppDatabases.h"
@@ -12,8 +18,11 @@
 #include "commandline/korProgramStart.h"
 #include "commandline/korRunCommand.h"
 #include "config/dUser.h"
+#include "config/korConfigDBImportExport.h"
 #include "config/korDBRegistrationManager.h"
 #include "config/korFillProjectInfo.h"
+#include "config/korPresetObjects.h"
+#include "filler/generation/korFillTypes.h"
 #include "filler/project/korAbstractDataWriter.h"
 #include "filler/project/korFillOptions.h"
 #include "filler/project/korFillProject.h"
@@ -323,7 +332,196 @@ int ConfigRestore(const TArgs& arguments, std::ostream& out, std::ostream&) {
   return ExitOk;
 }
 
+// ---- presets
+
+TDataType DataTypeNamed(const std::string& name) {
+  for (int type = dtText; type <= dtLargeText; ++type)
+    if (SameText(DataTypeText(static_cast<TDataType>(type)), Trim(name))) return static_cast<TDataType>(type);
+  throw EUsageError(Format("preset list: unknown type \"%s\"; use Text, Integer, Number, Date/Time, Large Binary, "
+                           "GUID, Boolean or Large Text",
+                           name));
+}
+
+// The presets of that name (any case), of every data type.
+std::vector<TCustomPreset*> PresetsNamed(const std::string& name) {
+  TPresetManager& manager = TPresetManager::Instance();
+  std::vector<TCustomPreset*> found;
+  for (int i = 0; i < manager.Count(); ++i)
+    if (SameText(manager.GetItem(i).Alias, Trim(name))) found.push_back(&manager.GetItem(i));
+  if (found.empty()) throw EAppError(Format("There is no template \"%s\" (see korvane preset list)", name));
+  return found;
+}
+
+int PresetList(const TArgs& arguments, std::ostream& out, std::ostream&) {
+  TCommandLineArgs args(arguments, {{"type", okValue}}, 0, "preset list", "no arguments");
+  const bool filtered = args.Has("type");
+  const TDataType type = filtered ? DataTypeNamed(args.Value("type")) : dtUnsupported;
+  OpenStore();
+  TPresetManager& manager = TPresetManager::Instance();
+  int shown = 0;
+  for (int i = 0; i < manager.Count(); ++i) {
+    const TCustomPreset& preset = manager.GetItem(i);
+    if (filtered && preset.GetDataType() != type) continue;
+    out << Format("%-12s %-40s %s", DataTypeText(preset.GetDataType()), preset.Alias, FillTypeText(preset.GetFillType()))
+        << '\n';
+    ++shown;
+  }
+  if (shown == 0) out << "No template is stored.\n";
+  return ExitOk;
+}
+
+int PresetShow(const TArgs& arguments, std::ostream& out, std::ostream&) {
+  TCommandLineArgs args(arguments, {}, 1, "preset show", "one template name");
+  OpenStore();
+  for (const TCustomPreset* preset : PresetsNamed(args.Positional(0))) {
+    out << "Template \"" << preset->Alias << "\" " << preset->GID << '\n'
+        << "  Data type: " << DataTypeText(preset->GetDataType()) << '\n'
+        << "  Fill type: " << FillTypeText(preset->GetFillType()) << '\n';
+    if (preset->GetDataType() == dtText)
+      out << "  Text fill type: " << StringFillTypeText(preset->Settings().StringFillType) << '\n';
+    if (!preset->Description.empty()) out << "  Description: " << preset->Description << '\n';
+    for (const std::string& line : preset->GetOptions().Lines()) out << "  Option: " << line << '\n';
+    for (const std::string& value : preset->GetValues()) out << "  Value: " << value << '\n';
+  }
+  return ExitOk;
+}
+
+// ---- configuration export and import
+
+// The names listed in an option (separated by commas), each found by find.
+template <class TFind>
+void AddNamed(const TCommandLineArgs& args, const char* option, std::vector<const TkorBasePersistentObject*>& objects,
+              TFind find) {
+  for (const std::string& name : SplitString(args.Value(option), ','))
+    if (!Trim(name).empty()) find(Trim(name), objects);
+}
+
+// Named twice, written once.
+void AddOnce(std::vector<const TkorBasePersistentObject*>& objects, const TkorBasePersistentObject* object) {
+  if (std::ranges::find(objects, object) == objects.end()) objects.push_back(object);
+}
+
+int ConfigExport(const TArgs& arguments, std::ostream& out, std::ostream&) {
+  TCommandLineArgs args(arguments,
+                        {{"with-passwords", okFlag}, {"templates", okValue}, {"databases", okValue}, {"projects", okValue}},
+                        1, "config export", "one .korx file");
+  const std::string fileName = args.Positional(0);
+  if (!SameText(std::filesystem::path(fileName).extension().string(), ".korx"))
+    throw EUsageError(Format("config export: the file \"%s\" must have the extension .korx", fileName));
+  OpenStore();
+  TPresetManager& presets = TPresetManager::Instance();
+  TDBRegistrationManager& registrations = TDBRegistrationManager::Instance();
+  std::vector<const TkorBasePersistentObject*> objects;
+  const bool everything = !args.Has("templates") && !args.Has("databases") && !args.Has("projects");
+  if (everything) {
+    for (int i = 0; i < presets.Count(); ++i) objects.push_back(&presets.GetItem(i));
+    for (int i = 0; i < registrations.Count(); ++i) objects.push_back(&registrations.GetItem(i));
+    for (TkorFillProjectInfo* header : ProjectsInListOrder()) objects.push_back(header);
+  }
+  AddNamed(args, "templates", objects, [](const std::string& name, auto& list) {
+    for (TCustomPreset* preset : PresetsNamed(name)) AddOnce(list, preset);
+  });
+  AddNamed(args, "databases", objects,
+           [](const std::string& name, auto& list) { AddOnce(list, &RegistrationByAlias(name)); });
+  AddNamed(args, "projects", objects, [](const std::string& name, auto& list) { AddOnce(list, &FindProject(name)); });
+  if (objects.empty()) throw EAppError("There is nothing to export: the store holds no template, database or project");
+  ExportConfig(fileName, objects, args.Has("with-passwords"));
+  int count = static_cast<int>(objects.size());
+  out << Format("Exported %d %s to %s", count, count == 1 ? "object" : "objects", fileName) << '\n';
+  if (args.Has("with-passwords")) out << "The file holds passwords: it is readable by you only.\n";
+  return ExitOk;
+}
+
+// --yes or --no answer every question; otherwise they are asked on the terminal.
+class TConfigImportQuestions : public IConfigImportQuestions {
+public:
+  TConfigImportQuestions(std::optional<bool> answer, std::ostream& out) : answer_(answer), out_(out) {}
+
+  TImportAnswer Ask(const std::string& question) override {
+    out_ << question << '\n';
+    if (answer_) {
+      out_ << (*answer_ ? "  --yes: Yes\n" : "  --no: No\n");
+      return *answer_ ? iaYes : iaNo;
+    }
+    for (;;) {
+      std::string line = Prompt("[y]es, [n]o, [c]ancel? ");
+      if (SameText(line, "y") || SameText(line, "yes")) return iaYes;
+      if (SameText(line, "n") || SameText(line, "no")) return iaNo;
+      if (SameText(line, "c") || SameText(line, "cancel") || !std::cin) return iaCancel;
+    }
+  }
+
+  const TCustomDBRegistration* PickRegistration(const std::string& projectName) override {
+    TDBRegistrationManager& registrations = TDBRegistrationManager::Instance();
+    if (answer_) {
+      // Unattended, only a sole registration is an unambiguous choice.
+      if (registrations.Count() != 1) {
+        out_ << "  No single registered database to choose: \"" << projectName << "\" is not imported.\n";
+        return nullptr;
+      }
+      out_ << "  Using \"" << registrations.GetItem(0).Alias << "\"\n";
+      return &registrations.GetItem(0);
+    }
+    for (int i = 0; i < registrations.Count(); ++i)
+      out_ << Format("  %d  %s (%s)", i + 1, registrations.GetItem(i).Alias, registrations.GetItem(i).ConnectString)
+           << '\n';
+    for (;;) {
+      std::string line = Prompt(Format("Database for \"%s\" (number, empty for none): ", projectName));
+      std::int64_t number;
+      if (line.empty() || !std::cin) return nullptr;
+      if (TryStrToInt64(line, number) && number >= 1 && number <= registrations.Count())
+        return &registrations.GetItem(static_cast<int>(number - 1));
+    }
+  }
+
+private:
+  std::string Prompt(const std::string& text) {
+    out_ << text << std::flush;
+    std::string line;
+    std::getline(std::cin, line);
+    return Trim(line);
+  }
+
+  std::optional<bool> answer_;
+  std::ostream& out_;
+};
+
+int ConfigImport(const TArgs& arguments, std::ostream& out, std::ostream&) {
+  TCommandLineArgs args(arguments, {{"yes", okFlag}, {"no", okFlag}}, 1, "config import", "one .korx file");
+  if (args.Has("yes") && args.Has("no")) throw EUsageError("config import takes --yes or --no, not both");
+  const std::string fileName = args.Positional(0);
+  if (!SameText(std::filesystem::path(fileName).extension().string(), ".korx"))
+    throw EUsageError(Format("config import: the file \"%s\" must have the extension .korx", fileName));
+  std::optional<bool> answer;
+  if (args.Has("yes") || args.Has("no")) answer = args.Has("yes");
+  else if (!::isatty(STDIN_FILENO))
+    throw EUsageError("config import may have questions to ask and there is no terminal: give --yes or --no");
+  OpenStore();
+  TdmUser& database = TdmUser::Instance();
+  TkorBasePersistentObjectList objects;
+  ImportConfig(fileName, objects, &database);
+  TConfigImportQuestions questions(answer, out);
+  TConfigImportResult result = StoreImportedObjects(
+      objects, {database, TDBRegistrationManager::Instance(), TPresetManager::Instance(), TkorFillProjectManager::Instance()},
+      questions);
+  for (const TImportMessage& message : result.Messages)
+    if (message.Kind != 0) out << "warning: " << message.Text << '\n';
+  out << result.Summary() << '\n';
+  return ExitOk;
+}
+
 }  // namespace
+
+int RunPresetCommand(const TArgs& args, std::ostream& out, std::ostream& err) {
+  static const std::vector<TSubcommand> commands = {
+      {"list",
+       "list [--type Text|Integer|Number|Date/Time|Large Binary|GUID|Boolean|Large Text]\n"
+       "             the stored templates: data type, name, fill type",
+       PresetList},
+      {"show", "show NAME    the settings, options and values of a template", PresetShow},
+  };
+  return RunSubcommand(args, commands, "preset", out, err);
+}
 
 int RunDatabaseCommand(const TArgs& args, std::ostream& out, std::ostream& err) {
   static const std::vector<TSubcommand> commands = {
@@ -372,6 +570,15 @@ int RunConfigCommand(const TArgs& args, std::ostream& out, std::ostream& err) {
   static const std::vector<TSubcommand> commands = {
       {"backup", "backup FILE  back up the configuration database", ConfigBackup},
       {"restore", "restore FILE replace the configuration database by a backup", ConfigRestore},
+      {"export",
+       "export FILE.korx [--with-passwords] [--templates NAMES] [--databases ALIASES] [--projects PROJECTS]\n"
+       "             write templates, registrations and projects (all without a selection; names\n"
+       "             separated by commas) for another installation; passwords only when asked",
+       ConfigExport},
+      {"import",
+       "import FILE.korx [--yes | --no]   store what an export holds; --yes or --no answer its\n"
+       "             questions (needed without a terminal)",
+       ConfigImport},
   };
   return RunSubcommand(args, commands, "config", out, err);
 }

@@ -5,7 +5,9 @@
 #include "config/dUser.h"
 #include "filler/project/korFillProject.h"
 #include "filler/project/korFillProjectDocument.h"
+#include "foundation/korFormat.h"
 #include "foundation/korText.h"
+#include "foundation/lxXMLParser.h"
 
 namespace kor {
 namespace {
@@ -145,6 +147,7 @@ void TkorFillProjectInfo::SetSaveParams(TkorParams& params) {
 }
 
 void TkorFillProjectInfo::BeforeSave(IkorConfigDatabase& database) {
+  CheckTextLength(Alias, ProjectNameLimit, Format("project name \"%s\"", Alias));
   EnsureGID();
   // Read before the rows go, so that a header saved without touching them keeps them.
   PresetDependencyIDs();
@@ -185,6 +188,19 @@ void TkorFillProjectInfo::AssignTo(TkorBasePersistentObject& target, int mode) c
   };
   header->presetDependencyIDs_ = copy(presetDependencyIDs_);
   header->additionalDatabaseIDs_ = copy(additionalDatabaseIDs_);
+}
+
+void TkorFillProjectInfo::LoadFromXMLData(const TlxXMLNode& element, int mode) {
+  DefaultDatabaseID = Trim(element.ReadString("DEFAULTDB"));
+  const TlxXMLNode* data = element.FindNode("DATA");
+  DocumentText = data ? data->Text : element.ReadString("DATA");
+}
+
+void TkorFillProjectInfo::SaveToXMLData(TlxXMLNode& element, int mode) const {
+  element.AddAttribute("DEFAULTDB", DefaultDatabaseID);
+  TlxXMLNode& data = element.AddNode("DATA");
+  data.Text = DocumentText;
+  data.HasCDATA = true;
 }
 
 std::unique_ptr<TkorBasePersistentObject> TkorFillProjectInfo::NewInstance() const {

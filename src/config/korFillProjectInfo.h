@@ -20,6 +20,9 @@ namespace kor {
 class TdmUser;
 class TkorFillProject;
 
+// The longest name FILLPROJECTS.FP_NAME holds, in characters.
+constexpr int ProjectNameLimit = 250;
+
 // Identified by GID (FPID), named by Alias (FP_NAME).
 class TkorFillProjectInfo : public TkorBasePersistentObject {
 public:
@@ -64,6 +67,9 @@ public:
   void BeforeSave(IkorConfigDatabase& database) override;
   void AfterSave(IkorConfigDatabase& database) override;
   void AssignTo(TkorBasePersistentObject& target, int mode) const override;
+  // DEFAULTDB and the document as the CDATA text of a DATA child.
+  void LoadFromXMLData(const TlxXMLNode& element, int mode) override;
+  void SaveToXMLData(TlxXMLNode& element, int mode) const override;
 
 protected:
   std::unique_ptr<TkorBasePersistentObject> NewInstance() const override;

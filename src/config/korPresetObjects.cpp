@@ -130,8 +130,7 @@ void TCustomPreset::SetSaveParams(TkorParams& params) {
 void TCustomPreset::SetDeleteParams(TkorParams& params) { params.Set("PRESETID", GID); }
 
 void TCustomPreset::BeforeSave(IkorConfigDatabase& database) {
-  if (UTF8ToCodePoints(Alias).size() > PresetNameLimit)
-    throw EkorException(Format("The template name \"%s\" is longer than %d characters.", Alias, PresetNameLimit));
+  CheckTextLength(Alias, PresetNameLimit, Format("template name \"%s\"", Alias));
   EnsureGID();
   TkorParams& params = database.GetParams("DELETE FROM PRESET_VALUES WHERE PRESETID = :PRESETID");
   params.Set("PRESETID", GID);
@@ -468,25 +467,24 @@ TPresetManager::~TPresetManager() {
 }
 
 TPresetManager& TPresetManager::Instance() {
-  static TPresetManager& instance = []() -> TPresetManager& {
-    static TPresetManager manager(TdmUser::Instance());
-    manager.Install();
-    return manager;
-  }();
-  return instance;
+  static TPresetManager manager(TdmUser::Instance());
+  return manager;
 }
 
 void TPresetManager::Install() {
-  Presets();
-  SetPresetFinder([this](const std::string& id) -> const TFillPreset* {
-    TCustomPreset* preset = FindByGID(id);
+  InstallFinders([this]() -> TPresetManager& { return *this; });
+  installed_ = true;
+}
+
+void TPresetManager::InstallFinders(std::function<TPresetManager&()> manager) {
+  SetPresetFinder([manager](const std::string& id) -> const TFillPreset* {
+    TCustomPreset* preset = manager().FindByGID(id);
     return preset ? &preset->Settings() : nullptr;
   });
-  SetPresetNameFinder([this](const std::string& name, TDataType dataType) {
-    TCustomPreset* preset = FindPreset(name, dataType);
+  SetPresetNameFinder([manager](const std::string& name, TDataType dataType) {
+    TCustomPreset* preset = manager().FindPreset(name, dataType);
     return preset ? preset->GID : std::string();
   });
-  installed_ = true;
 }
 
 TPresetList& TPresetManager::Presets() {

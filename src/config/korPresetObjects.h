@@ -7,6 +7,7 @@
 // when not 0, so older rows and the samples read the same): without them a random text preset
 // would come back with lengths 0 and make empty texts.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,11 +167,14 @@ public:
   TPresetManager(const TPresetManager&) = delete;
   TPresetManager& operator=(const TPresetManager&) = delete;
 
-  // The process's manager on the process's configuration database, installed (below).
+  // The process's manager on the process's configuration database.
   static TPresetManager& Instance();
   // Makes this manager the one template fields and project documents find presets in (by ID
-  // and by name); the presets are loaded first. The destructor takes it back.
+  // and by name); the presets are loaded by the first search. The destructor takes it back.
   void Install();
+  // Makes the manager that manager() answers, on the first search, the one presets are found
+  // in: a run that looks for no preset does not reach the store.
+  static void InstallFinders(std::function<TPresetManager&()> manager);
 
   TPresetList& Presets();
   int Count() { return Presets().Count(); }

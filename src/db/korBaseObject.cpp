@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/korEncoding.h"
+#include "foundation/korFormat.h"
 #include "foundation/korGUID.h"
 #include "foundation/korText.h"
 #include "foundation/lxXMLParser.h"
@@ -118,6 +120,11 @@ void TkorBasePersistentObject::DeleteSequence(IkorConfigDatabase& database) {
   database.ExecuteParams(params);
   AfterDelete(database);
   SetClean();
+}
+
+void CheckTextLength(const std::string& value, int limit, const std::string& what) {
+  if (UTF8ToCodePoints(value).size() > static_cast<std::size_t>(limit))
+    throw EkorException(Format("The %s is longer than %d characters.", what, limit));
 }
 
 void TkorBasePersistentObject::LoadFromXMLNode(const TlxXMLNode& element, int mode) {

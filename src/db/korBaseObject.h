@@ -25,6 +25,10 @@ KOR_DECLARE_EXCEPTION(EkorException, Exception);
 KOR_DECLARE_EXCEPTION(EkorConnectionFailedException, EkorException);
 KOR_DECLARE_EXCEPTION(EkorCannotConnectToDB, EkorException);
 
+// Refuses a text longer than its column holds (limit in characters) before the database cuts
+// it: "The <what> is longer than <limit> characters.", what naming the value ("name \"x\"").
+void CheckTextLength(const std::string& value, int limit, const std::string& what);
+
 // The parameters of one cached statement. Every parameter must be given a value, or NULL,
 // after GetParams handed it out and before it is executed.
 class TkorParams {

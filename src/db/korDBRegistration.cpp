@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "db/korDBConnectivityFactory.h"
+#include "foundation/korFormat.h"
 #include "foundation/korText.h"
 #include "foundation/lxXMLParser.h"
 
@@ -84,7 +85,11 @@ void TCustomDBRegistration::LoadFromDataset(TZPL_Cursor& row) {
 }
 
 void TCustomDBRegistration::BeforeSave(IkorConfigDatabase& database) {
-  KOR_ASSERT(ConnectString.size() < 1000, "The connect string must have fewer than 1000 characters.");
+  // The widths of the REGISTERED_DATABASES columns.
+  CheckTextLength(Alias, 250, Format("database registration name \"%s\"", Alias));
+  CheckTextLength(ConnectString, 999, Format("connect string of the database registration \"%s\"", Alias));
+  CheckTextLength(UserName, 63, Format("user name of the database registration \"%s\"", Alias));
+  CheckTextLength(Password, 255, Format("password of the database registration \"%s\"", Alias));
 }
 
 std::string TCustomDBRegistration::GetSaveSQL() const {
@@ -132,7 +137,8 @@ void TCustomDBRegistration::SaveToXMLData(TlxXMLNode& element, int mode) const {
   element.AddIntegerAttribute("CONNECTIVITY_TYPE", connectionType_);
   element.AddAttribute("CONNECT_STRING", ConnectString);
   element.AddAttribute("USER", UserName);
-  element.AddAttribute("PASSWORD", Password);
+  // None is written when none is stored (or the exporter left it out); it reads back as empty.
+  if (!Password.empty()) element.AddAttribute("PASSWORD", Password);
   element.AddAttribute("OPTIONS", OptionsText());
 }
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "foundation/korFormat.h"
@@ -309,9 +311,17 @@ std::string ReadFileBytes(const std::string& fileName) {
   return std::move(bytes).str();
 }
 
-void WriteFileBytes(const std::string& fileName, std::string_view bytes) {
+void WriteFileBytes(const std::string& fileName, std::string_view bytes, bool ownerOnly) {
   std::string tempName = fileName + Format(".%d.tmp", int(getpid()));
   {
+    // Made with its mode before the stream opens it: truncating keeps the mode.
+    if (ownerOnly) {
+      int handle = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (handle >= 0) {
+        ::fchmod(handle, 0600);
+        ::close(handle);
+      }
+    }
     std::ofstream out(tempName, std::ios::binary | std::ios::trunc);
     if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (out) out.close();

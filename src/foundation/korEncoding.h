@@ -63,9 +63,10 @@ std::u32string UTF8ToCodePoints(std::string_view utf8);
 std::string CodePointsToUTF8(std::u32string_view codePoints);
 
 // Whole files as bytes. Writing goes through a temp file beside the target, so a failed
-// write leaves the former file as it was.
+// write leaves the former file as it was. ownerOnly: the file is readable by its owner only
+// (0600) from its first byte on, for files that may hold passwords.
 std::string ReadFileBytes(const std::string& fileName);
-void WriteFileBytes(const std::string& fileName, std::string_view bytes);
+void WriteFileBytes(const std::string& fileName, std::string_view bytes, bool ownerOnly = false);
 
 // Decodes a stream a buffer at a time. With detectBOM a byte-order mark at the start
 // selects the encoding; without it, a mark that matches the given encoding is skipped.

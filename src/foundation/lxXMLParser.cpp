@@ -337,11 +337,11 @@ void TlxXMLFile::LoadFromText(std::string_view text, TlxXMLFileFormat format) {
   }
 }
 
-void TlxXMLFile::SaveToFile(const std::string& fileName) {
+void TlxXMLFile::SaveToFile(const std::string& fileName, bool ownerOnly) {
   std::string bytes(EncodingPreamble(encUTF8));
   bytes.append(Declaration).append("\r\n");
   for (const std::string& line : GetLines()) bytes.append(line).append("\r\n");
-  WriteFileBytes(fileName, bytes);
+  WriteFileBytes(fileName, bytes, ownerOnly);
 }
 
 void TlxXMLFile::Parse() {

@@ -144,7 +144,8 @@ public:
   // UTF-8 text, as project documents are kept in the configuration database.
   void LoadFromString(std::string_view text, TlxXMLFileFormat format);
   // UTF-8 with a byte-order mark, the declaration line first, CR LF after every line.
-  void SaveToFile(const std::string& fileName);
+  // ownerOnly: see WriteFileBytes.
+  void SaveToFile(const std::string& fileName, bool ownerOnly = false);
 
   // The deepest nesting of elements a text may have.
   static constexpr std::size_t MaxNesting = 256;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -184,6 +185,148 @@ TEST(StoreCommands, BackupAndRestore) {
     }
   }
   EXPECT_TRUE(Contains(store.Run("database list").output, "before"));
+}
+
+// The templates of a fresh store are its samples; a type narrows the list.
+TEST(StoreCommands, PresetsAreListedAndShown) {
+  TempFolder folder;
+  TStore store(folder);
+  ProcessResult all = store.Run("preset list");
+  ASSERT_EQ(all.exitCode, ExitOk) << all.output;
+  EXPECT_TRUE(std::regex_search(all.output, std::regex(R"(Text\s+Postcode: UK\s+Random values)"))) << all.output;
+  EXPECT_TRUE(Contains(all.output, "Sequence, starting at 1")) << all.output;
+  ProcessResult integers = store.Run("preset list --type integer");
+  EXPECT_TRUE(Contains(integers.output, "Sequence, starting at 1")) << integers.output;
+  EXPECT_FALSE(Contains(integers.output, "Postcode")) << integers.output;
+  ProcessResult shown = store.Run("preset show 'postcode: uk'");
+  ASSERT_EQ(shown.exitCode, ExitOk) << shown.output;
+  for (const char* line : {"Template \"Postcode: UK\" {1146C5DC-D025-4424-83DF-EC5436F7B147}", "Data type: Text",
+                           "Fill type: Random values", "Text fill type: Macro", "Value: AAN[ ]NAA"})
+    EXPECT_TRUE(Contains(shown.output, line)) << line << "\n" << shown.output;
+
+  struct TCase {
+    const char* arguments;
+    int exitCode;
+    const char* message;
+  };
+  const TCase cases[] = {
+      {"preset list --type Colour", ExitUsage, "unknown type \"Colour\""},
+      {"preset show Nothing", ExitErrors, "There is no template \"Nothing\""},
+      {"preset show", ExitUsage, "preset show"},
+  };
+  for (const TCase& c : cases) {
+    ProcessResult result = store.Run(c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << ": " << result.output;
+    EXPECT_TRUE(Contains(result.output, c.message)) << c.arguments << ": " << result.output;
+  }
+}
+
+// What one installation exports another imports; the password only travels when asked for,
+// and questions need an answer: --yes, --no, or a terminal.
+TEST(StoreCommands, ConfigExportAndImportBetweenTwoHomes) {
+  TempFolder folder, otherFolder;
+  TStore store(folder), other(otherFolder);
+  std::string shop = CreateShop(folder);
+  ASSERT_EQ(store.Run("database add shop --database '" + shop + "'", "ISC_PASSWORD=secret-word").exitCode, ExitOk);
+  ASSERT_EQ(store.Run("project import '" + ShopProject + "' --database shop").exitCode, ExitOk);
+
+  const std::string plain = folder.File("out/plain.korx");
+  ProcessResult exported = store.Run("config export '" + plain + "'");
+  ASSERT_EQ(exported.exitCode, ExitOk) << exported.output;
+  EXPECT_TRUE(Contains(exported.output, "Exported")) << exported.output;
+  EXPECT_FALSE(Contains(ReadFile(plain), "secret-word"));
+  EXPECT_FALSE(Contains(ReadFile(plain), "PASSWORD="));
+  EXPECT_EQ(std::filesystem::status(plain).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const std::string withPasswords = folder.File("secret.korx");
+  ProcessResult selected =
+      store.Run("config export '" + withPasswords + "' --with-passwords --databases shop --projects 1,shop-project");
+  ASSERT_EQ(selected.exitCode, ExitOk) << selected.output;
+  EXPECT_TRUE(Contains(selected.output, "Exported 2 objects")) << selected.output;
+  EXPECT_TRUE(Contains(ReadFile(withPasswords), "PASSWORD=\"secret-word\""));
+  EXPECT_FALSE(Contains(ReadFile(withPasswords), "Postcode"));
+
+  ProcessResult unanswered = other.Run("config import '" + plain + "' < /dev/null");
+  EXPECT_EQ(unanswered.exitCode, ExitUsage) << unanswered.output;
+  EXPECT_TRUE(Contains(unanswered.output, "there is no terminal: give --yes or --no")) << unanswered.output;
+
+  // The samples are in both stores already.
+  ProcessResult imported = other.Run("config import '" + plain + "' --yes");
+  ASSERT_EQ(imported.exitCode, ExitOk) << imported.output;
+  EXPECT_TRUE(Contains(imported.output, "warning: Template \"Postcode: UK\" already exists, import skipped."))
+      << imported.output;
+  EXPECT_TRUE(Contains(imported.output, "1 database registration, 0 templates and 1 project imported."))
+      << imported.output;
+  EXPECT_TRUE(Contains(other.Run("project list").output, "shop-project")) << other.Run("project list").output;
+  ProcessResult run = other.Run("project run shop-project --quiet");
+  EXPECT_EQ(run.exitCode, ExitOk) << run.output;
+
+  ProcessResult again = other.Run("config import '" + plain + "' --no");
+  ASSERT_EQ(again.exitCode, ExitOk) << again.output;
+  EXPECT_TRUE(Contains(again.output, "Database registration \"shop\" already exists, do you want to overwrite"))
+      << again.output;
+  EXPECT_TRUE(Contains(again.output, "warning: Project \"shop-project\" already exists, import skipped."))
+      << again.output;
+  EXPECT_TRUE(Contains(again.output, "0 database registrations, 0 templates and 0 projects imported."))
+      << again.output;
+
+  // On a terminal (script gives the program one) the question is asked until it is answered.
+  ProcessResult asked = RunProcess("printf 'maybe\\ny\\n' | script -qec \"env KORVANE_HOME='" +
+                                   otherFolder.File("home") + "' " + KORVANE_EXE + " config import '" + plain +
+                                   "'\" /dev/null");
+  EXPECT_EQ(asked.exitCode, ExitOk) << asked.output;
+  EXPECT_TRUE(Contains(asked.output, "[y]es, [n]o, [c]ancel? [y]es, [n]o, [c]ancel? ")) << asked.output;
+  EXPECT_TRUE(Contains(asked.output, "0 database registrations, 0 templates and 0 projects imported."))
+      << asked.output;
+
+  const std::string notAnExport = folder.File("project.korx");
+  WriteFile(notAnExport, ReadFile(ShopProject));
+  struct TCase {
+    std::string arguments;
+    int exitCode;
+    const char* message;
+  };
+  const TCase cases[] = {
+      {"config import '" + notAnExport + "' --yes", ExitErrors, "File is not a valid configuration export file."},
+      {"config import '" + ShopProject + "' --yes", ExitUsage, "must have the extension .korx"},
+      {"config import '" + plain + "' --yes --no", ExitUsage, "--yes or --no, not both"},
+      {"config export '" + folder.File("x.xml") + "'", ExitUsage, "must have the extension .korx"},
+      {"config export '" + folder.File("x.korx") + "' --projects Nothing", ExitErrors, "There is no project \"Nothing\""},
+  };
+  for (const TCase& c : cases) {
+    ProcessResult result = other.Run(c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << ": " << result.output;
+    EXPECT_TRUE(Contains(result.output, c.message)) << c.arguments << ": " << result.output;
+  }
+}
+
+// A template column of a project file finds its preset in the store.
+TEST(StoreCommands, ATemplateColumnOfAFileProjectWritesThePresetsValues) {
+  TempFolder folder;
+  TStore store(folder);
+  std::string shop = CreateShop(folder);
+  const std::string project = folder.File("categories.xml");
+  WriteFile(project,
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+            "<TEST_DATA_GENERATOR FILETYPE=\"FILLPROJECT\" DATA_TARGET=\"0\">\r\n"
+            "<TABLE_PROJECTS>\r\n"
+            "<TABLE_PROJECT NAME=\"CATEGORY\" SEQUENCE=\"1\" FILLMODE=\"0\" ROWS=\"12\" PER_TRANSACTION=\"1000\" "
+            "DISABLE_INDICES=\"0\" DISABLE_TRIGGERS=\"0\" EMPTY_TABLE=\"0\">\r\n"
+            "<COLUMNS>\r\n"
+            "<COLUMN NAME=\"ID\" FILL_TYPE=\"8\" STATIC_VALUE=\"1\" RAN_FROM=\"1\" RAN_TO=\"0\" ROUND_TO=\"1\">\r\n"
+            "</COLUMN>\r\n"
+            "<COLUMN NAME=\"NAME\" FILL_TYPE=\"9\" PRESET=\"Sequence, 4 digits, leading zeros\">\r\n"
+            "</COLUMN>\r\n"
+            "</COLUMNS>\r\n"
+            "</TABLE_PROJECT>\r\n"
+            "</TABLE_PROJECTS>\r\n"
+            "</TEST_DATA_GENERATOR>\r\n");
+  const std::string script = folder.File("categories.sql");
+  ProcessResult run =
+      store.Run("run '" + project + "' --database '" + shop + "' --target sql --out '" + script + "' --quiet");
+  ASSERT_EQ(run.exitCode, ExitOk) << run.output;
+  const std::string text = ReadFile(script);
+  for (const char* value : {"'0001'", "'0012'"}) EXPECT_TRUE(Contains(text, value)) << value << "\n" << text;
 }
 
 // The unattended switches on the program: the run of a stored project by its number.

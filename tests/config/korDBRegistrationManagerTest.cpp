@@ -88,7 +88,7 @@ TEST(DBRegistrationManager, AConnectStringHasFewerThan1000Characters) {
   ASSERT_NE(Create(manager, "Long", std::string(999, 'x')), nullptr);
   std::string error;
   EXPECT_EQ(Create(manager, "Longer", std::string(1000, 'x'), &error), nullptr);
-  EXPECT_NE(error.find("Assertion failure"), std::string::npos) << error;
+  EXPECT_EQ(error, "The connect string of the database registration \"Longer\" is longer than 999 characters.");
   EXPECT_EQ(manager.Count(), 1);
   EXPECT_EQ(config.Count("select count(*) from REGISTERED_DATABASES"), 1);
   EXPECT_FALSE(config.DB().InWrite());
