@@ -11,6 +11,7 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 2
 fi
 bash scripts/install-deps.sh
+source scripts/fresh-user.sh
 # What making and checking the packages takes besides the build.
 need=()
 for p in dpkg-dev file lintian man-db; do
@@ -33,7 +34,7 @@ lintian --fail-on error "${debs[@]}"
 
 cleanup() {
   DEBIAN_FRONTEND=noninteractive apt-get purge -y "${packages[@]}" >/dev/null 2>&1 || true
-  if id "$user" >/dev/null 2>&1; then userdel --remove "$user" 2>/dev/null || true; fi
+  remove_user "$user"
 }
 trap cleanup EXIT
 cleanup
@@ -47,11 +48,9 @@ test -f /usr/share/bash-completion/completions/korvane
 
 # A fresh user with nothing of root's: the installed program with the installed example and
 # its installed data, no source tree anywhere in reach.
-useradd --create-home --shell /bin/bash "$user"
-home="$(getent passwd "$user" | cut -d: -f6)"
+home="$(fresh_user "$user")"
 install -o "$user" -m 0644 scripts/engine-lock.sh "$home/engine-lock.sh"
-runuser -u "$user" -- env -i HOME="$home" USER="$user" LOGNAME="$user" PATH=/usr/local/bin:/usr/bin:/bin \
-  LANG=C.UTF-8 bash -c 'set -euo pipefail
+as_user "$user" '
     cd "$HOME"
     source ./engine-lock.sh
     example=/usr/share/doc/korvane/examples/shop

@@ -11,19 +11,14 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 2
 fi
 bash scripts/install-deps.sh
-# A fresh user every time, so that nothing an earlier run left behind helps.
-if id "$user" >/dev/null 2>&1; then userdel --remove "$user" 2>/dev/null || true; fi
-useradd --create-home --shell /bin/bash "$user"
-home="$(getent passwd "$user" | cut -d: -f6)"
+source scripts/fresh-user.sh
+home="$(fresh_user "$user")"
 tree="$home/korvane"
-rm -rf "$tree"
 mkdir -p "$tree"
 git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$tree"
 chown -R "$user:" "$tree"
 
-# A login-like environment: nothing of root's, no runtime folder (the cache folder is used).
-runuser -u "$user" -- env -i HOME="$home" USER="$user" LOGNAME="$user" PATH=/usr/local/bin:/usr/bin:/bin \
-  LANG=C.UTF-8 bash -c 'set -euo pipefail
+as_user "$user" '
     cd "$HOME/korvane"
     echo "== as $(id -un) (uid $(id -u), groups: $(id -Gn)): the main job"
     bash scripts/demo.sh
