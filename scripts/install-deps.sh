@@ -12,6 +12,7 @@ packages=(
   firebird3.0-examples
   libzip-dev
   python3 python3-yaml
+  qt6-base-dev xvfb xauth
 )
 
 missing=()

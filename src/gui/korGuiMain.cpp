@@ -1,0 +1,28 @@
+// korvane-gui: the desktop program.
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <string>
+#include <vector>
+
+#include "commandline/korProgramStart.h"
+#include "gui/fMain.h"
+#include "gui/fMessage.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationDisplayName("Korvane 3 for InterBase");
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::unique_ptr<kor::TfrmMain> window;
+  try {
+    kor::StartProgram();
+    window = std::make_unique<kor::TfrmMain>(args);
+  } catch (const std::exception& e) {
+    // Before the main window there is no settings store to read the message dialog's from.
+    QMessageBox::critical(nullptr, "Korvane", kor::TfrmMessage::CutStatement(e.what()).c_str());
+    return 1;
+  }
+  window->show();
+  return app.exec();
+}
