@@ -21,7 +21,7 @@
 #include "config/dUser.h"
 #include "foundation/korFolders.h"
 #include "foundation/korFormat.h"
-#include "foundation/korVersion.h"
+#include "gui/fAbout.h"
 #include "gui/fCommandLineRunFrame.h"
 #include "gui/fListProjectsFrame.h"
 #include "gui/fMessage.h"
@@ -235,11 +235,7 @@ void TfrmMain::RestoreUserData() {
   close();
 }
 
-void TfrmMain::About() {
-  QMessageBox::about(this, "About Korvane",
-                     QString::fromStdString(Format("<h3>Korvane</h3><p>Test data for Firebird and InterBase databases.</p>"
-                                                   "<p>Version %s</p>", ProgramVersion())));
-}
+void TfrmMain::About() { (new TfrmAbout(this))->show(); }
 
 void TfrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
@@ -264,6 +260,10 @@ void TfrmMain::Pause(int milliseconds) {
   QEventLoop loop;
   QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
   loop.exec();
+}
+
+void TfrmMain::WhileRunning(const TDataGeneratorRunner& runner) {
+  while (runner.IsRunning()) Pause(20);
 }
 
 void TfrmMain::Terminate() { QTimer::singleShot(0, this, &QWidget::close); }

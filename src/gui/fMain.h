@@ -58,6 +58,7 @@ public:
   void Pause(int milliseconds) override;
   void Terminate() override;
   void ShowError(const std::string& message) override;
+  void WhileRunning(const TDataGeneratorRunner& runner) override;
 
 protected:
   void showEvent(QShowEvent* event) override;

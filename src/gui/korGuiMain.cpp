@@ -6,14 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "app/korCommandLineSwitches.h"
 #include "commandline/korProgramStart.h"
 #include "gui/fMain.h"
 #include "gui/fMessage.h"
+#include "gui/fSplash.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationDisplayName("Korvane 3 for InterBase");
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (!kor::FindCmdLineSwitch(args, "nosplash")) {
+    (new kor::TfrmSplash)->show();
+    QApplication::processEvents();
+  }
   std::unique_ptr<kor::TfrmMain> window;
   try {
     kor::StartProgram();

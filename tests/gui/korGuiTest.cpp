@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -22,6 +23,8 @@
 #include "commandline/korProgramStart.h"
 #include "config/korFillProjectInfo.h"
 #include "foundation/lxSettings.h"
+#include "gui/fAbout.h"
+#include "gui/fCommandLineRunFrame.h"
 #include "gui/fListProjectsFrame.h"
 #include "gui/fMain.h"
 #include "gui/fMessage.h"
@@ -228,9 +231,11 @@ private slots:
     window->aRunStart->trigger();
     QVERIFY(WaitForRunEnd(*window));
     // The second run meets the first one's keys; its rows still add to the totals.
-    QVERIFY2(window->TotalAttempted() >= 2 * firstAttempted,
+    // Every item but the order lines makes a fixed number of rows: 670 of them.
+    QVERIFY2(window->TotalAttempted() - firstAttempted >= 670,
              qPrintable(QString("%1 %2").arg(window->TotalAttempted()).arg(firstAttempted)));
     QVERIFY(window->TotalInserted() >= firstTotal);
+    QVERIFY(Unstamped(MemoLines(*window)).contains(QString("Total number of rows attempted: %1").arg(window->TotalAttempted())));
 
     QString saved;
     AnswerNext(QMessageBox::Ok, &saved);
@@ -271,6 +276,39 @@ private slots:
     window->close();
     QVERIFY(question.startsWith("There are warnings and/or errors in the log."));
     QVERIFY(!window->isVisible());
+  }
+
+  // -r on the first activation: the navigation bar goes off and the progress frame shows a
+  // line per step while the stored project runs; -s alone closes the window at once.
+  void CommandLineSwitches() {
+    const std::string number = std::to_string(ProjectNumber(Project("shop-project")));
+    TfrmMain unattended({"-r", number});
+    unattended.show();
+    QVERIFY(QTest::qWaitFor([] { return TfrmCommandLineRun::Running() != nullptr; }, 10000));
+    QPlainTextEdit* memo = TfrmCommandLineRun::Running()->memCmdLineProgress;
+    QVERIFY(QTest::qWaitFor([&] { return memo->toPlainText().contains("Finished!"); }, 120000));
+    QVERIFY(!unattended.NavigationBar()->isEnabled());
+    const QStringList lines = memo->toPlainText().split('\n');
+    QCOMPARE(lines.first(), QString::fromStdString("Attempting to run project " + number + "..."));
+    // The shop holds the rows of the runs before: what is inserted depends on them.
+    QVERIFY2(lines.indexOf(QRegularExpression("^CATEGORY: 20 rows attempted, \\d+ inserted$")) > 0,
+             qPrintable(lines.join("\n")));
+    QVERIFY(unattended.isVisible());
+
+    TfrmMain closing({"-s"});
+    closing.show();
+    QVERIFY(QTest::qWaitFor([&] { return !closing.isVisible(); }, 10000));
+  }
+
+  void AboutClosesOnAClick() {
+    main_->aAbout->trigger();
+    auto* about = main_->findChild<TfrmAbout*>();
+    QVERIFY(about);
+    QPointer<TfrmAbout> watched = about;
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QVERIFY(about->findChild<QLabel*>()->text().isEmpty());
+    QTest::mouseClick(about->findChild<QLabel*>(), Qt::LeftButton);
+    QTRY_VERIFY(!watched);
   }
 
   // A database that is down: the error, one stored log with it, and no window.
