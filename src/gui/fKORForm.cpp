@@ -9,7 +9,11 @@ namespace kor {
 
 TfrmKORForm::TfrmKORForm(QWidget* parent) : QDialog(parent) {}
 
-std::string TfrmKORForm::Section() const { return std::string("Forms\\") + metaObject()->className(); }
+// The class name without its namespace, as the stored sections name it.
+std::string TfrmKORForm::Section() const {
+  std::string name = metaObject()->className();
+  return "Forms\\" + name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1);
+}
 
 void TfrmKORForm::showEvent(QShowEvent* event) {
   if (!restored_) {

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -22,6 +23,8 @@
 #include "app/korAppProjects.h"
 #include "commandline/korProgramStart.h"
 #include "config/korFillProjectInfo.h"
+#include "foundation/korFolders.h"
+#include "foundation/lxIniFile.h"
 #include "foundation/lxSettings.h"
 #include "gui/fAbout.h"
 #include "gui/fCommandLineRunFrame.h"
@@ -52,6 +55,20 @@ void AnswerNext(QMessageBox::StandardButton button, QString* text = nullptr) {
     } else {
       return;
     }
+    timer->stop();
+    timer->deleteLater();
+  });
+  timer->start(20);
+}
+
+// Chooses the file in the next file dialog.
+void ChooseFileNext(const QString& file) {
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [timer, file] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    dialog->selectFile(file);
+    static_cast<QDialog*>(dialog)->accept();
     timer->stop();
     timer->deleteLater();
   });
@@ -246,6 +263,27 @@ private slots:
     QCOMPARE(QString::fromStdString(logs.output).count("shop-project"), 2);
     window->accept();
     QVERIFY(!window->isVisible());
+    // The window's place is kept for the next time.
+    QVERIFY(TIniFile(GetMiscSettingsFileName()).SectionExists("Forms\\TfrmRunProject"));
+  }
+
+  // A backup of the store; a restore the user does not confirm changes nothing.
+  void BackupAndCancelledRestore() {
+    const QString file = QString::fromStdString(folder_->File("user.korbak"));
+    QString finished;
+    ChooseFileNext(file);
+    AnswerNext(QMessageBox::Ok, &finished);
+    main_->aBackupUserData->trigger();
+    QCOMPARE(finished, QString("Backup finished."));
+    QVERIFY(std::filesystem::file_size(file.toStdString()) > 0);
+
+    const int projects = static_cast<int>(ProjectsInListOrder().size());
+    QString asked;
+    AnswerNext(QMessageBox::No, &asked);
+    main_->aRestoreUserData->trigger();
+    QVERIFY(asked.startsWith("Restoring a previously created data backup will erase all your current projects"));
+    QVERIFY(main_->isVisible());
+    QCOMPARE(static_cast<int>(ProjectsInListOrder().size()), projects);
   }
 
   // Closing while the run goes on is refused; the abort question stops it part way.
