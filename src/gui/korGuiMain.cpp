@@ -1,6 +1,5 @@
 // korvane-gui: the desktop program.
 
-#include <QApplication>
 #include <QMessageBox>
 
 #include <string>
@@ -11,10 +10,10 @@
 #include "gui/fMain.h"
 #include "gui/fMessage.h"
 #include "gui/fSplash.h"
+#include "gui/korApplication.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName("Korvane 3 for InterBase");
+  kor::TKorApplication app(argc, argv);
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!kor::FindCmdLineSwitch(args, "nosplash")) {
     (new kor::TfrmSplash)->show();

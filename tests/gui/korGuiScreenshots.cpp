@@ -16,6 +16,7 @@
 #include "foundation/lxSettings.h"
 #include "gui/fMain.h"
 #include "gui/fRunProject.h"
+#include "gui/korApplication.h"
 
 namespace {
 bool Save(QWidget& window, const QString& file) {
@@ -27,8 +28,7 @@ bool Save(QWidget& window, const QString& file) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName("Korvane 3 for InterBase");
+  kor::TKorApplication app(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: gui_screenshots FOLDER\n");
     return 2;

@@ -33,6 +33,7 @@
 #include "gui/fMessage.h"
 #include "gui/fRunProject.h"
 #include "gui/fWelcomeFrame.h"
+#include "gui/korApplication.h"
 #include "korProcess.h"
 
 namespace kor::test {
@@ -349,6 +350,15 @@ private slots:
     QTRY_VERIFY(!watched);
   }
 
+  // An error no window handles goes to the message dialog; the program goes on.
+  void UnhandledErrorsShowTheMessageDialog() {
+    QString shown;
+    AnswerNext(QMessageBox::Ok, &shown);
+    QTimer::singleShot(0, main_.get(), [] { throw Exception("deadlock\nSTATEMENT: update T set A = 1"); });
+    QTRY_COMPARE(shown, QString("deadlock"));
+    QVERIFY(main_->isVisible());
+  }
+
   // A database that is down: the error, one stored log with it, and no window.
   void DatabaseDown() {
     QString shown;
@@ -364,5 +374,9 @@ private slots:
 
 }  // namespace kor::test
 
-QTEST_MAIN(kor::test::TGuiTest)
+int main(int argc, char* argv[]) {
+  kor::TKorApplication app(argc, argv);
+  kor::test::TGuiTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "korGuiTest.moc"
