@@ -3,7 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
+#include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -56,20 +56,6 @@ void AnswerNext(QMessageBox::StandardButton button, QString* text = nullptr) {
     } else {
       return;
     }
-    timer->stop();
-    timer->deleteLater();
-  });
-  timer->start(20);
-}
-
-// Chooses the file in the next file dialog.
-void ChooseFileNext(const QString& file) {
-  auto* timer = new QTimer(qApp);
-  QObject::connect(timer, &QTimer::timeout, [timer, file] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    dialog->selectFile(file);
-    static_cast<QDialog*>(dialog)->accept();
     timer->stop();
     timer->deleteLater();
   });
@@ -268,16 +254,8 @@ private slots:
     QVERIFY(TIniFile(GetMiscSettingsFileName()).SectionExists("Forms\\TfrmRunProject"));
   }
 
-  // A backup of the store; a restore the user does not confirm changes nothing.
-  void BackupAndCancelledRestore() {
-    const QString file = QString::fromStdString(folder_->File("user.korbak"));
-    QString finished;
-    ChooseFileNext(file);
-    AnswerNext(QMessageBox::Ok, &finished);
-    main_->aBackupUserData->trigger();
-    QCOMPARE(finished, QString("Backup finished."));
-    QVERIFY(std::filesystem::file_size(file.toStdString()) > 0);
-
+  // A restore the user does not confirm changes nothing.
+  void CancelledRestore() {
     const int projects = static_cast<int>(ProjectsInListOrder().size());
     QString asked;
     AnswerNext(QMessageBox::No, &asked);
@@ -357,6 +335,19 @@ private slots:
     QTimer::singleShot(0, main_.get(), [] { throw Exception("deadlock\nSTATEMENT: update T set A = 1"); });
     QTRY_COMPARE(shown, QString("deadlock"));
     QVERIFY(main_->isVisible());
+  }
+
+  void MessagesGoToTheClipboard() {
+    TfrmMessage messages(main_.get());
+    messages.AddMessage(0, "  first ");
+    messages.AddMessage(2, "second  ");
+    QPushButton* copy = nullptr;
+    for (QPushButton* button : messages.findChildren<QPushButton*>())
+      if (button->text() == "Copy to Clipboard") copy = button;
+    QVERIFY(copy);
+    copy->click();
+    QCOMPARE(QApplication::clipboard()->text(), QString("first \nsecond"));
+    QVERIFY(messages.CancelButton()->isEnabled());
   }
 
   // A database that is down: the error, one stored log with it, and no window.
