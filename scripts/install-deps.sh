@@ -13,6 +13,7 @@ packages=(
   libzip-dev
   python3 python3-yaml
   bash-completion
+  qt6-base-dev xvfb xauth
 )
 
 missing=()

@@ -80,6 +80,7 @@ TCommandLineRunner::~TCommandLineRunner() = default;
 bool TCommandLineRunner::Run() {
   TProjectRun run(state_->Loaded->Project());
   run.Start();
+  host_.WhileRunning(run.Runner);
   run.WaitFor();
   for (const TItemSummary& s : run.Summaries())
     host_.AddLine(Format("%s: %d rows attempted, %d inserted", s.Name, s.Attempted, s.Inserted));

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "filler/project/korDataGenRunner.h"
 #include "foundation/korException.h"
 
 namespace kor {
@@ -30,6 +31,9 @@ public:
   virtual void Terminate() = 0;
   // An error before command-line mode was entered (the GUI shows its error dialog).
   virtual void ShowError(const std::string& message) = 0;
+  // Called on the thread that started the run; returns once the run no longer runs. The GUI
+  // keeps its message loop going meanwhile; without it the caller just waits for the worker.
+  virtual void WhileRunning(const TDataGeneratorRunner& runner) {}
 };
 
 // The switch anywhere in args, with "-" or "/", any case.

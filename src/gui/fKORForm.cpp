@@ -1,0 +1,38 @@
+#include "gui/fKORForm.h"
+
+#include <QByteArray>
+
+#include "foundation/korFolders.h"
+#include "foundation/lxIniFile.h"
+
+namespace kor {
+
+TfrmKORForm::TfrmKORForm(QWidget* parent) : QDialog(parent) {}
+
+// The class name without its namespace, as the stored sections name it.
+std::string TfrmKORForm::Section() const {
+  std::string name = metaObject()->className();
+  return "Forms\\" + name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1);
+}
+
+void TfrmKORForm::showEvent(QShowEvent* event) {
+  if (!restored_) {
+    restored_ = true;
+    std::string state = TIniFile(GetMiscSettingsFileName()).ReadString(Section(), "Geometry", "");
+    if (!state.empty()) restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(state)));
+  }
+  QDialog::showEvent(event);
+}
+
+void TfrmKORForm::done(int result) {
+  // A place that cannot be kept must not keep the dialog open.
+  try {
+    TIniFile ini(GetMiscSettingsFileName());
+    ini.WriteString(Section(), "Geometry", saveGeometry().toBase64().toStdString());
+    ini.UpdateFile();
+  } catch (const std::exception&) {
+  }
+  QDialog::done(result);
+}
+
+}  // namespace kor

@@ -1,0 +1,98 @@
+#include "gui/fListProjectsFrame.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "app/korAppProjects.h"
+#include "config/korFillProjectInfo.h"
+#include "foundation/korFormat.h"
+#include "gui/fMessage.h"
+#include "gui/fRunProject.h"
+#include "gui/korProjectListModel.h"
+
+namespace kor {
+
+namespace {
+// Creating, editing and copying need the project editor, which is not built yet.
+constexpr const char* kNeedsEditor = "Not available yet: comes with the project editor.";
+
+QAction* MakeAction(QWidget* owner, const char* caption, const char* hint) {
+  auto* action = new QAction(caption, owner);
+  action->setToolTip(hint);
+  action->setStatusTip(hint);
+  return action;
+}
+}  // namespace
+
+TfrmListProjectsFrame::TfrmListProjectsFrame(QWidget* parent) : TfrmKORFrame(parent) {
+  aNewProject = MakeAction(this, "&New Project...", kNeedsEditor);
+  aEditProject = MakeAction(this, "&Edit Project...", kNeedsEditor);
+  aCopyProject = MakeAction(this, "&Copy Project...", kNeedsEditor);
+  aDeleteProject = MakeAction(this, "&Delete Project", "Delete the selected project and its logs");
+  aRunProject = MakeAction(this, "&Run Project...", "Run the selected project on its database");
+  aRunProjectAllDatabases =
+      MakeAction(this, "Run Project On &All Databases...", "Run the selected project on all its databases");
+  for (QAction* action : {aNewProject, aEditProject, aCopyProject}) action->setEnabled(false);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* bar = new QToolBar(this);
+  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  for (QAction* action : {aNewProject, aEditProject, aCopyProject, aDeleteProject}) bar->addAction(action);
+  bar->addSeparator();
+  bar->addAction(aRunProject);
+  bar->addAction(aRunProjectAllDatabases);
+  layout->addWidget(bar);
+
+  model_ = new TProjectListModel(this);
+  view_ = new QTableView(this);
+  view_->setModel(model_);
+  view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view_->setSelectionMode(QAbstractItemView::SingleSelection);
+  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view_->verticalHeader()->hide();
+  view_->horizontalHeader()->setStretchLastSection(true);
+  layout->addWidget(view_);
+
+  connect(view_, &QTableView::doubleClicked, this, [this] { RunSelected(false); });
+  connect(aDeleteProject, &QAction::triggered, this, &TfrmListProjectsFrame::DeleteSelected);
+  connect(aRunProject, &QAction::triggered, this, [this] { RunSelected(false); });
+  connect(aRunProjectAllDatabases, &QAction::triggered, this, [this] { RunSelected(true); });
+  connect(model_, &QAbstractItemModel::modelReset, this, &TfrmListProjectsFrame::UpdateActions);
+}
+
+void TfrmListProjectsFrame::RefreshFrame() {
+  model_->Reload();
+  view_->resizeColumnsToContents();
+  connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &TfrmListProjectsFrame::UpdateActions, Qt::UniqueConnection);
+  if (model_->rowCount() > 0) view_->selectRow(0);
+  UpdateActions();
+}
+
+TkorFillProjectInfo* TfrmListProjectsFrame::Selected() const {
+  return model_->Header(view_->selectionModel() ? view_->selectionModel()->currentIndex() : QModelIndex());
+}
+
+void TfrmListProjectsFrame::UpdateActions() {
+  const bool any = Selected() != nullptr;
+  for (QAction* action : {aDeleteProject, aRunProject, aRunProjectAllDatabases}) action->setEnabled(any);
+}
+
+void TfrmListProjectsFrame::DeleteSelected() {
+  TkorFillProjectInfo* header = Selected();
+  if (!header) return;
+  if (!AskQuestion(this, QString::fromStdString(Format("Are you sure you want to delete project \"%s\"?", header->Alias))))
+    return;
+  DeleteProject(*header);
+  RefreshFrame();
+}
+
+void TfrmListProjectsFrame::RunSelected(bool allDatabases) {
+  if (TkorFillProjectInfo* header = Selected()) TfrmRunProject::Open(this, *header, allDatabases);
+}
+
+}  // namespace kor

@@ -1,0 +1,397 @@
+#include "gui/fRunProject.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTime>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "app/korAppDatabases.h"
+#include "app/korAppProjects.h"
+#include "app/korAppRun.h"
+#include "config/korDBRegistrationManager.h"
+#include "config/korFillProjectInfo.h"
+#include "db/korDBAccess.h"
+#include "filler/generation/korFillTypes.h"
+#include "filler/project/korFillProject.h"
+#include "filler/project/korFillable.h"
+#include "foundation/korFormat.h"
+#include "foundation/korDateTime.h"
+#include "gui/fMessage.h"
+
+namespace kor {
+
+namespace {
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+std::string Stamp() { return QTime::currentTime().toString("hh:mm:ss").toStdString(); }
+
+QLineEdit* ReadOnlyEdit(QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setReadOnly(true);
+  return edit;
+}
+}  // namespace
+
+std::unique_ptr<TfrmRunProject> TfrmRunProject::Create(QWidget* parent, TkorFillProjectInfo& header,
+                                                        bool allDatabases) {
+  std::unique_ptr<TfrmRunProject> window(new TfrmRunProject(parent, header, allDatabases));
+  try {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    window->Prepare();
+    QApplication::restoreOverrideCursor();
+  } catch (const std::exception& e) {
+    QApplication::restoreOverrideCursor();
+    TfrmMessage::ShowError(parent, e.what());
+    return nullptr;
+  }
+  return window;
+}
+
+void TfrmRunProject::Open(QWidget* parent, TkorFillProjectInfo& header, bool allDatabases) {
+  if (std::unique_ptr<TfrmRunProject> window = Create(parent, header, allDatabases)) window->exec();
+}
+
+TfrmRunProject::TfrmRunProject(QWidget* parent, TkorFillProjectInfo& header, bool allDatabases)
+    : TfrmKORForm(parent), header_(header), allDatabases_(allDatabases) {
+  BuildControls();
+}
+
+// The run goes first: its driver holds the project, which holds the engine and connection.
+TfrmRunProject::~TfrmRunProject() { run_.reset(); }
+
+void TfrmRunProject::BuildControls() {
+  setWindowTitle("Run Project");
+  aRunStart = new QAction("&Start", this);
+  aRunStart->setToolTip("Start Process");
+  aRunCancel = new QAction("&Cancel", this);
+  aRunCancel->setToolTip("Cancel Process");
+  aSaveLog = new QAction("Save &Log", this);
+  aSaveLog->setToolTip("Save Log to Config Database");
+  aRunCancel->setEnabled(false);
+  aSaveLog->setEnabled(false);
+  connect(aRunStart, &QAction::triggered, this, &TfrmRunProject::StartRun);
+  connect(aRunCancel, &QAction::triggered, this, &TfrmRunProject::CancelRun);
+  connect(aSaveLog, &QAction::triggered, this, &TfrmRunProject::SaveLog);
+
+  auto* layout = new QVBoxLayout(this);
+  auto* bar = new QToolBar(this);
+  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  bar->addAction(aRunStart);
+  bar->addAction(aRunCancel);
+  bar->addAction(aSaveLog);
+  layout->addWidget(bar);
+
+  auto* body = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  auto* items = new QGroupBox("Items to generate data for", this);
+  lbProjects = new QListWidget(items);
+  (new QVBoxLayout(items))->addWidget(lbProjects);
+  left->addWidget(items, 2);
+  auto* databases = new QGroupBox("Run For Databases", this);
+  lbDatabases = new QListWidget(databases);
+  (new QVBoxLayout(databases))->addWidget(lbDatabases);
+  left->addWidget(databases, 1);
+  body->addLayout(left, 1);
+
+  auto* current = new QGroupBox("Current Item", this);
+  auto* form = new QFormLayout;
+  edCurrentRelation = ReadOnlyEdit(current);
+  edTimesToProcess = ReadOnlyEdit(current);
+  edRowsPerTransaction = ReadOnlyEdit(current);
+  progressRelation = new QProgressBar(current);
+  progressRelation->setRange(0, 1);
+  progressRelation->setValue(0);
+  edRowsInserted = ReadOnlyEdit(current);
+  edFailures = ReadOnlyEdit(current);
+  form->addRow("Item", edCurrentRelation);
+  form->addRow("Times to process", edTimesToProcess);
+  form->addRow("Rows per transaction", edRowsPerTransaction);
+  form->addRow("Progress", progressRelation);
+  form->addRow("Rows generated", edRowsInserted);
+  form->addRow("Failures", edFailures);
+  auto* currentLayout = new QVBoxLayout(current);
+  currentLayout->addLayout(form);
+  memProgressLines = new QPlainTextEdit(current);
+  memProgressLines->setReadOnly(true);
+  memProgressLines->setLineWrapMode(QPlainTextEdit::NoWrap);
+  currentLayout->addWidget(memProgressLines, 1);
+  body->addWidget(current, 2);
+  layout->addLayout(body, 1);
+
+  auto* status = new QStatusBar(this);
+  statusPanel1 = new QLabel(status);
+  statusPanel2 = new QLabel(status);
+  status->addWidget(statusPanel1, 1);
+  status->addPermanentWidget(statusPanel2);
+  status->setSizeGripEnabled(false);
+  layout->addWidget(status);
+  resize(860, 560);
+}
+
+void TfrmRunProject::Prepare() {
+  if (header_.DefaultDatabase) {
+    databases_.push_back(header_.DefaultDatabase);
+    for (const std::string& id : header_.AdditionalDatabaseIDs())
+      if (const TCustomDBRegistration* extra = TDBRegistrationManager::Instance().FindByGID(id))
+        databases_.push_back(extra);
+  }
+  for (std::size_t i = 0; i < databases_.size(); ++i) {
+    const TCustomDBRegistration& db = *databases_[i];
+    auto* entry = new QListWidgetItem(Q(db.Description.empty() ? db.Alias : db.Alias + " - " + db.Description), lbDatabases);
+    entry->setCheckState(i == 0 || allDatabases_ ? Qt::Checked : Qt::Unchecked);
+    // The writer writes to the default database anyway.
+    if (i == 0) entry->setFlags(entry->flags() & ~Qt::ItemIsEnabled);
+  }
+  try {
+    loaded_ = std::make_unique<TLoadedProject>(header_);
+  } catch (const EZPL_DatabaseError& e) {
+    std::string message = std::string("Unable to connect to target database, message: \r\n") + e.what();
+    SaveRunLog(header_, {TDataGenMessage{1, Now(), message, {}, 0}});
+    throw Exception(message);
+  }
+  for (const auto& item : loaded_->Project().Items()) {
+    if (!item->Fill) continue;
+    listed_.push_back(item.get());
+    (new QListWidgetItem(Q(item->Name), lbProjects))->setCheckState(Qt::Unchecked);
+  }
+}
+
+bool TfrmRunProject::IsRunning() const { return run_ && run_->Runner.IsRunning(); }
+
+void TfrmRunProject::showEvent(QShowEvent* event) {
+  TfrmKORForm::showEvent(event);
+  if (activated_) return;
+  activated_ = true;
+  QMetaObject::invokeMethod(this, &TfrmRunProject::StartRun, Qt::QueuedConnection);
+}
+
+void TfrmRunProject::StartRun() {
+  if (IsRunning()) return;
+  // The totals stay: a second start adds to those of the first.
+  TkorFillProject& project = loaded_->Project();
+  setWindowTitle(Q(Format("Run Project \"%s\", data target: %s", header_.Alias,
+                          DataTargetText(static_cast<TDataTarget>(project.GetDataTarget())))));
+  if (!AskQuestion(this, Q(Format("Run project \"%s\" for the selected database(s)?", header_.Alias)),
+                   "project.runsingle"))
+    return;
+  for (int i = 0; i < lbProjects->count(); ++i) lbProjects->item(i)->setCheckState(Qt::Unchecked);
+  run_ = std::make_unique<TProjectRun>(project);
+  Subscribe();
+  std::vector<const TCustomDBRegistration*> extras;
+  for (int i = 1; i < lbDatabases->count(); ++i)
+    if (lbDatabases->item(i)->checkState() == Qt::Checked) extras.push_back(databases_[i]);
+  SetExtraDatabases(project, extras);
+  logSaved_ = false;
+  aRunStart->setEnabled(false);
+  run_->Start();
+}
+
+TfrmRunProject::TRunEvent TfrmRunProject::Snapshot(const TkorFillable* item) const {
+  TRunEvent event;
+  const TDataGeneratorRunner& runner = run_->Runner;
+  event.RowsInserted = runner.RowsInserted;
+  event.RowsAttempted = runner.RowsAttempted;
+  event.RowsPerSecond = runner.RowsPerSecond;
+  if (item) {
+    event.HasItem = true;
+    event.ItemName = item->Name;
+    event.RowsToGenerate = item->RowsToGenerate;
+    event.RowsPerTransaction = item->RowsPerTransaction;
+    event.ItemRowsGenerated = item->RowsGenerated;
+    for (std::size_t i = 0; i < listed_.size(); ++i)
+      if (listed_[i] == item) event.ItemIndex = static_cast<int>(i);
+  }
+  return event;
+}
+
+// Called on the worker: the reaction runs later on the window's thread, the worker goes on.
+void TfrmRunProject::Post(TRunEvent event, void (TfrmRunProject::*reaction)(const TRunEvent&)) {
+  QMetaObject::invokeMethod(
+      this, [this, event = std::move(event), reaction] { (this->*reaction)(event); }, Qt::QueuedConnection);
+}
+
+void TfrmRunProject::Subscribe() {
+  TDataGeneratorRunner& runner = run_->Runner;
+  runner.OnStatus = [this](TkorFillable* item, std::uint8_t code) {
+    TRunEvent event = Snapshot(item);
+    event.Code = code;
+    Post(std::move(event), &TfrmRunProject::DoStatus);
+  };
+  run_->OnItemStarting = [this](TkorFillable& item) { Post(Snapshot(&item), &TfrmRunProject::DoItemStarting); };
+  run_->OnItemFinished = [this](TkorFillable& item) { Post(Snapshot(&item), &TfrmRunProject::DoItemFinished); };
+  runner.OnAbort = [this] { Post(Snapshot(nullptr), &TfrmRunProject::DoAbort); };
+  runner.OnError = [this](TkorFillable*, const std::string& text) {
+    TRunEvent event;
+    event.Text = text;
+    Post(std::move(event), &TfrmRunProject::DoError);
+  };
+  runner.OnMessage = [this](const std::string& text) {
+    TRunEvent event;
+    event.Text = text;
+    Post(std::move(event), &TfrmRunProject::DoMessage);
+  };
+}
+
+void TfrmRunProject::AddLine(const QString& text) { memProgressLines->appendPlainText(text); }
+
+void TfrmRunProject::AddTimed(const std::string& text) { AddLine(Q(Stamp() + ": " + text)); }
+
+void TfrmRunProject::DoStatus(const TRunEvent& event) {
+  const std::string dataTarget = DataTargetText(static_cast<TDataTarget>(loaded_->Project().GetDataTarget()));
+  switch (event.Code) {
+    case rsRunStarted:
+      memProgressLines->clear();
+      AddTimed("Started.");
+      AddTimed(Format("Data target: %s", dataTarget));
+      AddLine("");
+      aRunCancel->setEnabled(true);
+      aSaveLog->setEnabled(false);
+      aRunStart->setEnabled(false);
+      break;
+    case rsPreparingItem:
+      edCurrentRelation->setText(Q(event.ItemName));
+      statusPanel1->setText(Q(event.ItemName));
+      statusPanel2->setText("Preparing...");
+      progressRelation->setValue(0);
+      edTimesToProcess->setText(QString::number(event.RowsToGenerate));
+      edRowsPerTransaction->setText(QString::number(event.RowsPerTransaction));
+      edRowsInserted->clear();
+      edFailures->clear();
+      AddTimed(Format("Preparing for item \"%s\".", event.ItemName));
+      break;
+    case rsEmptyingTable:
+      AddTimed(Format("Emptying relation for item \"%s\".", event.ItemName));
+      break;
+    case rsProgress:
+      statusPanel2->setText(Q(Format("%n rows/s", event.RowsPerSecond)));
+      break;
+  }
+  progressRelation->setValue(static_cast<int>(std::min<std::int64_t>(event.ItemRowsGenerated, progressRelation->maximum())));
+  edRowsInserted->setText(QString::number(event.RowsInserted));
+  edFailures->setText(QString::number(event.RowsAttempted - event.RowsInserted));
+  if (event.Code == rsRunEnded) {
+    AddTimed("Finished.");
+    AddLine("");
+    AddLine(Q(Format("Finished run for %d projects", 1)));
+    AddLine(Q(Format("Total number of rows attempted: %d", totalAttempted_)));
+    AddLine(Q(Format("Total number of rows generated: %d", totalInserted_)));
+    AddLine(Q(Format("Total number of failed rows: %d", totalAttempted_ - totalInserted_)));
+    AddLine("");
+    aRunCancel->setEnabled(false);
+    aRunStart->setEnabled(true);
+    aSaveLog->setEnabled(true);
+    FinishRun();
+  }
+}
+
+void TfrmRunProject::DoItemStarting(const TRunEvent& event) {
+  edCurrentRelation->setText(Q(event.ItemName));
+  statusPanel1->setText(Q(event.ItemName));
+  statusPanel2->clear();
+  progressRelation->setRange(0, static_cast<int>(std::min<std::int64_t>(event.RowsToGenerate, INT32_MAX)));
+  edTimesToProcess->setText(QString::number(event.RowsToGenerate));
+  edRowsPerTransaction->setText(QString::number(event.RowsPerTransaction));
+  AddTimed(Format("Starting processing item \"%s\" %d times.", event.ItemName, event.RowsToGenerate));
+}
+
+void TfrmRunProject::DoItemFinished(const TRunEvent& event) {
+  if (event.ItemIndex >= 0) lbProjects->item(event.ItemIndex)->setCheckState(Qt::Checked);
+  statusPanel1->clear();
+  statusPanel2->clear();
+  AddTimed(Format("Processing %d times resulted into %d rows for item \"%s\".", event.RowsToGenerate,
+                  event.RowsInserted, event.ItemName));
+  AddLine("");
+  totalAttempted_ += event.RowsAttempted;
+  totalInserted_ += event.RowsInserted;
+}
+
+void TfrmRunProject::DoAbort(const TRunEvent& event) {
+  totalAttempted_ += event.RowsAttempted;
+  totalInserted_ += event.RowsInserted;
+}
+
+void TfrmRunProject::DoError(const TRunEvent& event) {
+  AddLine("");
+  AddTimed(Format(">>ERROR<< : %s", event.Text));
+  AddLine("");
+}
+
+void TfrmRunProject::DoMessage(const TRunEvent& event) { AddTimed(event.Text); }
+
+// The end-of-run status is the worker's last act: joining it does not wait.
+void TfrmRunProject::FinishRun() {
+  try {
+    run_->WaitFor();
+  } catch (const std::exception& e) {
+    TRunEvent failure;
+    failure.Text = e.what();
+    DoError(failure);
+  }
+  logs_.push_back(run_->Messages());
+  run_.reset();
+}
+
+void TfrmRunProject::CancelRun() {
+  if (!IsRunning()) return;
+  if (!AskQuestion(this, "Abort the data generation process?")) return;
+  aRunCancel->setEnabled(false);
+  run_->Abort();
+}
+
+void TfrmRunProject::SaveLog() {
+  for (const std::vector<TDataGenMessage>& log : logs_) SaveRunLog(header_, log);
+  logs_.clear();
+  logSaved_ = true;
+  aSaveLog->setEnabled(false);
+  QMessageBox::information(this, windowTitle(), "Log saved.");
+}
+
+void TfrmRunProject::reject() {
+  // Esc: the cancel action while running, else close.
+  if (IsRunning()) {
+    CancelRun();
+    return;
+  }
+  TfrmKORForm::reject();
+}
+
+void TfrmRunProject::closeEvent(QCloseEvent* event) {
+  if (IsRunning()) {
+    event->ignore();
+    QMessageBox::warning(this, windowTitle(), "Cannot close while running.");
+    return;
+  }
+  TfrmKORForm::closeEvent(event);
+}
+
+void TfrmRunProject::done(int result) {
+  if (IsRunning()) {
+    QMessageBox::warning(this, windowTitle(), "Cannot close while running.");
+    return;
+  }
+  const bool problems = std::ranges::any_of(logs_, [](const std::vector<TDataGenMessage>& log) {
+    return std::ranges::any_of(log, [](const TDataGenMessage& m) { return m.Kind == mkWarning || m.Kind == mkError; });
+  });
+  if (problems && !logSaved_ &&
+      AskQuestion(this, "There are warnings and/or errors in the log. Do you want to save the log for later reference?",
+                  "project.savelogafterrun")) {
+    for (const std::vector<TDataGenMessage>& log : logs_) SaveRunLog(header_, log);
+    logs_.clear();
+    logSaved_ = true;
+  }
+  TfrmKORForm::done(result);
+}
+
+}  // namespace kor

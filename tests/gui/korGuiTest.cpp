@@ -1,0 +1,373 @@
+// The desktop program as a user drives it: welcome page, project list, the run window with its
+// live lines, abort, a database that is down, and the message dialog's cut.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <regex>
+
+#include "app/korAppProjects.h"
+#include "commandline/korProgramStart.h"
+#include "config/korFillProjectInfo.h"
+#include "foundation/korFolders.h"
+#include "foundation/lxIniFile.h"
+#include "foundation/lxSettings.h"
+#include "gui/fAbout.h"
+#include "gui/fCommandLineRunFrame.h"
+#include "gui/fListProjectsFrame.h"
+#include "gui/fMain.h"
+#include "gui/fMessage.h"
+#include "gui/fRunProject.h"
+#include "gui/fWelcomeFrame.h"
+#include "gui/korApplication.h"
+#include "korProcess.h"
+
+namespace kor::test {
+
+namespace {
+const std::string ShopProject = std::string(KORVANE_SOURCE_DIR) + "/examples/shop/shop-project.xml";
+constexpr int mrYes = 6, mrNo = 7;
+
+// Answers the next modal dialog when it comes up: presses the button and keeps its text.
+void AnswerNext(QMessageBox::StandardButton button, QString* text = nullptr) {
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [timer, button, text] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      if (text) *text = box->text();
+      box->button(button)->click();
+    } else if (auto* messages = qobject_cast<TfrmMessage*>(modal)) {
+      if (text) *text = messages->AllText();
+      messages->accept();
+    } else {
+      return;
+    }
+    timer->stop();
+    timer->deleteLater();
+  });
+  timer->start(20);
+}
+
+QStringList MemoLines(const TfrmRunProject& window) {
+  return window.memProgressLines->toPlainText().split('\n');
+}
+
+// The lines without their time stamps.
+QStringList Unstamped(const QStringList& lines) {
+  QStringList out;
+  for (const QString& line : lines) out << QString(line).remove(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d: "));
+  return out;
+}
+
+void SetRunAnswer(int answer) {
+  SetDSAShow("", "project.runsingle", false);
+  SetDSAModalResult("", "project.runsingle", answer);
+}
+
+// The memo is cleared when a run starts, and its last lines are the totals.
+bool WaitForRunEnd(TfrmRunProject& window) {
+  return QTest::qWaitFor(
+      [&] { return !window.IsRunning() && window.memProgressLines->toPlainText().contains("Finished run for"); }, 120000);
+}
+}  // namespace
+
+class TGuiTest : public QObject {
+  Q_OBJECT
+
+private:
+  std::unique_ptr<TempFolder> folder_;
+  std::string environment_;
+  std::unique_ptr<TfrmMain> main_;
+
+  ProcessResult Korvane(const std::string& arguments) { return RunKorvane(environment_, arguments); }
+
+  TkorFillProjectInfo& Project(const std::string& name) {
+    TkorFillProjectInfo* header = FindProjectByName(name);
+    if (!header) qFatal("no project %s", name.c_str());
+    return *header;
+  }
+
+  QTreeWidgetItem* NavigationItem(const QString& caption) {
+    auto found = main_->NavigationBar()->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+  }
+
+private slots:
+  void initTestCase() {
+    folder_ = std::make_unique<TempFolder>();
+    const std::string home = folder_->File("home");
+    setenv("KORVANE_HOME", home.c_str(), 1);
+    environment_ = "env KORVANE_HOME='" + home + "'";
+    // The stored projects: the shop, a big one to abort, and one whose database goes away.
+    std::string shop = CreateShop(*folder_);
+    QCOMPARE(Korvane("database add shop --database '" + shop + "'").exitCode, 0);
+    QCOMPARE(Korvane("project import '" + ShopProject + "' --database shop").exitCode, 0);
+    std::string big = ReadFile(ShopProject);
+    big = std::regex_replace(big, std::regex("ROWS=\"20\""), "ROWS=\"5000000\"", std::regex_constants::format_first_only);
+    WriteFile(folder_->File("big.xml"), big);
+    QCOMPARE(Korvane("project import '" + folder_->File("big.xml") + "' --database shop --name Big").exitCode, 0);
+    std::string gone = CreateShop(*folder_, "gone.fdb");
+    QCOMPARE(Korvane("database add gone --database '" + gone + "'").exitCode, 0);
+    QCOMPARE(Korvane("project import '" + ShopProject + "' --database gone --name Gone").exitCode, 0);
+    std::filesystem::remove(gone);
+
+    StartProgram();
+    main_ = std::make_unique<TfrmMain>(std::vector<std::string>{});
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+  }
+
+  void cleanupTestCase() { main_.reset(); }
+
+  // The welcome page first; the navigation bar switches frames, and the frame shown already
+  // is not made again.
+  void NavigationSwitchesFrames() {
+    QVERIFY(qobject_cast<TfrmWelcomeFrame*>(main_->CurrentFrame()));
+    QTreeWidgetItem* list = NavigationItem("Show Project List");
+    QVERIFY(list);
+    emit main_->NavigationBar()->itemClicked(list, 0);
+    auto* frame = qobject_cast<TfrmListProjectsFrame*>(main_->CurrentFrame());
+    QVERIFY(frame);
+    QPointer<TfrmKORFrame> first = frame;
+    emit main_->NavigationBar()->itemClicked(list, 0);
+    QVERIFY(first);
+    QCOMPARE(main_->CurrentFrame(), first.data());
+    QCOMPARE(frame->View()->model()->rowCount(), 3);
+    // Actions of screens not built yet are there, disabled, and say why.
+    QTreeWidgetItem* newProject = NavigationItem("Create New Project");
+    QVERIFY(!(newProject->flags() & Qt::ItemIsEnabled));
+    QVERIFY(newProject->toolTip(0).contains("project editor"));
+    QVERIFY(!frame->aNewProject->isEnabled());
+    QVERIFY(frame->aRunProject->isEnabled());
+    main_->aHome->trigger();
+    QVERIFY(qobject_cast<TfrmWelcomeFrame*>(main_->CurrentFrame()));
+  }
+
+  // kor:: links are answered by the main window and never followed.
+  void WelcomeLinksAreMessages() {
+    auto* welcome = main_->ShowFrame<TfrmWelcomeFrame>();
+    const QUrl page = welcome->Browser()->source();
+    emit welcome->Browser()->anchorClicked(QUrl("kor::callhelp_howto"));
+    QTRY_COMPARE(main_->LastHelpContext(), 9000);
+    QCOMPARE(welcome->Browser()->source(), page);
+    QCOMPARE(main_->CurrentFrame(), welcome);
+    emit welcome->Browser()->anchorClicked(QUrl("KOR::CALLHELP_SAMPLEVIDEO"));
+    QTRY_COMPARE(main_->LastHelpContext(), 120);
+  }
+
+  void ErrorsLoseTheirStatement() {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"violation of PRIMARY KEY\nSTATEMENT:\ninsert into T values (1)", "violation of PRIMARY KEY"},
+        {"  no statement here ", "no statement here"},
+        {"STATEMENT: select 1", ""},
+    };
+    for (const auto& [message, shown] : cases) QCOMPARE(TfrmMessage::CutStatement(message), shown);
+    QString text;
+    AnswerNext(QMessageBox::Ok, &text);
+    TfrmMessage::ShowError(main_.get(), "lock conflict STATEMENT: update X");
+    QCOMPARE(text, QString("lock conflict"));
+  }
+
+  // No to the run question: nothing runs, Start stays enabled.
+  void RunQuestionAnsweredNo() {
+    SetRunAnswer(mrNo);
+    std::unique_ptr<TfrmRunProject> window = TfrmRunProject::Create(main_.get(), Project("shop-project"), false);
+    QVERIFY(window);
+    window->show();
+    QTest::qWait(200);
+    QVERIFY(window->aRunStart->isEnabled());
+    QVERIFY(!window->IsRunning());
+    QVERIFY(window->memProgressLines->toPlainText().isEmpty());
+  }
+
+  // A whole run: the lines of every step in order, the totals over two starts, the log saved.
+  void RunShowsProgressAndSavesTheLog() {
+    SetRunAnswer(mrYes);
+    std::unique_ptr<TfrmRunProject> window = TfrmRunProject::Create(main_.get(), Project("shop-project"), false);
+    QVERIFY(window);
+    QCOMPARE(window->lbDatabases->count(), 1);
+    QVERIFY(!(window->lbDatabases->item(0)->flags() & Qt::ItemIsEnabled));
+    QCOMPARE(window->lbDatabases->item(0)->checkState(), Qt::Checked);
+    window->show();
+    QVERIFY(WaitForRunEnd(*window));
+    QVERIFY(window->windowTitle().contains("Run Project \"shop-project\", data target: Database"));
+    const QStringList lines = Unstamped(MemoLines(*window));
+    const QStringList expected = {"Started.",
+                                  "Data target: Database",
+                                  "Preparing for item \"CATEGORY\".",
+                                  "Starting processing item \"CATEGORY\" 20 times.",
+                                  "Processing 20 times resulted into 20 rows for item \"CATEGORY\".",
+                                  "Preparing for item \"CUSTOMER\".",
+                                  "Finished.",
+                                  "Finished run for 1 projects"};
+    int at = 0;
+    for (const QString& line : expected) {
+      const int found = lines.indexOf(line, at);
+      QVERIFY2(found >= 0, qPrintable(line + "\n" + lines.join("\n")));
+      at = found + 1;
+    }
+    QVERIFY(lines.first().startsWith("Started."));
+    QVERIFY(MemoLines(*window).first().contains(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d: Started\\.$")));
+    const std::int64_t firstTotal = window->TotalInserted();
+    const std::int64_t firstAttempted = window->TotalAttempted();
+    QVERIFY(firstTotal > 20);
+    QVERIFY(lines.contains(QString("Total number of rows generated: %1").arg(firstTotal)));
+    QVERIFY(lines.contains(QString("Total number of failed rows: %1").arg(window->TotalAttempted() - firstTotal)));
+    for (int i = 0; i < window->lbProjects->count(); ++i)
+      QCOMPARE(window->lbProjects->item(i)->checkState(), Qt::Checked);
+    QVERIFY(window->aSaveLog->isEnabled());
+
+    window->memProgressLines->clear();
+    window->aRunStart->trigger();
+    QVERIFY(WaitForRunEnd(*window));
+    // The second run meets the first one's keys; its rows still add to the totals.
+    // Every item but the order lines makes a fixed number of rows: 670 of them.
+    QVERIFY2(window->TotalAttempted() - firstAttempted >= 670,
+             qPrintable(QString("%1 %2").arg(window->TotalAttempted()).arg(firstAttempted)));
+    QVERIFY(window->TotalInserted() >= firstTotal);
+    QVERIFY(Unstamped(MemoLines(*window)).contains(QString("Total number of rows attempted: %1").arg(window->TotalAttempted())));
+
+    QString saved;
+    AnswerNext(QMessageBox::Ok, &saved);
+    window->aSaveLog->trigger();
+    QCOMPARE(saved, QString("Log saved."));
+    QVERIFY(!window->aSaveLog->isEnabled());
+    ProcessResult logs = Korvane("log list shop-project");
+    QCOMPARE(QString::fromStdString(logs.output).count("shop-project"), 2);
+    window->accept();
+    QVERIFY(!window->isVisible());
+    // The window's place is kept for the next time.
+    QVERIFY(TIniFile(GetMiscSettingsFileName()).SectionExists("Forms\\TfrmRunProject"));
+  }
+
+  // A restore the user does not confirm changes nothing.
+  void CancelledRestore() {
+    const int projects = static_cast<int>(ProjectsInListOrder().size());
+    QString asked;
+    AnswerNext(QMessageBox::No, &asked);
+    main_->aRestoreUserData->trigger();
+    QVERIFY(asked.startsWith("Restoring a previously created data backup will erase all your current projects"));
+    QVERIFY(main_->isVisible());
+    QCOMPARE(static_cast<int>(ProjectsInListOrder().size()), projects);
+  }
+
+  // Closing while the run goes on is refused; the abort question stops it part way.
+  void AbortMidRun() {
+    SetRunAnswer(mrYes);
+    std::unique_ptr<TfrmRunProject> window = TfrmRunProject::Create(main_.get(), Project("Big"), false);
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitFor([&] { return window->memProgressLines->toPlainText().contains("Starting processing item \"CATEGORY\""); }, 60000));
+    QVERIFY(window->IsRunning());
+    QString refused;
+    AnswerNext(QMessageBox::Ok, &refused);
+    window->close();
+    QCOMPARE(refused, QString("Cannot close while running."));
+    QVERIFY(window->isVisible());
+
+    QString asked;
+    AnswerNext(QMessageBox::Yes, &asked);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QCOMPARE(asked, QString("Abort the data generation process?"));
+    QVERIFY(WaitForRunEnd(*window));
+    QVERIFY(window->TotalAttempted() < 5000000);
+    QVERIFY(window->TotalAttempted() > 0);
+    QVERIFY(window->memProgressLines->toPlainText().contains("Finished."));
+    // The abort warning makes the close ask about the log; the answer is kept as asked.
+    QString question;
+    AnswerNext(QMessageBox::No, &question);
+    window->close();
+    QVERIFY(question.startsWith("There are warnings and/or errors in the log."));
+    QVERIFY(!window->isVisible());
+  }
+
+  // -r on the first activation: the navigation bar goes off and the progress frame shows a
+  // line per step while the stored project runs; -s alone closes the window at once.
+  void CommandLineSwitches() {
+    const std::string number = std::to_string(ProjectNumber(Project("shop-project")));
+    TfrmMain unattended({"-r", number});
+    unattended.show();
+    QVERIFY(QTest::qWaitFor([] { return TfrmCommandLineRun::Running() != nullptr; }, 10000));
+    QPlainTextEdit* memo = TfrmCommandLineRun::Running()->memCmdLineProgress;
+    QVERIFY(QTest::qWaitFor([&] { return memo->toPlainText().contains("Finished!"); }, 120000));
+    QVERIFY(!unattended.NavigationBar()->isEnabled());
+    const QStringList lines = memo->toPlainText().split('\n');
+    QCOMPARE(lines.first(), QString::fromStdString("Attempting to run project " + number + "..."));
+    // The shop holds the rows of the runs before: what is inserted depends on them.
+    QVERIFY2(lines.indexOf(QRegularExpression("^CATEGORY: 20 rows attempted, \\d+ inserted$")) > 0,
+             qPrintable(lines.join("\n")));
+    QVERIFY(unattended.isVisible());
+
+    TfrmMain closing({"-s"});
+    closing.show();
+    QVERIFY(QTest::qWaitFor([&] { return !closing.isVisible(); }, 10000));
+  }
+
+  void AboutClosesOnAClick() {
+    main_->aAbout->trigger();
+    auto* about = main_->findChild<TfrmAbout*>();
+    QVERIFY(about);
+    QPointer<TfrmAbout> watched = about;
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QVERIFY(about->findChild<QLabel*>()->text().isEmpty());
+    QTest::mouseClick(about->findChild<QLabel*>(), Qt::LeftButton);
+    QTRY_VERIFY(!watched);
+  }
+
+  // An error no window handles goes to the message dialog; the program goes on.
+  void UnhandledErrorsShowTheMessageDialog() {
+    QString shown;
+    AnswerNext(QMessageBox::Ok, &shown);
+    QTimer::singleShot(0, main_.get(), [] { throw Exception("deadlock\nSTATEMENT: update T set A = 1"); });
+    QTRY_COMPARE(shown, QString("deadlock"));
+    QVERIFY(main_->isVisible());
+  }
+
+  void MessagesGoToTheClipboard() {
+    TfrmMessage messages(main_.get());
+    messages.AddMessage(0, "  first ");
+    messages.AddMessage(2, "second  ");
+    QPushButton* copy = nullptr;
+    for (QPushButton* button : messages.findChildren<QPushButton*>())
+      if (button->text() == "Copy to Clipboard") copy = button;
+    QVERIFY(copy);
+    copy->click();
+    QCOMPARE(QApplication::clipboard()->text(), QString("first \nsecond"));
+    QVERIFY(messages.CancelButton()->isEnabled());
+  }
+
+  // A database that is down: the error, one stored log with it, and no window.
+  void DatabaseDown() {
+    QString shown;
+    AnswerNext(QMessageBox::Ok, &shown);
+    std::unique_ptr<TfrmRunProject> window = TfrmRunProject::Create(main_.get(), Project("Gone"), false);
+    QVERIFY(!window);
+    QVERIFY2(shown.startsWith("Unable to connect to target database, message:"), qPrintable(shown));
+    ProcessResult logs = Korvane("log list Gone");
+    QCOMPARE(QString::fromStdString(logs.output).count("Gone"), 1);
+    QVERIFY2(QString::fromStdString(logs.output).contains("1 errors"), logs.output.c_str());
+  }
+};
+
+}  // namespace kor::test
+
+int main(int argc, char* argv[]) {
+  kor::TKorApplication app(argc, argv);
+  kor::test::TGuiTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "korGuiTest.moc"
