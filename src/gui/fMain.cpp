@@ -150,7 +150,7 @@ void TfrmMain::BuildNavigationBar() {
   const std::vector<TGroup> groups = {
       {"Projects", {{"Create New Project", aNewProject}, {"Show Project List", aProjectList}, {"Show Project Logs", aProjectLogs}}},
       {"Databases", {{"Show Database List", aDatabaseList}, {"Register Database", aRegisterDatabase}}},
-      {"Templates", {{"Create  New Template", aNewTemplate}, {"Show Template List", aTemplateList}}},
+      {"Templates", {{"Create New Template", aNewTemplate}, {"Show Template List", aTemplateList}}},
       {"Configuration & Help",
        {{"Show Help", aHelp},
         {"Edit Preferences", aPreferences},

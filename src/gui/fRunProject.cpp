@@ -278,7 +278,7 @@ void TfrmRunProject::DoStatus(const TRunEvent& event) {
       statusPanel2->setText(Q(Format("%n rows/s", event.RowsPerSecond)));
       break;
   }
-  progressRelation->setValue(static_cast<int>(std::min<std::int64_t>(event.ItemRowsGenerated, progressRelation->maximum())));
+  ShowProgress(event);
   edRowsInserted->setText(QString::number(event.RowsInserted));
   edFailures->setText(QString::number(event.RowsAttempted - event.RowsInserted));
   if (event.Code == rsRunEnded) {
@@ -306,8 +306,15 @@ void TfrmRunProject::DoItemStarting(const TRunEvent& event) {
   AddTimed(Format("Starting processing item \"%s\" %d times.", event.ItemName, event.RowsToGenerate));
 }
 
+// The end of the run has no item: the bar keeps showing how far the last one came.
+void TfrmRunProject::ShowProgress(const TRunEvent& event) {
+  if (!event.HasItem) return;
+  progressRelation->setValue(static_cast<int>(std::min<std::int64_t>(event.ItemRowsGenerated, progressRelation->maximum())));
+}
+
 void TfrmRunProject::DoItemFinished(const TRunEvent& event) {
   if (event.ItemIndex >= 0) lbProjects->item(event.ItemIndex)->setCheckState(Qt::Checked);
+  ShowProgress(event);
   statusPanel1->clear();
   statusPanel2->clear();
   AddTimed(Format("Processing %d times resulted into %d rows for item \"%s\".", event.RowsToGenerate,

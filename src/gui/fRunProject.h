@@ -88,6 +88,7 @@ private:
 
   void DoStatus(const TRunEvent& event);
   void DoItemStarting(const TRunEvent& event);
+  void ShowProgress(const TRunEvent& event);
   void DoItemFinished(const TRunEvent& event);
   void DoAbort(const TRunEvent& event);
   void DoError(const TRunEvent& event);
