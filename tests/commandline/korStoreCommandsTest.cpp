@@ -25,6 +25,21 @@ private:
   std::string environment_;
 };
 
+// Arguments a store command refuses: its exit code and a part of its message.
+struct TRefusal {
+  std::string arguments;
+  int exitCode;
+  const char* message;
+};
+
+void ExpectRefusals(const TStore& store, const std::vector<TRefusal>& cases) {
+  for (const TRefusal& c : cases) {
+    ProcessResult result = store.Run(c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << ": " << result.output;
+    EXPECT_TRUE(Contains(result.output, c.message)) << c.arguments << ": " << result.output;
+  }
+}
+
 // The number "Log N saved" names.
 std::string SavedLog(const std::string& output) {
   std::smatch match;
@@ -128,12 +143,7 @@ TEST(StoreCommands, PasswordsStayOffTheCommandLineAndTheScreen) {
 TEST(StoreCommands, WrongNamesAndUsage) {
   TempFolder folder;
   TStore store(folder);
-  struct TCase {
-    const char* arguments;
-    int exitCode;
-    const char* message;
-  };
-  const TCase cases[] = {
+  const std::vector<TRefusal> cases = {
       {"database test nowhere", ExitErrors, "No database is registered with the alias \"nowhere\""},
       {"database remove nowhere", ExitErrors, "No database is registered with the alias \"nowhere\""},
       {"database edit nowhere --user X", ExitErrors, "No database is registered with the alias \"nowhere\""},
@@ -150,11 +160,7 @@ TEST(StoreCommands, WrongNamesAndUsage) {
       {"project frobnicate", ExitUsage, "project: unknown command \"frobnicate\""},
       {"database", ExitUsage, "database needs a command"},
   };
-  for (const TCase& c : cases) {
-    ProcessResult result = store.Run(c.arguments);
-    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << ": " << result.output;
-    EXPECT_TRUE(Contains(result.output, c.message)) << c.arguments << ": " << result.output;
-  }
+  ExpectRefusals(store, cases);
 }
 
 // The store's backup restores what was registered after it away.
@@ -204,21 +210,12 @@ TEST(StoreCommands, PresetsAreListedAndShown) {
                            "Fill type: Random values", "Text fill type: Macro", "Value: AAN[ ]NAA"})
     EXPECT_TRUE(Contains(shown.output, line)) << line << "\n" << shown.output;
 
-  struct TCase {
-    const char* arguments;
-    int exitCode;
-    const char* message;
-  };
-  const TCase cases[] = {
+  const std::vector<TRefusal> cases = {
       {"preset list --type Colour", ExitUsage, "unknown type \"Colour\""},
       {"preset show Nothing", ExitErrors, "There is no template \"Nothing\""},
       {"preset show", ExitUsage, "preset show"},
   };
-  for (const TCase& c : cases) {
-    ProcessResult result = store.Run(c.arguments);
-    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << ": " << result.output;
-    EXPECT_TRUE(Contains(result.output, c.message)) << c.arguments << ": " << result.output;
-  }
+  ExpectRefusals(store, cases);
 }
 
 // What one installation exports another imports; the password only travels when asked for,
@@ -281,23 +278,14 @@ TEST(StoreCommands, ConfigExportAndImportBetweenTwoHomes) {
 
   const std::string notAnExport = folder.File("project.korx");
   WriteFile(notAnExport, ReadFile(ShopProject));
-  struct TCase {
-    std::string arguments;
-    int exitCode;
-    const char* message;
-  };
-  const TCase cases[] = {
+  const std::vector<TRefusal> cases = {
       {"config import '" + notAnExport + "' --yes", ExitErrors, "File is not a valid configuration export file."},
       {"config import '" + ShopProject + "' --yes", ExitUsage, "must have the extension .korx"},
       {"config import '" + plain + "' --yes --no", ExitUsage, "--yes or --no, not both"},
       {"config export '" + folder.File("x.xml") + "'", ExitUsage, "must have the extension .korx"},
       {"config export '" + folder.File("x.korx") + "' --projects Nothing", ExitErrors, "There is no project \"Nothing\""},
   };
-  for (const TCase& c : cases) {
-    ProcessResult result = other.Run(c.arguments);
-    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << ": " << result.output;
-    EXPECT_TRUE(Contains(result.output, c.message)) << c.arguments << ": " << result.output;
-  }
+  ExpectRefusals(other, cases);
 }
 
 // A template column of a project file finds its preset in the store.
