@@ -11,6 +11,7 @@
 #include "foundation/korFormat.h"
 #include "gui/fMessage.h"
 #include "gui/fRunProject.h"
+#include "gui/korHelp.h"
 #include "gui/korProjectListModel.h"
 
 namespace kor {
@@ -28,6 +29,7 @@ QAction* MakeAction(QWidget* owner, const char* caption, const char* hint) {
 }  // namespace
 
 TfrmListProjectsFrame::TfrmListProjectsFrame(QWidget* parent) : TfrmKORFrame(parent) {
+  SetHelpContext(this, 300);
   aNewProject = MakeAction(this, "&New Project...", kNeedsEditor);
   aEditProject = MakeAction(this, "&Edit Project...", kNeedsEditor);
   aCopyProject = MakeAction(this, "&Copy Project...", kNeedsEditor);

@@ -26,6 +26,7 @@
 #include "gui/fListProjectsFrame.h"
 #include "gui/fMessage.h"
 #include "gui/fWelcomeFrame.h"
+#include "gui/korHelp.h"
 
 namespace kor {
 
@@ -96,7 +97,10 @@ void TfrmMain::BuildActions() {
   aRestoreUserData = make("&Restore User Data", [this] { RestoreUserData(); });
   aExit = make("E&xit", [this] { close(); });
   aHelp = make("&Help", [this] { ShowHelp(0); });
-  aContextHelp = make("&Context Help", [this] { ShowHelp(0); });
+  aContextHelp = make("&Context Help", [this] {
+    QWidget* focus = QApplication::focusWidget();
+    ShowHelp(HelpContextOf(focus ? focus : frame_));
+  });
   aContextHelp->setShortcut(Qt::Key_F1);
   aHowTo = make("How to &generate...", [this] { ShowHelp(9000); });
   aAbout = make("&About...", [this] { About(); });
@@ -210,8 +214,8 @@ void TfrmMain::KorMessage(int message, int parameter) {
 
 void TfrmMain::ShowHelp(int context) {
   lastHelpContext_ = context;
-  statusBar()->showMessage(QString::fromStdString(
-      Format("Help topic %d: the help pages come in a later version; see the README meanwhile.", context)));
+  if (!ShowHelpPage(context))
+    statusBar()->showMessage("Cannot open the help page " + HelpPageUrl(context).toLocalFile());
 }
 
 void TfrmMain::BackupUserData() {

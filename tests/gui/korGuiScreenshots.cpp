@@ -49,7 +49,10 @@ int main(int argc, char* argv[]) {
       kor::TfrmRunProject::Create(&main, *kor::ProjectsInListOrder().front(), false);
   if (!window) return 1;
   window->show();
-  QTest::qWaitFor([&] { return !window->IsRunning() && window->aSaveLog->isEnabled(); }, 120000);
+  if (!QTest::qWaitFor([&] { return !window->IsRunning() && window->aSaveLog->isEnabled(); }, 120000)) {
+    std::fprintf(stderr, "The run did not end\n");
+    return 1;
+  }
   if (!Save(*window, out.filePath("run-window.png"))) return 1;
   window->accept();
   return 0;
