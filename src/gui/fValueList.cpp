@@ -8,10 +8,10 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "gui/fAddListValues.h"
 #include "gui/fMessage.h"
+#include "gui/korListMoves.h"
 
 namespace kor {
 
@@ -130,26 +130,8 @@ void TfraValueList::DeleteValues() {
   emit Changed();
 }
 
-// Moves the selected rows one place; a block that already touches the end stays put.
 void TfraValueList::MoveSelected(int step) {
-  std::vector<int> rows;
-  for (int i = 0; i < list_->count(); ++i)
-    if (list_->item(i)->isSelected()) rows.push_back(i);
-  if (rows.empty()) return;
-  if (step > 0) std::reverse(rows.begin(), rows.end());
-  int barrier = step < 0 ? -1 : list_->count();  // rows that cannot move pile up against the end
-  bool moved = false;
-  for (int row : rows) {
-    if (row + step == barrier) {
-      barrier = row;
-      continue;
-    }
-    QListWidgetItem* item = list_->takeItem(row);
-    list_->insertItem(row + step, item);
-    item->setSelected(true);
-    moved = true;
-  }
-  if (moved) emit Changed();
+  if (!MoveSelectedRows(list_, step).empty()) emit Changed();
 }
 
 }  // namespace kor

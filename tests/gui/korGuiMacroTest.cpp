@@ -4,6 +4,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -18,6 +24,7 @@
 #include <memory>
 
 #include "commandline/korProgramStart.h"
+#include "filler/generation/korMaskedValue.h"
 #include "foundation/korText.h"
 #include "gui/fAddListValues.h"
 #include "gui/fMacroEditor.h"
@@ -55,6 +62,12 @@ std::vector<std::string> Strings(std::initializer_list<const char*> values) { re
 void Select(QListWidget* list, std::initializer_list<int> rows) {
   list->clearSelection();
   for (int row : rows) list->item(row)->setSelected(true);
+}
+
+QStringList EntryNames(const TfrmMacroEditor& editor) {
+  QStringList names;
+  for (int i = 0; i < editor.lstCommands->count(); ++i) names << editor.lstCommands->item(i)->text();
+  return names;
 }
 
 std::vector<int> SelectedRows(QListWidget* list) {
@@ -229,22 +242,31 @@ private slots:
     QVERIFY(list.aAddValues->isEnabled());
   }
 
-  // The default macro opens as seven commands; OK returns the text, Cancel leaves it.
+  // The default macro opens as seven commands; OK returns the text, Cancel leaves it, and a
+  // macro that does not compile is refused before anything shows.
   void EditMacroOpensCommands() {
     OnModal<TfrmMacroEditor>([](TfrmMacroEditor* editor) {
       QCOMPARE(editor->windowTitle(), QString("Edit Macro"));
-      QStringList names;
-      for (int i = 0; i < editor->lstCommands->count(); ++i) names << editor->lstCommands->item(i)->text();
-      QCOMPARE(names, QStringList({"Uppercase Alpha Character", "Uppercase Alpha Character", "Uppercase Alpha Character",
-                                   "Random Digit", "Random Digit", "Random Digit", "Constant Value"}));
+      QCOMPARE(EntryNames(*editor),
+               QStringList({"Uppercase Alpha Character", "Uppercase Alpha Character", "Uppercase Alpha Character",
+                            "Random Digit", "Random Digit", "Random Digit", "Constant Value"}));
       QCOMPARE(editor->edtCommands->text(), QString("AAANNN[CONSTANT]"));
+      editor->lstCommands->setCurrentRow(6);
+      editor->edtConstant->setText("X");
+      emit editor->edtConstant->textEdited("X");
       editor->accept();
     });
     std::string macro = "AAANNN[CONSTANT]";
     QVERIFY(EditMacro(nullptr, macro));
-    QCOMPARE(macro, std::string("AAANNN[CONSTANT]"));
+    QCOMPARE(macro, std::string("AAANNN[X]"));
 
-    OnModal<TfrmMacroEditor>([](TfrmMacroEditor* editor) { editor->reject(); });
+    OnModal<TfrmMacroEditor>([](TfrmMacroEditor* editor) {
+      editor->lstCommands->setCurrentRow(0);
+      AnswerBox(QMessageBox::Yes);
+      editor->aDelete->trigger();
+      QCOMPARE(editor->edtCommands->text(), QString("N"));
+      editor->reject();
+    });
     macro = "nN";
     QVERIFY(!EditMacro(nullptr, macro));
     QCOMPARE(macro, std::string("nN"));
@@ -252,6 +274,141 @@ private slots:
     macro = "{C:0}";
     QVERIFY_THROWS_EXCEPTION(std::exception, EditMacro(nullptr, macro));
     QCOMPARE(macro, std::string("{C:0}"));
+  }
+
+  // Each node of the tree adds its command at the end, selected with its options; a group
+  // adds nothing.
+  void MacroTreeAddsCommands() {
+    TfrmMacroEditor editor("", {}, -1);
+    editor.AddCommandOfNode(editor.treeCommands->topLevelItem(0));
+    QCOMPARE(editor.lstCommands->count(), 0);
+    QStringList macros;
+    for (int g = 0; g < editor.treeCommands->topLevelItemCount(); ++g)
+      for (int n = 0; n < editor.treeCommands->topLevelItem(g)->childCount(); ++n) {
+        editor.AddCommandOfNode(editor.treeCommands->topLevelItem(g)->child(n));
+        QCOMPARE(editor.lstCommands->currentRow(), editor.lstCommands->count() - 1);
+        QCOMPARE(editor.lstCommands->selectedItems().size(), 1);
+      }
+    QCOMPARE(editor.lstCommands->count(), 15);
+    QCOMPARE(editor.edtCommands->text(), QString("[]AaCRNH@NH#S;#R;{0}{Fr:}{C:1}"));
+    QCOMPARE(editor.lstCommands->item(12)->text(), QString("Data Library Value"));
+    // The page shown is the last command's, the other column.
+    QCOMPARE(editor.pgOptions->currentWidget(), editor.cbxColumn->parentWidget());
+    editor.lstCommands->setCurrentRow(1);
+    QVERIFY(qobject_cast<QLabel*>(editor.pgOptions->currentWidget()));
+    QCOMPARE(qobject_cast<QLabel*>(editor.pgOptions->currentWidget())->text(), QString("No specific options available."));
+    editor.lstCommands->clearSelection();
+    QVERIFY(!editor.aDelete->isEnabled());
+  }
+
+  // Every option writes into its command at once and the text follows; a sequence or random
+  // number with nothing set but trimming is written plain, so that it compiles back to its
+  // meaning.
+  void MacroOptionsRebuildText_data() {
+    QTest::addColumn<QString>("macro");
+    QTest::addColumn<std::function<void(TfrmMacroEditor&)>>("edit");
+    QTest::addColumn<QString>("text");
+    using E = TfrmMacroEditor&;
+    QTest::newRow("sequence start 0") << "#S:4:7;" << std::function([](E e) {
+      e.spnSeqDigits->setValue(0);
+      e.spnSeqStart->setValue(0);
+    }) << "#S;";
+    QTest::newRow("sequence trim only") << "#S;" << std::function([](E e) { e.chkSeqTrim->setChecked(true); }) << "#S;";
+    QTest::newRow("sequence digits") << "#S;" << std::function([](E e) {
+      e.spnSeqDigits->setValue(4);
+      e.spnSeqStart->setValue(998);
+      e.chkSeqTrim->setChecked(true);
+    }) << "#S:4:998:t;";
+    QTest::newRow("random trim only") << "#R;" << std::function([](E e) { e.chkRndTrim->setChecked(true); }) << "#R;";
+    QTest::newRow("random between") << "#R;" << std::function([](E e) {
+      e.spnRndBottom->setValue(100);
+      e.spnRndSpan->setValue(50);
+      e.chkRndTrim->setChecked(true);
+    }) << "#R:3:100:50:t;";
+    QTest::newRow("library") << "{4000}" << std::function([](E e) {
+      e.cbxLibrary->setCurrentIndex(e.cbxLibrary->findData(1061));
+      e.chkLibRemove->setChecked(true);
+    }) << "{1061:r}";
+    QTest::newRow("file") << "{F:a.txt}" << std::function([](E e) {
+      e.edtFileName->setText("C:\\list.txt");
+      e.cbxFileMode->setCurrentIndex(1);
+    }) << "{Fs:C:\\list.txt}";
+    QTest::newRow("column") << "{C:1}" << std::function([](E e) {
+      QCOMPARE(e.cbxColumn->currentText(), QString("1 - ID"));
+      QStringList items;
+      for (int i = 0; i < e.cbxColumn->count(); ++i) items << e.cbxColumn->itemText(i);
+      QCOMPARE(items, QStringList({"[none selected]", "1 - ID", "3 - CODE"}));
+      e.cbxColumn->setCurrentIndex(2);
+      e.chkColRemove->setChecked(true);
+    }) << "{C:3:r}";
+    QTest::newRow("column out of the item") << "{C:7}" << std::function([](E e) {
+      QCOMPARE(e.cbxColumn->currentIndex(), 0);
+      e.chkColRemove->setChecked(true);
+    }) << "{C:7:r}";
+  }
+  void MacroOptionsRebuildText() {
+    QFETCH(QString, macro);
+    QFETCH(std::function<void(TfrmMacroEditor&)>, edit);
+    QFETCH(QString, text);
+    TfrmMacroEditor editor(macro.toStdString(), {"ID", "NAME", "CODE"}, 1);
+    editor.lstCommands->setCurrentRow(0);
+    edit(editor);
+    QCOMPARE(editor.edtCommands->text(), text);
+    CompileMacro(text.toStdString());
+  }
+
+  // A category line of the library list is refused and the library chosen before stays.
+  void MacroLibraryRefusesCategory() {
+    TfrmMacroEditor editor("{1061}", {}, -1);
+    editor.lstCommands->setCurrentRow(0);
+    const int chosen = editor.cbxLibrary->currentIndex();
+    QCOMPARE(editor.cbxLibrary->itemData(chosen).toInt(), 1061);
+    QString told;
+    AnswerBox(QMessageBox::Ok, &told);
+    editor.cbxLibrary->setCurrentIndex(editor.cbxLibrary->findText("City Names"));
+    QCOMPARE(told, QString("Cannot select a category, please select one of the libraries."));
+    QCOMPARE(editor.cbxLibrary->currentIndex(), chosen);
+    QCOMPARE(editor.edtCommands->text(), QString("{1061}"));
+  }
+
+  // Moving and deleting carry the command objects with their entries; delete asks, in the
+  // singular or plural, and a double click deletes too.
+  void MacroMovesAndDeletes() {
+    TfrmMacroEditor editor("A#S:2:5;[x]", {}, -1);
+    Select(editor.lstCommands, {1, 2});
+    editor.aMoveUp->trigger();
+    QCOMPARE(editor.edtCommands->text(), QString("#S:2:5;[x]A"));
+    QCOMPARE(EntryNames(editor), QStringList({"Sequential Value", "Constant Value", "Uppercase Alpha Character"}));
+    Select(editor.lstCommands, {0});
+    QCOMPARE(editor.spnSeqStart->value(), 5);  // the options are the moved command's
+    editor.aMoveDown->trigger();
+    QCOMPARE(editor.edtCommands->text(), QString("[x]#S:2:5;A"));
+
+    Select(editor.lstCommands, {0, 2});
+    QString asked;
+    AnswerBox(QMessageBox::No, &asked);
+    editor.aDelete->trigger();
+    QCOMPARE(asked, QString("Delete selected commands?"));
+    QCOMPARE(editor.lstCommands->count(), 3);
+    AnswerBox(QMessageBox::Yes);
+    editor.aDelete->trigger();
+    QCOMPARE(editor.edtCommands->text(), QString("#S:2:5;"));
+    Select(editor.lstCommands, {0});
+    AnswerBox(QMessageBox::Yes, &asked);
+    emit editor.lstCommands->itemDoubleClicked(editor.lstCommands->item(0));
+    QCOMPARE(asked, QString("Delete selected command?"));
+    QCOMPARE(editor.edtCommands->text(), QString(""));
+    QCOMPARE(editor.Commands().size(), std::size_t(0));
+  }
+
+  // A macro opened in the editor and taken back compiles to what it compiled to before.
+  void MacroRoundTrip() {
+    for (const char* macro :
+         {"AAANNN[CONSTANT]", "aCcRrNnHh@", "#S;#S:4;#S:4:998:t;#S:2:5;#Sx", "#R;#R:3:100:50;#R:3:100;#R:4:t;#R:2:5:t;",
+          "{C:3}{C:1:r}{200}{4000:r}", "{Fs:C:\\list.txt}{F:names.txt}{Fu:/tmp/x:y}[]", "[a b]#S;A"}) {
+      TfrmMacroEditor editor(macro, {}, -1);
+      QCOMPARE(CompileMacro(editor.Macro()), CompileMacro(macro));
+    }
   }
 };
 
