@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProcess>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -222,6 +221,10 @@ void TfrmMain::BackupUserData() {
   QString file = QFileDialog::getSaveFileName(this, "Backup User Data", {}, kBackupFilter);
   if (file.isEmpty()) return;
   if (!file.endsWith(".korbak", Qt::CaseInsensitive)) file += ".korbak";
+  BackupUserDataTo(file);
+}
+
+void TfrmMain::BackupUserDataTo(const QString& file) {
   TdmUser::Instance().BackupConfigDB(file.toStdString());
   QMessageBox::information(this, windowTitle(), "Backup finished.");
 }
@@ -233,9 +236,13 @@ void TfrmMain::RestoreUserData() {
     return;
   QString file = QFileDialog::getOpenFileName(this, "Restore User Data", {}, kBackupFilter);
   if (file.isEmpty()) return;
+  RestoreUserDataFrom(file);
+}
+
+void TfrmMain::RestoreUserDataFrom(const QString& file) {
   TdmUser::Instance().RestoreConfigDB(file.toStdString());
   QMessageBox::information(this, windowTitle(), "Restore finished, the application will now be restarted.");
-  QProcess::startDetached(QApplication::applicationFilePath(), QApplication::arguments().mid(1));
+  Restart();
   close();
 }
 

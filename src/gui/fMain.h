@@ -2,7 +2,10 @@
 // The main window: the navigation bar on the left, one content frame on the right, the main
 // menu and the status bar for hints. Host of the unattended switches' progress frame.
 
+#include <QApplication>
 #include <QMainWindow>
+#include <QProcess>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,15 @@ public:
   TFrame* ShowFrame();
 
   void ShowHelp(int context);
+
+  // The file parts of "Backup User Data" and "Restore User Data", after their file dialogs.
+  void BackupUserDataTo(const QString& file);
+  // Replaces the store by the backup, says so, starts the program again and closes.
+  void RestoreUserDataFrom(const QString& file);
+  // How the program starts again after a restore: its executable with its arguments.
+  std::function<void()> Restart = [] {
+    QProcess::startDetached(QApplication::applicationFilePath(), QApplication::arguments().mid(1));
+  };
 
   QAction* aHome;
   QAction* aNewProject;

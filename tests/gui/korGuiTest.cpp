@@ -35,6 +35,7 @@
 #include "gui/fMain.h"
 #include "gui/fMessage.h"
 #include "gui/fRunProject.h"
+#include "gui/fSplash.h"
 #include "gui/fWelcomeFrame.h"
 #include "gui/korApplication.h"
 #include "gui/korHelp.h"
@@ -387,7 +388,11 @@ private slots:
     QVERIFY(QTest::qWaitFor([&] { return !closing.isVisible(); }, 10000));
   }
 
-  void AboutClosesOnAClick() {
+  // The splash goes on its timer, the about dialog on a click; both free themselves.
+  void SplashAndAboutGoAway() {
+    QPointer<TfrmSplash> splash = new TfrmSplash(50);
+    splash->show();
+    QTRY_VERIFY(!splash);
     main_->aAbout->trigger();
     auto* about = main_->findChild<TfrmAbout*>();
     QVERIFY(about);
@@ -430,6 +435,29 @@ private slots:
     ProcessResult logs = Korvane("log list Gone");
     QCOMPARE(QString::fromStdString(logs.output).count("Gone"), 1);
     QVERIFY2(QString::fromStdString(logs.output).contains("1 errors"), logs.output.c_str());
+  }
+
+  // Last, as it closes the main window: a restore brings back what the backup held, then the
+  // program starts again.
+  void BackupThenRestoreRestarts() {
+    const QString file = QString::fromStdString(folder_->File("user.korbak"));
+    QString said;
+    AnswerNext(QMessageBox::Ok, &said);
+    main_->BackupUserDataTo(file);
+    QCOMPARE(said, QString("Backup finished."));
+    // The program starts again after a restore because its loaded lists are the old ones:
+    // the store is read through the command line here.
+    auto stored = [&] { return QString::fromStdString(Korvane("project list").output).contains("Big"); };
+    QCOMPARE(Korvane("project remove Big").exitCode, 0);
+    QVERIFY(!stored());
+    int restarts = 0;
+    main_->Restart = [&] { ++restarts; };
+    AnswerNext(QMessageBox::Ok, &said);
+    main_->RestoreUserDataFrom(file);
+    QCOMPARE(said, QString("Restore finished, the application will now be restarted."));
+    QCOMPARE(restarts, 1);
+    QVERIFY(!main_->isVisible());
+    QVERIFY(stored());
   }
 };
 
