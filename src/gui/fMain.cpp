@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/korAppDatabases.h"
-#include "commandline/korProgramStart.h"
+#include "app/korProgramStart.h"
 #include "config/dUser.h"
 #include "foundation/korFolders.h"
 #include "foundation/korFormat.h"

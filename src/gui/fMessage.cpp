@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "commandline/korProgramStart.h"
+#include "app/korProgramStart.h"
 #include "foundation/korText.h"
 #include "foundation/lxSettings.h"
 

@@ -23,7 +23,7 @@
 #include <functional>
 #include <memory>
 
-#include "commandline/korProgramStart.h"
+#include "app/korProgramStart.h"
 #include "filler/generation/korMaskedValue.h"
 #include "foundation/korText.h"
 #include "gui/fAddListValues.h"

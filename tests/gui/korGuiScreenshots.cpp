@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/korAppProjects.h"
-#include "commandline/korProgramStart.h"
+#include "app/korProgramStart.h"
 #include "foundation/lxSettings.h"
 #include "gui/fMain.h"
 #include "gui/fRunProject.h"

@@ -24,7 +24,7 @@
 #include <regex>
 
 #include "app/korAppProjects.h"
-#include "commandline/korProgramStart.h"
+#include "app/korProgramStart.h"
 #include "config/korFillProjectInfo.h"
 #include "foundation/korFolders.h"
 #include "foundation/lxIniFile.h"
