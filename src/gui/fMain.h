@@ -9,6 +9,7 @@
 #include "app/korCommandLineSwitches.h"
 
 class QAction;
+class QString;
 class QTreeWidget;
 
 namespace kor {
@@ -32,6 +33,9 @@ public:
   TFrame* ShowFrame();
 
   void ShowHelp(int context);
+  // The import of a configuration export file (the action asks for the file first); the
+  // current frame is refreshed after an import.
+  void ImportUserData(const QString& fileName);
 
   QAction* aHome;
   QAction* aNewProject;
@@ -70,6 +74,8 @@ private:
   void BuildNavigationBar();
   void ReplaceFrame(TfrmKORFrame* frame);
   void KorMessage(int message, int parameter);
+  void ExportUserData();
+  void CreateProjectFor(const QString& registrationGID);
   void BackupUserData();
   void RestoreUserData();
   void About();
@@ -81,6 +87,9 @@ private:
   bool firstActivation_ = true;
   int lastHelpContext_ = -1;
 };
+
+// Help at the context, from a dialog: the main window shows it.
+void ShowHelpContext(int context);
 
 template <typename TFrame>
 TFrame* TfrmMain::ShowFrame() {
