@@ -57,7 +57,7 @@ TfrmConfigDBExport::TfrmConfigDBExport(QWidget* parent) : TfrmKORForm(parent) {
   }
   QApplication::restoreOverrideCursor();
   FillConfigTree(*treeConfigContents, presets, registrations, projects);
-  resize(460, 480);
+  resize(540, 480);
 }
 
 void TfrmConfigDBExport::Open(QWidget* parent) {

@@ -75,7 +75,7 @@ TfrmConfigDBImport::TfrmConfigDBImport(QWidget* parent, const std::string& fileN
   FillConfigTree(*treeFileContents, OfKind<TCustomPreset>(objects_), OfKind<TCustomDBRegistration>(objects_),
                  OfKind<TkorFillProjectInfo>(objects_));
   treeFileContents->expandAll();
-  resize(460, 480);
+  resize(540, 480);
 }
 
 bool TfrmConfigDBImport::Run(QWidget* parent, const QString& fileName) {

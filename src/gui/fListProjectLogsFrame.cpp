@@ -107,6 +107,7 @@ TfrmListProjectLogsFrame::TfrmListProjectLogsFrame(QWidget* parent) : TfrmKORFra
   entriesSplitter->setStretchFactor(1, 1);
   entriesLayout->addWidget(entriesSplitter);
   splitter->setStretchFactor(1, 1);
+  splitter->setSizes({200, 420});
 
   connect(treeLogList, &QTreeWidget::itemSelectionChanged, this, &TfrmListProjectLogsFrame::LogSelected);
   connect(cbLogFilter, &QComboBox::currentIndexChanged, this, &TfrmListProjectLogsFrame::FillEntries);

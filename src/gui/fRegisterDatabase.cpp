@@ -81,6 +81,7 @@ TfrmRegisterDatabase::TfrmRegisterDatabase(QWidget* parent, TCustomDBRegistratio
   edIBClientLibrary->setPlaceholderText("the system's Firebird client library");
   auto* chooseLibrary = new QPushButton("...", details);
   chooseLibrary->setToolTip("Choose the client library");
+  chooseLibrary->setFixedWidth(chooseLibrary->fontMetrics().horizontalAdvance("...") + 24);
   auto* libraryRow = new QHBoxLayout;
   libraryRow->addWidget(edIBClientLibrary);
   libraryRow->addWidget(chooseLibrary);
@@ -92,9 +93,14 @@ TfrmRegisterDatabase::TfrmRegisterDatabase(QWidget* parent, TCustomDBRegistratio
   form->addRow("&Username", edIBUsername);
   form->addRow("&Password", edIBPassword);
   form->addRow("Character&set", cbIBCharacterset);
-  form->addRow("Client &library", libraryRow);
+  auto* libraryLabel = new QLabel("Client &library", details);
+  libraryLabel->setBuddy(edIBClientLibrary);
+  form->addRow(libraryLabel, libraryRow);
   form->addRow("&Description", memIBDescription);
-  form->addRow("", btnTestConnection);
+  auto* testRow = new QHBoxLayout;
+  testRow->addWidget(btnTestConnection);
+  testRow->addStretch();
+  form->addRow("", testRow);
   pages->addWidget(details);
 
   auto* buttons = new QHBoxLayout;
