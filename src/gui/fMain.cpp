@@ -238,7 +238,13 @@ void TfrmMain::CreateProjectFor(const QString&) { KorMessage(wmCreateProject, 0)
 void TfrmMain::ExportUserData() { TfrmConfigDBExport::Open(this); }
 
 void TfrmMain::ImportUserData(const QString& fileName) {
-  if (TfrmConfigDBImport::Run(this, fileName) && frame_) frame_->RefreshFrame();
+  try {
+    if (!TfrmConfigDBImport::Run(this, fileName)) return;
+  } catch (const std::exception& e) {
+    // What was stored before the error stays stored: the frame shows it.
+    TfrmMessage::ShowError(this, e.what());
+  }
+  if (frame_) frame_->RefreshFrame();
 }
 
 void ShowHelpContext(int context) {

@@ -489,6 +489,20 @@ private slots:
     QCOMPARE(read.Count(), TkorFillProjectManager::Instance().Count());
     QCOMPARE(read.CountOfClass<TkorFillProjectInfo>(), read.Count());
 
+    // A registration's password goes into the file only when asked for.
+    tree->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+    Row(*tree, "Served")->setCheckState(0, Qt::Checked);
+    for (bool withPasswords : {false, true}) {
+      dialog.chkPasswords->setChecked(withPasswords);
+      const std::string registrations = folder_->File(withPasswords ? "with.korx" : "without.korx");
+      dialog.ExportTo(registrations);
+      TkorBasePersistentObjectList regs;
+      ImportConfig(registrations, regs, nullptr);
+      QCOMPARE(regs.Count(), 1);
+      auto& served = static_cast<TCustomDBRegistration&>(regs.GetItem(0));
+      QCOMPARE(served.Password, withPasswords ? FindRegistrationByAlias("Served")->Password : std::string());
+    }
+
     const std::string other = folder_->File("other-home");
     const std::string otherEnvironment = "env KORVANE_HOME='" + other + "'";
     const std::string database = CreateShop(*folder_, "other.fdb");
@@ -547,6 +561,28 @@ private slots:
                                 "database registration properties?"));
     QVERIFY2(second.contains("Project \"Faraway\" already exists, import skipped."), qPrintable(second));
     QVERIFY2(second.contains("0 database registrations, 0 templates and 0 projects imported."), qPrintable(second));
+  }
+
+  // A file that is not an export: the error, nothing imported. A file without templates shows
+  // the "Templates" root without children.
+  void ImportRefusedAndPartialFiles() {
+    const std::string bad = folder_->File("bad.korx");
+    WriteFile(bad, "<?xml version=\"1.0\"?>\n<SOMETHING_ELSE/>\n");
+    const int projects = TkorFillProjectManager::Instance().Count();
+    QString error;
+    TModalScript script;
+    script.Then(TModalScript::Messages(&error));
+    main_->ImportUserData(QString::fromStdString(bad));
+    QVERIFY(script.Done());
+    QCOMPARE(error, QString("File is not a valid configuration export file."));
+    QCOMPARE(TkorFillProjectManager::Instance().Count(), projects);
+
+    TfrmConfigDBImport dialog(main_.get(), folder_->File("projects.korx"));
+    QTreeWidget* tree = dialog.treeFileContents;
+    QCOMPARE(Column(*tree, 0), QStringList({"Templates", "Database Registrations", "Projects"}));
+    QCOMPARE(tree->topLevelItem(0)->childCount(), 0);
+    QCOMPARE(tree->topLevelItem(1)->childCount(), 0);
+    QCOMPARE(tree->topLevelItem(2)->childCount(), 2);
   }
 
   void Preferences() {
