@@ -29,12 +29,12 @@ enum TPage { pgConnectivity, pgInterBase };
 
 // The character sets and the first server that offers them.
 constexpr std::pair<const char*, const char*> kCharacterSets[] = {
-    {"ASCII", ""},        {"BIG_5", ""},         {"CYRL", ""},          {"DOS437", ""},     {"DOS850", ""},
-    {"DOS852", ""},       {"DOS857", ""},        {"DOS860", ""},        {"DOS861", ""},     {"DOS863", ""},
-    {"DOS865", ""},       {"EUCJ_0208", ""},     {"GB_2312", ""},       {"ISO8859_1", ""},  {"ISO8859_2", "IB 7.1"},
-    {"ISO8859_15", "IB 7.1"}, {"KOI8-R", "IB 7.1"}, {"KSC_5601", ""},   {"NEXT", ""},       {"NONE", ""},
-    {"OCTETS", ""},       {"SJIS_0208", ""},     {"UNICODE", "IB 8.0"}, {"UNICODE_FSS", ""}, {"UTF8", "IB 8.0"},
-    {"WIN1250", ""},      {"WIN1251", ""},       {"WIN1252", ""},       {"WIN1253", ""},    {"WIN1254", ""},
+    {"ASCII", ""}, {"BIG_5", ""}, {"CYRL", ""}, {"DOS437", ""}, {"DOS850", ""}, {"DOS852", ""},
+    {"DOS857", ""}, {"DOS860", ""}, {"DOS861", ""}, {"DOS863", ""}, {"DOS865", ""}, {"EUCJ_0208", ""},
+    {"GB_2312", ""}, {"ISO8859_1", ""}, {"ISO8859_2", "IB 7.1"}, {"ISO8859_15", "IB 7.1"},
+    {"KOI8-R", "IB 7.1"}, {"KSC_5601", ""}, {"NEXT", ""}, {"NONE", ""}, {"OCTETS", ""}, {"SJIS_0208", ""},
+    {"UNICODE", "IB 8.0"}, {"UNICODE_FSS", ""}, {"UTF8", "IB 8.0"}, {"WIN1250", ""}, {"WIN1251", ""},
+    {"WIN1252", ""}, {"WIN1253", ""}, {"WIN1254", ""},
 };
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
