@@ -12,6 +12,7 @@
 #include "app/korCommandLineSwitches.h"
 
 class QAction;
+class QString;
 class QTreeWidget;
 
 namespace kor {
@@ -35,6 +36,9 @@ public:
   TFrame* ShowFrame();
 
   void ShowHelp(int context);
+  // The import of a configuration export file (the action asks for the file first); the
+  // current frame is refreshed after an import.
+  void ImportUserData(const QString& fileName);
 
   // The file parts of "Backup User Data" and "Restore User Data", after their file dialogs.
   void BackupUserDataTo(const QString& file);
@@ -82,6 +86,8 @@ private:
   void BuildNavigationBar();
   void ReplaceFrame(TfrmKORFrame* frame);
   void KorMessage(int message, int parameter);
+  void ExportUserData();
+  void CreateProjectFor(const QString& registrationGID);
   void BackupUserData();
   void RestoreUserData();
   void About();
