@@ -12,6 +12,7 @@
 #include "filler/project/korFillOptions.h"
 #include "filler/project/korFillProject.h"
 #include "filler/project/korFillable.h"
+#include "foundation/korFolders.h"
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
 #include "schema/korDBObjects.h"
@@ -740,7 +741,7 @@ private:
                  TSuggestion& out);
   bool LimitedValues(TCustomFillField& field, IZPL_TypedObject& typed, const TLimits& limit, TSuggestion& out);
   void NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, const std::string& tableName,
-                    const TRange& range, TSuggestion& out);
+                    const TRange& range, bool notNull, TSuggestion& out);
   void NumberRange(TCustomFillField& field, double from, double to, int scale);
   void Add(const std::string& item, const std::string& field, const std::string& setting, const std::string& reason) {
     result_.push_back({item, field, setting, reason});
@@ -751,6 +752,7 @@ private:
   TSuggestOptions options_;
   TDateTime now_;
   std::map<std::string, std::int64_t> rows_;      // by table name
+  std::map<std::string, std::string> rowsReason_;  // by table name
   std::map<std::string, std::size_t> position_;   // by table name, in the fill order
   std::set<std::string> generatorsSetByTriggers_;
   std::vector<TFillSuggestion> result_;
@@ -912,7 +914,9 @@ bool TSuggester::FreeValues(TkorFillableRelation& item, IZPL_Table& table, TTabl
         shapes.push_back(FromNumbers(Format("%s || LPAD(CAST({N} AS VARCHAR(5)), %d, '0')", SQLText(prefix), digits),
                                      column, digits));
     }
-    what = Format("unique text key of %d characters → texts of digits not yet in the table", length);
+    what = Format("unique text key of %d characters → digits, alone or after a letter or a text its checks name, "
+                  "not yet in the table",
+                  length);
   } else {
     return false;
   }
@@ -964,10 +968,14 @@ void TSuggester::KeyOfReferences(TkorFillableRelation& item, IZPL_Table& table, 
                                  select, from, Quote(table.GetName()), same);
   TSQLStatementDataLookup& lookup = AddLookup(item, "new " + table.GetName(), sql, columns);
   const bool perRow = RowPerLookupRow(item, lookup);
-  std::string reason = Format("a key of references → combinations of existing rows of %s not yet in the table, from "
-                              "the lookup \"%s\" (at most %d)",
-                              names, lookup.LookupName, rows);
-  if (perRow) reason += "; one row per combination, so a later run inserts only new ones";
+  std::string reason =
+      parents.size() == 1
+          ? Format("a key that is a reference → rows of %s not yet referenced here, from the lookup \"%s\" (at most %d)",
+                   names, lookup.LookupName, rows)
+          : Format("a key of references → combinations of existing rows of %s not yet in the table, from the lookup "
+                   "\"%s\" (at most %d)",
+                   names, lookup.LookupName, rows);
+  if (perRow) reason += "; one row for each, so a later run inserts only new ones";
   for (const std::string& column : columns)
     if (!facts.FromLookup.contains(column)) facts.FromLookup[column] = {lookup.LookupName, column, reason};
 }
@@ -1062,12 +1070,31 @@ std::vector<TFillSuggestion> TSuggester::Run(const std::vector<TkorFillable*>& c
     auto* table = dynamic_cast<IZPL_Table*>(item->SchemaObject);
     if (!table) continue;
     std::int64_t parentRows = 0;
-    ForEach<IZPL_ForeignKey>(table->GetForeignKeys(), [&](IZPL_ForeignKey& key) {
-      auto found = rows_.find(key.GetReferencedTableName());
-      if (found != rows_.end() && key.GetReferencedTableName() != table->GetName())
-        parentRows = std::max(parentRows, found->second);
-    });
-    rows_[table->GetName()] = parentRows > 0 ? std::min(parentRows * 2, options_.Rows * 10) : options_.Rows;
+    std::int64_t oneToOne = 0;
+    const TTableFacts facts = FactsOf(*table);
+    for (const TForeignKeyFacts& key : facts.ForeignKeys) {
+      auto found = rows_.find(key.Table);
+      if (found == rows_.end() || key.Table == table->GetName()) continue;
+      parentRows = std::max(parentRows, found->second);
+      // A key that is this one reference: half the parent's rows, so that a later run still
+      // finds parent rows without one.
+      if (std::ranges::any_of(facts.Keys, [&](const auto& columns) {
+            return std::ranges::all_of(columns, [&](const std::string& c) {
+              return std::ranges::find(key.Columns, c) != key.Columns.end();
+            });
+          }))
+        oneToOne = std::max<std::int64_t>(1, found->second / 2);
+    }
+    if (oneToOne > 0) {
+      rows_[table->GetName()] = oneToOne;
+      rowsReason_[table->GetName()] = "half the rows of its parent: one row each, and parent rows left for a later run";
+    } else if (parentRows > 0) {
+      rows_[table->GetName()] = std::min(parentRows * 2, options_.Rows * 10);
+      rowsReason_[table->GetName()] = "twice the rows of its largest parent";
+    } else {
+      rows_[table->GetName()] = options_.Rows;
+      rowsReason_[table->GetName()] = "no table it references is filled before it: the default rows";
+    }
   }
 
   // In fill order, so that the reasons read from parents to children.
@@ -1134,11 +1161,7 @@ void TSuggester::SuggestTable(TkorFillableRelation& item, IZPL_Table& table) {
     item.Rows = rows;
     item.SetFillMode(fmFixedRows);
     if (item.RowsPerTransaction <= 0) item.RowsPerTransaction = 1000;
-    if (changed) {
-      bool child = rows != options_.Rows;
-      Add(item.Name, "", Format("%d rows", rows),
-          child ? "twice the rows of its largest parent" : "no table it references is filled before it: the default rows");
-    }
+    if (changed) Add(item.Name, "", Format("%d rows", rows), rowsReason_[table.GetName()]);
   }
 
   PlanKeys(item, table, facts, limits);
@@ -1239,7 +1262,7 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
   }
   if (!typed) {
     // A free statement's parameter: its type is all there is.
-    NamedOrTyped(field, nullptr, tableName, {}, out);
+    NamedOrTyped(field, nullptr, tableName, {}, false, out);
     return report();
   }
   // 4. Checks on the column and its domain.
@@ -1285,7 +1308,7 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
     if (limit.High) range.second = *limit.High - (limit.HighStrict ? 1 : 0);
   }
   // 5. Names, 6. types.
-  NamedOrTyped(field, typed, tableName, range, out);
+  NamedOrTyped(field, typed, tableName, range, notNull, out);
   if (!orderReason.empty()) out.Reason = orderReason;
   else if (!limit.Sources.empty()) out.Reason += "; " + limit.Sources.front();
   addNulls(10);
@@ -1413,7 +1436,7 @@ void TSuggester::NumberRange(TCustomFillField& field, double from, double to, in
 }
 
 void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, const std::string& tableName,
-                              const TRange& range, TSuggestion& out) {
+                              const TRange& range, bool notNull, TSuggestion& out) {
   const TNameKind kind = NameKindOf(field.GetName(), tableName);
   const std::int64_t length = typed ? CharLength(*typed) : 40;
   const int scale = typed ? ScaleOf(*typed) : 2;
@@ -1552,6 +1575,16 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
       out = {"1 to 3 paragraphs", "a text BLOB → paragraphs"};
       return;
     }
+    case dtLargeBinary:
+      if (auto* binary = dynamic_cast<TBlobFillField*>(&field); binary && notNull) {
+        // Bytes have no random kind: the sample images every user gets are real files to send.
+        binary->SetFillType(fltFilesFromFolder);
+        binary->Folder = Folders().SampleDataFolder + "Product Images";
+        binary->FileFilter = "*.*";
+        out = {"files of " + binary->Folder, "a NOT NULL binary BLOB → the sample images"};
+        return;
+      }
+      [[fallthrough]];
     default:
       out = {"NULL", "a binary BLOB or a type without values of its own: left NULL"};
       return;

@@ -72,12 +72,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TSchemaCase{"rules",
                     std::string(KOR_SUGGEST_SCHEMAS) + "/rules.sql",
-                    13,
+                    21,
                     {"set by the insert trigger AUTO_BI", "the generator GEN_ITEM_ID",
                      "CHECK (SALARY BETWEEN 10000 AND 500000)", "domain D_GRADE", "one of new, open, shipped",
                      "MIN_SALARY takes the lower values", "a cycle broken here", "each row references itself",
                      "nullable reference to its own table", "unique text key", "a procedure's effects are unknown",
-                     "library list 3000", "e-mail addresses", "street addresses", "paragraphs"}},
+                     "library list 3000", "e-mail addresses", "street addresses", "paragraphs",
+                     // keys a second run must not meet
+                     "unique key of a small type → numbers from 1 not yet in the table",
+                     "numbers from 11 not yet in the table", "unique text key of 5 characters → digits",
+                     "combinations of existing rows of KEY_SMALL, KEY_SHAPED not yet in the table",
+                     "rows of KEY_SMALL not yet referenced here",
+                     // one parent row for several columns
+                     "foreign key (BAND_CODE, BAND_LEVEL) → an existing PAY_BAND row",
+                     "PAY_BAND's LOW_PAY of the referenced row", "ORDERED takes the lower values, SHIPPED the upper",
+                     "one of new, packed ", "a NOT NULL binary BLOB → the sample images"}},
         // The example shop without its hand-written project.
         TSchemaCase{"shop", std::string(KORVANE_SOURCE_DIR) + "/examples/shop/shop.sql", 6,
                     {"CHECK (RATING BETWEEN 1 AND 5)", "foreign key → existing CUSTOMER.ID"}}),
