@@ -7,6 +7,8 @@
 #include <optional>
 #include <set>
 
+#include "db/korDBAccess.h"
+#include "db/korDBConnectivityFactory.h"
 #include "filler/generation/korDataLookup.h"
 #include "filler/generation/korFillFields.h"
 #include "filler/project/korFillOptions.h"
@@ -731,6 +733,8 @@ private:
   // The item inserts one row per row of the lookup (the first such lookup of the item).
   bool RowPerLookupRow(TkorFillableRelation& item, TSQLStatementDataLookup& lookup);
   std::string Quote(const std::string& name) const { return project_.GetStructureEngine()->QuoteName(name); }
+  // The number a query answers on the target database; none without a connection or on an error.
+  std::optional<std::int64_t> Count(const std::string& sql) const;
   // Merges the column's domain check into its limits; false when that check is not understood.
   static bool WithDomain(IZPL_Column* column, TLimits& limit);
   void SuggestProcedure(TkorFillable& item);
@@ -808,6 +812,32 @@ void TSuggester::OrderTables() {
   project_.SetItemOrder(placed);
 }
 
+std::optional<std::int64_t> TSuggester::Count(const std::string& sql) const {
+  TZPL_Connection* connection = project_.GetStructureEngine()->GetConnection();
+  if (!connection) return std::nullopt;
+  std::unique_ptr<TZPL_Transaction> transaction = CreateTransaction(*connection);
+  std::unique_ptr<TZPL_Cursor> cursor = CreateCursor(*connection);
+  cursor->SetTransaction(transaction.get());
+  try {
+    transaction->StartTransaction();
+    cursor->SetSQL(sql);
+    cursor->Open();
+    std::optional<std::int64_t> count;
+    if (!cursor->GetEof()) count = cursor->FieldAsInt64(0);
+    cursor->Close();
+    transaction->Commit();
+    return count;
+  } catch (const std::exception&) {
+    // The lookup says what is wrong with the statement when the run loads it.
+    try {
+      if (transaction->GetActive()) transaction->Rollback();
+    } catch (const std::exception&) {
+      // The connection is gone: there is nothing left to end.
+    }
+    return std::nullopt;
+  }
+}
+
 TSQLStatementDataLookup& TSuggester::AddLookup(TkorFillableRelation& item, const std::string& name,
                                                const std::string& sql, const std::vector<std::string>& columns) {
   std::string unique = name;
@@ -869,7 +899,7 @@ bool TSuggester::FreeValues(TkorFillableRelation& item, IZPL_Table& table, TTabl
   IZPL_TypedObject* typed = field.GetTypedObject();
   const std::string name = field.GetName();
   const std::string column = Quote(name);
-  const std::int64_t rows = rows_[table.GetName()];
+  std::int64_t rows = rows_[table.GetName()];
   // The column's own checks, as the database judges them: its domain's, and the table's that
   // name no other column and read no other table.
   std::vector<std::string> conditions;
@@ -885,6 +915,9 @@ bool TSuggester::FreeValues(TkorFillableRelation& item, IZPL_Table& table, TTabl
     }
     if (mine && !other) conditions.push_back(CheckCondition(check, column));
   }
+  // Twenty times the rows to choose from, in at most five digits (each shape is a cross join).
+  int digits = 1;
+  while (digits < 5 && std::pow(10.0, digits) < static_cast<double>(rows) * 20) ++digits;
   std::vector<std::string> shapes;
   std::string what;
   if (dynamic_cast<TNumericFillField*>(&field)) {
@@ -894,8 +927,6 @@ bool TSuggester::FreeValues(TkorFillableRelation& item, IZPL_Table& table, TTabl
     if (dynamic_cast<TIntegerFillField*>(&field) && maximum >= 2147483647.0) return false;
     const double low = !limit.Low ? 1 : limit.LowStrict ? std::floor(*limit.Low) + 1 : std::ceil(*limit.Low);
     const double high = std::min(maximum, limit.High.value_or(maximum));
-    int digits = 1;
-    while (digits < 5 && std::pow(10.0, digits) < static_cast<double>(rows) * 20) ++digits;
     shapes.push_back(FromNumbers(Number(low, 0) + " + {N}", column, digits));
     conditions.push_back(Format("%s <= %s", column, Number(std::floor(high), 0)));
     what = Format("unique key of a small type → numbers from %s not yet in the table", Number(low, 0));
@@ -909,10 +940,10 @@ bool TSuggester::FreeValues(TkorFillableRelation& item, IZPL_Table& table, TTabl
         if (token.Kind == TToken::tkString && !token.Text.empty() && std::ranges::find(prefixes, token.Text) == prefixes.end())
           prefixes.push_back(token.Text);
     for (const std::string& prefix : prefixes) {
-      const int digits = static_cast<int>(std::min<std::int64_t>(length - static_cast<std::int64_t>(prefix.size()), 5));
-      if (digits >= 1)
-        shapes.push_back(FromNumbers(Format("%s || LPAD(CAST({N} AS VARCHAR(5)), %d, '0')", SQLText(prefix), digits),
-                                     column, digits));
+      const int room = static_cast<int>(std::min<std::int64_t>(length - static_cast<std::int64_t>(prefix.size()), digits));
+      if (room >= 1)
+        shapes.push_back(
+            FromNumbers(Format("%s || LPAD(CAST({N} AS VARCHAR(5)), %d, '0')", SQLText(prefix), room), column, room));
     }
     what = Format("unique text key of %d characters → digits, alone or after a letter or a text its checks name, "
                   "not yet in the table",
@@ -920,12 +951,22 @@ bool TSuggester::FreeValues(TkorFillableRelation& item, IZPL_Table& table, TTabl
   } else {
     return false;
   }
-  std::string sql = std::string(Digits) + Format("SELECT FIRST %d C.%s FROM (\n", rows, column);
-  for (std::size_t i = 0; i < shapes.size(); ++i) sql += (i > 0 ? "\nUNION ALL\n" : "") + shapes[i];
-  sql += Format("\n) C\nWHERE NOT EXISTS (SELECT 1 FROM %s T WHERE T.%s = C.%s)", Quote(table.GetName()), column, column);
-  for (const std::string& condition : conditions) sql += "\n  AND (" + Trim(condition) + ")";
+  // The shapes may overlap ('0' + digits and digits): UNION keeps each value once.
+  std::string candidates = " FROM (\n";
+  for (std::size_t i = 0; i < shapes.size(); ++i) candidates += (i > 0 ? "\nUNION\n" : "") + shapes[i];
+  candidates += Format("\n) C\nWHERE NOT EXISTS (SELECT 1 FROM %s T WHERE T.%s = C.%s)", Quote(table.GetName()), column, column);
+  for (const std::string& condition : conditions) candidates += "\n  AND (" + Trim(condition) + ")";
+  // Few values left: a quarter of them, so that later runs find some too.
+  if (std::optional<std::int64_t> free = Count(std::string(Digits) + "SELECT COUNT(*)" + candidates);
+      free && *free / 4 < rows) {
+    rows = std::max<std::int64_t>(1, *free / 4);
+    rows_[table.GetName()] = item.Rows = rows;
+    Add(item.Name, "", Format("%d rows", rows),
+        Format("a quarter of the %d values of %s not yet in the table, so that later runs find some", *free, name));
+  }
 
-  TSQLStatementDataLookup& lookup = AddLookup(item, "new " + name, sql, {name});
+  TSQLStatementDataLookup& lookup =
+      AddLookup(item, "new " + name, std::string(Digits) + Format("SELECT FIRST %d C.%s", rows, column) + candidates, {name});
   const bool perRow = RowPerLookupRow(item, lookup);
   std::string reason = Format("%s, from the lookup \"%s\" (at most %d%s)", what, lookup.LookupName, rows,
                               conditions.size() > 1 ? ", its checks judged by the database" : "");
@@ -963,7 +1004,9 @@ void TSuggester::KeyOfReferences(TkorFillableRelation& item, IZPL_Table& table, 
         same += (same.empty() ? "" : " AND ") + Format("X.%s = %s", Quote(child), parent);
     }
   }
-  const std::int64_t rows = rows_[table.GetName()];
+  std::int64_t rows = rows_[table.GetName()];
+  if (parents.size() == 1 && rows_.contains(parents[0]->Table) && rows_[parents[0]->Table] / 2 < rows)
+    rows_[table.GetName()] = item.Rows = rows = std::max<std::int64_t>(1, rows_[parents[0]->Table] / 2);
   const std::string sql = Format("SELECT FIRST %d %s\nFROM %s\nWHERE NOT EXISTS (SELECT 1 FROM %s X WHERE %s)", rows,
                                  select, from, Quote(table.GetName()), same);
   TSQLStatementDataLookup& lookup = AddLookup(item, "new " + table.GetName(), sql, columns);
