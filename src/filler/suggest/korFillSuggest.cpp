@@ -58,6 +58,7 @@ struct TTableFacts {
   std::vector<TForeignKeyFacts> ForeignKeys;
   std::map<std::string, TReference> References;
   std::map<std::string, std::string> TriggerSet;  // column -> trigger that assigns it on insert
+  std::set<std::string> Identity;                 // columns the database numbers itself
   std::vector<std::string> Checks;
   std::map<std::string, TFromLookup> FromLookup;
   std::set<std::string> InUnreadChecks;  // upper-case words of the checks not understood
@@ -733,7 +734,9 @@ private:
   // The item inserts one row per row of the lookup (the first such lookup of the item).
   bool RowPerLookupRow(TkorFillableRelation& item, TSQLStatementDataLookup& lookup);
   std::string Quote(const std::string& name) const { return project_.GetStructureEngine()->QuoteName(name); }
-  // The number a query answers on the target database; none without a connection or on an error.
+  // What a query answers on the target database (its first column); none without a connection
+  // or on an error (a server without the system column it reads).
+  std::optional<std::vector<std::string>> Values(const std::string& sql) const;
   std::optional<std::int64_t> Count(const std::string& sql) const;
   // Merges the column's domain check into its limits; false when that check is not understood.
   static bool WithDomain(IZPL_Column* column, TLimits& limit);
@@ -813,6 +816,12 @@ void TSuggester::OrderTables() {
 }
 
 std::optional<std::int64_t> TSuggester::Count(const std::string& sql) const {
+  std::optional<std::vector<std::string>> values = Values(sql);
+  if (!values || values->empty()) return std::nullopt;
+  return StrToInt64Def(values->front(), 0);
+}
+
+std::optional<std::vector<std::string>> TSuggester::Values(const std::string& sql) const {
   TZPL_Connection* connection = project_.GetStructureEngine()->GetConnection();
   if (!connection) return std::nullopt;
   std::unique_ptr<TZPL_Transaction> transaction = CreateTransaction(*connection);
@@ -822,11 +831,11 @@ std::optional<std::int64_t> TSuggester::Count(const std::string& sql) const {
     transaction->StartTransaction();
     cursor->SetSQL(sql);
     cursor->Open();
-    std::optional<std::int64_t> count;
-    if (!cursor->GetEof()) count = cursor->FieldAsInt64(0);
+    std::vector<std::string> values;
+    for (; !cursor->GetEof(); cursor->Next()) values.push_back(Trim(cursor->FieldAsString(0)));
     cursor->Close();
     transaction->Commit();
-    return count;
+    return values;
   } catch (const std::exception&) {
     // The lookup says what is wrong with the statement when the run loads it.
     try {
@@ -866,7 +875,8 @@ void TSuggester::PlanKeys(TkorFillableRelation& item, IZPL_Table& table, TTableF
   };
   for (const auto& key : facts.Keys) {
     // The database gives the key (an insert trigger), or the user did.
-    if (std::ranges::any_of(key, [&](const std::string& c) { return facts.TriggerSet.contains(c); })) continue;
+    if (std::ranges::any_of(key, [&](const std::string& c) { return facts.TriggerSet.contains(c) || facts.Identity.contains(c); }))
+      continue;
     if (std::ranges::all_of(key, [&](const std::string& c) { return facts.References.contains(c); })) {
       KeyOfReferences(item, table, facts, key);
       continue;
@@ -1168,6 +1178,10 @@ bool TSuggester::WithDomain(IZPL_Column* column, TLimits& limit) {
 
 void TSuggester::SuggestTable(TkorFillableRelation& item, IZPL_Table& table) {
   TTableFacts facts = FactsOf(table);
+  // Identity columns (Firebird 3 on): the schema does not tell them, the system table does.
+  if (auto identity = Values("SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = " +
+                             SQLText(table.GetName()) + " AND RDB$IDENTITY_TYPE IS NOT NULL"))
+    facts.Identity.insert(identity->begin(), identity->end());
   std::map<std::string, TLimits> limits;
   std::vector<TOrdering> orderings;
   std::vector<TParentBound> bounds;
@@ -1259,6 +1273,10 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
     auto trigger = facts->TriggerSet.find(name);
     if (trigger != facts->TriggerSet.end()) {
       out = {"left to the database", "set by the insert trigger " + trigger->second};
+      return report();
+    }
+    if (facts->Identity.contains(name)) {
+      out = {"left to the database", "an identity column: the database numbers the rows"};
       return report();
     }
   }

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TSchemaCase{"rules",
                     std::string(KOR_SUGGEST_SCHEMAS) + "/rules.sql",
-                    21,
+                    22,
                     {"set by the insert trigger AUTO_BI", "the generator GEN_ITEM_ID",
                      "CHECK (SALARY BETWEEN 10000 AND 500000)", "domain D_GRADE", "one of new, open, shipped",
                      "MIN_SALARY takes the lower values", "a cycle broken here", "each row references itself",
@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                      // one parent row for several columns
                      "foreign key (BAND_CODE, BAND_LEVEL) → an existing PAY_BAND row",
                      "PAY_BAND's LOW_PAY of the referenced row", "ORDERED takes the lower values, SHIPPED the upper",
-                     "one of new, packed ", "a NOT NULL binary BLOB → the sample images"}},
+                     "one of new, packed ", "a NOT NULL binary BLOB → the sample images",
+                     "an identity column: the database numbers the rows"}},
         // The example shop without its hand-written project.
         TSchemaCase{"shop", std::string(KORVANE_SOURCE_DIR) + "/examples/shop/shop.sql", 6,
                     {"CHECK (RATING BETWEEN 1 AND 5)", "foreign key → existing CUSTOMER.ID"}},
