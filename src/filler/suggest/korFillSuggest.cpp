@@ -725,8 +725,13 @@ private:
                 const std::map<std::string, TLimits>& limits);
   void PlanReferenceLookups(TkorFillableRelation& item, IZPL_Table& table, TTableFacts& facts,
                             const std::vector<TParentBound>& bounds);
+  // Values the column's own checks let through, judged by the database; for a key (unique) only
+  // values not yet in the table, one row each. False when the column needs no lookup.
   bool FreeValues(TkorFillableRelation& item, IZPL_Table& table, TTableFacts& facts, TCustomFillField& field,
-                  const TLimits& limit);
+                  const TLimits& limit, bool unique);
+  // Text columns whose own checks the suggestions cannot turn into a list or range.
+  void PlanCheckedTexts(TkorFillableRelation& item, IZPL_Table& table, TTableFacts& facts,
+                        const std::map<std::string, TLimits>& limits);
   void KeyOfReferences(TkorFillableRelation& item, IZPL_Table& table, TTableFacts& facts,
                        const std::vector<std::string>& key);
   TSQLStatementDataLookup& AddLookup(TkorFillableRelation& item, const std::string& name, const std::string& sql,
@@ -900,12 +905,12 @@ void TSuggester::PlanKeys(TkorFillableRelation& item, IZPL_Table& table, TTableF
     TLimits limit;
     if (auto found = limits.find(carrier->GetName()); found != limits.end()) limit = found->second;
     WithDomain(carrier->Column, limit);
-    if (!FreeValues(item, table, facts, *carrier, limit)) facts.KeyColumns.insert(carrier->GetName());
+    if (!FreeValues(item, table, facts, *carrier, limit, true)) facts.KeyColumns.insert(carrier->GetName());
   }
 }
 
 bool TSuggester::FreeValues(TkorFillableRelation& item, IZPL_Table& table, TTableFacts& facts, TCustomFillField& field,
-                            const TLimits& limit) {
+                            const TLimits& limit, bool unique) {
   IZPL_TypedObject* typed = field.GetTypedObject();
   const std::string name = field.GetName();
   const std::string column = Quote(name);
@@ -928,9 +933,11 @@ bool TSuggester::FreeValues(TkorFillableRelation& item, IZPL_Table& table, TTabl
   // Twenty times the rows to choose from, in at most five digits (each shape is a cross join).
   int digits = 1;
   while (digits < 5 && std::pow(10.0, digits) < static_cast<double>(rows) * 20) ++digits;
+  const bool checked = !conditions.empty();
+  if (!unique && !checked) return false;
   std::vector<std::string> shapes;
   std::string what;
-  if (dynamic_cast<TNumericFillField*>(&field)) {
+  if (dynamic_cast<TNumericFillField*>(&field) && unique) {
     const double maximum = TypeMaximum(*typed);
     // A generator goes on by itself; a wide integer drawn at random rarely meets an earlier run.
     if (!SequenceFor(table.GetName(), name).empty()) return false;
@@ -942,7 +949,7 @@ bool TSuggester::FreeValues(TkorFillableRelation& item, IZPL_Table& table, TTabl
     what = Format("unique key of a small type → numbers from %s not yet in the table", Number(low, 0));
   } else if (dynamic_cast<TTextFillField*>(&field)) {
     const std::int64_t length = CharLength(*typed);
-    if (length >= 12 && conditions.empty()) return false;
+    if (length >= 12 && !checked) return false;
     // Digits, digits after a letter, and digits after each text the checks name (STARTING WITH 'V').
     std::vector<std::string> prefixes = {"", "K"};
     for (const std::string& condition : conditions)
@@ -955,17 +962,29 @@ bool TSuggester::FreeValues(TkorFillableRelation& item, IZPL_Table& table, TTabl
         shapes.push_back(
             FromNumbers(Format("%s || LPAD(CAST({N} AS VARCHAR(5)), %d, '0')", SQLText(prefix), room), column, room));
     }
-    what = Format("unique text key of %d characters → digits, alone or after a letter or a text its checks name, "
-                  "not yet in the table",
-                  length);
+    what = unique ? Format("unique text key of %d characters → digits, alone or after a letter or a text its checks "
+                           "name, not yet in the table",
+                           length)
+                  : Format("a check on the text not read here → digits, alone or after a letter or a text the check "
+                           "names, that it lets through");
   } else {
     return false;
   }
   // The shapes may overlap ('0' + digits and digits): UNION keeps each value once.
   std::string candidates = " FROM (\n";
   for (std::size_t i = 0; i < shapes.size(); ++i) candidates += (i > 0 ? "\nUNION\n" : "") + shapes[i];
-  candidates += Format("\n) C\nWHERE NOT EXISTS (SELECT 1 FROM %s T WHERE T.%s = C.%s)", Quote(table.GetName()), column, column);
+  candidates += unique ? Format("\n) C\nWHERE NOT EXISTS (SELECT 1 FROM %s T WHERE T.%s = C.%s)", Quote(table.GetName()),
+                                column, column)
+                       : std::string("\n) C\nWHERE 1 = 1");
   for (const std::string& condition : conditions) candidates += "\n  AND (" + Trim(condition) + ")";
+  if (!unique) {
+    // Any thousand of them to draw from; none at all: the column keeps its ordinary rule.
+    if (Count(std::string(Digits) + "SELECT COUNT(*)" + candidates).value_or(1) == 0) return false;
+    TSQLStatementDataLookup& lookup =
+        AddLookup(item, "checked " + name, std::string(Digits) + "SELECT FIRST 1000 C." + column + candidates, {name});
+    facts.FromLookup[name] = {lookup.LookupName, name, Format("%s, from the lookup \"%s\"", what, lookup.LookupName)};
+    return true;
+  }
   // Few values left: a quarter of them, so that later runs find some too.
   if (std::optional<std::int64_t> free = Count(std::string(Digits) + "SELECT COUNT(*)" + candidates);
       free && *free / 4 < rows) {
@@ -979,10 +998,27 @@ bool TSuggester::FreeValues(TkorFillableRelation& item, IZPL_Table& table, TTabl
       AddLookup(item, "new " + name, std::string(Digits) + Format("SELECT FIRST %d C.%s", rows, column) + candidates, {name});
   const bool perRow = RowPerLookupRow(item, lookup);
   std::string reason = Format("%s, from the lookup \"%s\" (at most %d%s)", what, lookup.LookupName, rows,
-                              conditions.size() > 1 ? ", its checks judged by the database" : "");
+                              checked ? ", its checks judged by the database" : "");
   if (perRow) reason += "; one row per value, so a later run inserts only new keys";
   facts.FromLookup[name] = {lookup.LookupName, name, reason};
   return true;
+}
+
+void TSuggester::PlanCheckedTexts(TkorFillableRelation& item, IZPL_Table& table, TTableFacts& facts,
+                                  const std::map<std::string, TLimits>& limits) {
+  for (const auto& field : item.GetFields()) {
+    const std::string name = field->GetName();
+    if (!dynamic_cast<TTextFillField*>(field.get()) || (!options_.Replace && field->GetFillType() != fltNothing) ||
+        facts.FromLookup.contains(name) || facts.References.contains(name) || facts.TriggerSet.contains(name) ||
+        facts.KeyColumns.contains(name))
+      continue;
+    TLimits limit;
+    if (auto found = limits.find(name); found != limits.end()) limit = found->second;
+    const bool domainRead = WithDomain(field->Column, limit);
+    // A list is a rule of its own; checks read as lists or ranges need no lookup.
+    if (limit.Values || !(limit.TextCompared || !domainRead || facts.InUnreadChecks.contains(UpperCase(name)))) continue;
+    FreeValues(item, table, facts, *field, limit, false);
+  }
 }
 
 void TSuggester::KeyOfReferences(TkorFillableRelation& item, IZPL_Table& table, TTableFacts& facts,
@@ -1223,6 +1259,7 @@ void TSuggester::SuggestTable(TkorFillableRelation& item, IZPL_Table& table) {
 
   PlanKeys(item, table, facts, limits);
   PlanReferenceLookups(item, table, facts, bounds);
+  PlanCheckedTexts(item, table, facts, limits);
   for (const auto& field : item.GetFields()) {
     if (!options_.Replace && field->GetFillType() != fltNothing) continue;
     SuggestField(item, *field, &facts, limits, orderings);
