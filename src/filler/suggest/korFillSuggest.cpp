@@ -739,6 +739,13 @@ private:
   // The item inserts one row per row of the lookup (the first such lookup of the item).
   bool RowPerLookupRow(TkorFillableRelation& item, TSQLStatementDataLookup& lookup);
   std::string Quote(const std::string& name) const { return project_.GetStructureEngine()->QuoteName(name); }
+  // Whether any of the columns still takes a suggestion (it has no rule, or rules are replaced).
+  bool AnyOpen(TkorFillable& item, const std::vector<std::string>& columns) const {
+    return std::ranges::any_of(item.GetFields(), [&](const auto& field) {
+      return (options_.Replace || field->GetFillType() == fltNothing) &&
+             std::ranges::find(columns, field->GetName()) != columns.end();
+    });
+  }
   // What a query answers on the target database (its first column); none without a connection
   // or on an error (a server without the system column it reads).
   std::optional<std::vector<std::string>> Values(const std::string& sql) const;
@@ -1032,6 +1039,7 @@ void TSuggester::KeyOfReferences(TkorFillableRelation& item, IZPL_Table& table, 
     if (found == facts.ForeignKeys.end() || found->Table == table.GetName()) return;
     if (std::ranges::find(parents, &*found) == parents.end()) parents.push_back(&*found);
   }
+  if (!AnyOpen(item, key)) return;
   std::string select;
   std::string from;
   std::string same;
@@ -1079,7 +1087,7 @@ void TSuggester::PlanReferenceLookups(TkorFillableRelation& item, IZPL_Table& ta
       if (SameText(bound.Table, key.Table)) bounded.push_back(&bound);
     // One column links on its own; several must come from one parent row, as must the columns
     // that checks hold within the parent row's values.
-    if (key.Columns.size() < 2 && bounded.empty()) continue;
+    if ((key.Columns.size() < 2 && bounded.empty()) || !AnyOpen(item, key.Columns)) continue;
     // A nullable reference to a table filled later stays NULL: the cycle is broken there.
     const bool later = position_.contains(key.Table) && position_[key.Table] > position_[table.GetName()];
     if (later && !AllNotNull(table, key.Columns)) continue;
