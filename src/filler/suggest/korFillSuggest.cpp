@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
@@ -427,6 +428,13 @@ private:
     }
     if (textConstant_) {
       limit.TextCompared = true;
+      // A date written as text ('2000-01-01') bounds a date column.
+      int year = 0, month = 0, day = 0;
+      TDateTime date = 0;
+      if (std::sscanf(constant.c_str(), "%4d-%2d-%2d", &year, &month, &day) == 3 && TryEncodeDate(year, month, day, date)) {
+        if (op == ">" || op == ">=") limit.Low = date, limit.LowStrict = op == ">";
+        if (op == "<" || op == "<=") limit.High = date, limit.HighStrict = op == "<";
+      }
       return op == ">" || op == ">=" || op == "<" || op == "<=" || op == "<>" || op == "!=";
     }
     double number = 0;
@@ -1648,9 +1656,11 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
       date->SetFillType(fltRandomValues);
       date->TimeFrom = 0;
       date->TimeTo = EncodeTime(23, 59, 59, 0);
-      if (range.first && range.second) {
-        date->DateFrom = *range.first;
-        date->DateTo = *range.second;
+      if (range.first || range.second) {
+        // Three years within the bounds, as near to now as they allow.
+        date->DateTo = std::floor(range.second.value_or(std::max(DateOf(now_), range.first.value_or(0) + 3 * 365)));
+        date->DateFrom = std::ceil(range.first.value_or(date->DateTo - 3 * 365));
+        if (!range.first || !range.second) date->DateFrom = std::max(date->DateFrom, date->DateTo - 3 * 365);
         out = {Format("random from %s to %s", FormatDateTime("yyyy-mm-dd", date->DateFrom),
                       FormatDateTime("yyyy-mm-dd", date->DateTo)),
                "a date → within its check"};

@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "PAY_BAND's LOW_PAY of the referenced row", "ORDERED takes the lower values, SHIPPED the upper",
                      "one of new, packed ", "a NOT NULL binary BLOB → the sample images",
                      "an identity column: the database numbers the rows",
-                     "a check on the text not read here → digits"}},
+                     "a check on the text not read here → digits",
+                     "a date → within its check; CHECK (LEGACY_DATE < '2001-01-01')"}},
         // The example shop without its hand-written project.
         TSchemaCase{"shop", std::string(KORVANE_SOURCE_DIR) + "/examples/shop/shop.sql", 6,
                     {"CHECK (RATING BETWEEN 1 AND 5)", "foreign key → existing CUSTOMER.ID"}},
