@@ -1000,9 +1000,11 @@ bool TSuggester::FreeValues(TkorFillableRelation& item, IZPL_Table& table, TTabl
     facts.FromLookup[name] = {lookup.LookupName, name, Format("%s, from the lookup \"%s\"", what, lookup.LookupName)};
     return true;
   }
-  // Few values left: a quarter of them, so that later runs find some too.
-  if (std::optional<std::int64_t> free = Count(std::string(Digits) + "SELECT COUNT(*)" + candidates);
-      free && *free / 4 < rows) {
+  // None of these shapes passes: the key keeps its ordinary rule. Few values left: a quarter of
+  // them, so that later runs find some too.
+  const std::optional<std::int64_t> free = Count(std::string(Digits) + "SELECT COUNT(*)" + candidates);
+  if (free == 0) return false;
+  if (free && *free / 4 < rows) {
     rows = std::max<std::int64_t>(1, *free / 4);
     rows_[table.GetName()] = item.Rows = rows;
     Add(item.Name, "", Format("%d rows", rows),
