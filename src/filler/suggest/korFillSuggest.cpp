@@ -1258,7 +1258,8 @@ void TSuggester::SuggestTable(TkorFillableRelation& item, IZPL_Table& table) {
         bounds.push_back(bound);
       }
     } else {
-      Add(item.Name, "", "", "not understood, not followed: " + Trim(check));
+      // A column of its own that the database judges says so on its own line.
+      Add(item.Name, "", "", "not read, its columns get no NULLs: " + Trim(check));
       // NULL would pass it or not: the columns it names get none.
       for (const TToken& token : Tokenize(check))
         if (token.Kind == TToken::tkWord) facts.InUnreadChecks.insert(UpperCase(token.Text));
