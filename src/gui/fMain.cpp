@@ -23,6 +23,7 @@
 #include "foundation/korFormat.h"
 #include "gui/fAbout.h"
 #include "gui/fCommandLineRunFrame.h"
+#include "gui/fListPresetsFrame.h"
 #include "gui/fListProjectsFrame.h"
 #include "gui/fMessage.h"
 #include "gui/fWelcomeFrame.h"
@@ -87,8 +88,8 @@ void TfrmMain::BuildActions() {
   aProjectLogs = Later(new QAction("Project L&ogs", this), "log screens");
   aRegisterDatabase = Later(new QAction("&Register Database", this), "database screens");
   aDatabaseList = Later(new QAction("&Database List", this), "database screens");
-  aNewTemplate = Later(new QAction("&New Template...", this), "template screens");
-  aTemplateList = Later(new QAction("&Template List", this), "template screens");
+  aNewTemplate = make("&New Template...", [this] { ShowFrame<TfrmListPresetsFrame>()->aPresetNew->trigger(); });
+  aTemplateList = make("&Template List", [this] { ShowFrame<TfrmListPresetsFrame>(); });
   aPreferences = Later(new QAction("&Preferences...", this), "preferences screen");
   aExportUserData = Later(new QAction("&Export User Data...", this), "transfer screens");
   aImportUserData = Later(new QAction("&Import User Data...", this), "transfer screens");
