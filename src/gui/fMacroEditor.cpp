@@ -173,7 +173,7 @@ TfrmMacroEditor::TfrmMacroEditor(const std::string& macro, const std::vector<std
   connect(aDelete, &QAction::triggered, this, &TfrmMacroEditor::DeleteSelected);
   RebuildText();
   ShowOptions();
-  resize(680, 480);
+  resize(680, 560);
 }
 
 QWidget* TfrmMacroEditor::MakeOptionPages() {

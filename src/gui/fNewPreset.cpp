@@ -75,15 +75,28 @@ void TfrmNewPreset::ShowTypePage() {
   btnFinish->setEnabled(false);
 }
 
-// A new template starts on its first value type; a date starts today.
+// A new template starts on its first value type with settings its controls can show: a date
+// today, random texts of 1 to 10 random characters, one paragraph.
 void TfrmNewPreset::ShowSettingsPage() {
   if (mode_ == pmNew) {
     frmOptions->ShowPreset(nullptr);
     preset_ = TPresetManager::CreatePreset(static_cast<TDataType>(cbxDataType->currentData().toInt()));
     preset_->SetFillType(fltFixedValue);
-    if (preset_->GetDataType() == dtDateTime) {
-      preset_->Set(&TFillPreset::DateValue1, DateOf(Now()));
-      preset_->Set(&TFillPreset::DateValue2, DateOf(Now()));
+    switch (preset_->GetDataType()) {
+      case dtDateTime:
+        preset_->Set(&TFillPreset::DateValue1, DateOf(Now()));
+        preset_->Set(&TFillPreset::DateValue2, DateOf(Now()));
+        break;
+      case dtText:
+        preset_->Set(&TFillPreset::StringFillType, sftRandom);
+        preset_->Set(&TFillPreset::LengthFrom, std::int64_t{1});
+        preset_->Set(&TFillPreset::LengthTo, std::int64_t{10});
+        break;
+      case dtLargeText:
+        preset_->Set(&TFillPreset::ParagraphsFrom, 1);
+        preset_->Set(&TFillPreset::ParagraphsTo, 1);
+        break;
+      default: break;
     }
   }
   const TDataType dataType = preset_->GetDataType();
