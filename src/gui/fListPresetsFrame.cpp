@@ -170,7 +170,7 @@ void TfrmListPresetsFrame::DeletePreset() {
   TCustomPreset* preset = Selected();
   if (!preset) return;
   if (!AskQuestion(this, QString::fromStdString(Format("Are you sure you want to delete preset \"%s\"?", preset->Alias)),
-                   "presets.delete"))
+                   "presets.delete", true))
     return;
   TPresetManager& manager = TPresetManager::Instance();
   try {

@@ -72,10 +72,11 @@ void TfrmMessage::ShowError(QWidget* parent, const std::string& message) {
   dialog.exec();
 }
 
-bool AskQuestion(QWidget* parent, const QString& text, const char* dontAskKey) {
+bool AskQuestion(QWidget* parent, const QString& text, const char* dontAskKey, bool defaultNo) {
   if (dontAskKey && GetDSADontShow("", dontAskKey)) return GetDSAModalResult("", dontAskKey) == mrYes;
   QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
                   QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
   QCheckBox* dontAsk = nullptr;
   if (dontAskKey) {
     dontAsk = new QCheckBox("Don't ask me again", &box);

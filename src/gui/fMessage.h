@@ -38,7 +38,7 @@ private:
 };
 
 // Asks a Yes/No question unless the user ticked "Don't ask me again" for the key before; then
-// the answer given then. True for Yes.
-bool AskQuestion(QWidget* parent, const QString& text, const char* dontAskKey = nullptr);
+// the answer given then. True for Yes. defaultNo: No has the focus (questions before deleting).
+bool AskQuestion(QWidget* parent, const QString& text, const char* dontAskKey = nullptr, bool defaultNo = false);
 
 }  // namespace kor

@@ -116,6 +116,11 @@ void TfrmNewPreset::Finish() {
   TPresetManager& manager = TPresetManager::Instance();
   if (preset_->IsNew()) {
     const std::string name = edPresetName->text().trimmed().toStdString();
+    if (name.empty()) {
+      QMessageBox::warning(this, windowTitle(), "Enter a name for the template.");
+      edPresetName->setFocus();
+      return;
+    }
     if (manager.FindPreset(name, preset_->GetDataType())) {
       QMessageBox::warning(this, windowTitle(),
                            QString::fromStdString(Format(

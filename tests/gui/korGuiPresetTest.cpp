@@ -142,6 +142,9 @@ private slots:
       QVERIFY(!wizard->edPresetName->isReadOnly());
       QCOMPARE(wizard->edPresetName->maxLength(), 80);
       wizard->frmOptions->ValueTypeBox()->setCurrentText("Random values");
+      AnswerBox(QMessageBox::Ok, &refused);
+      wizard->btnFinish->click();
+      QCOMPARE(refused, QString("Enter a name for the template."));
       wizard->edPresetName->setText("sequence, starting at 1");
       AnswerBox(QMessageBox::Ok, &refused);
       wizard->btnFinish->click();
@@ -272,7 +275,10 @@ private slots:
     QVERIFY(!frame_->aDeletePreset->isEnabled());
 
     SelectTemplate("Dice");
-    AnswerBox(QMessageBox::No);
+    OnModal<QMessageBox>([](QMessageBox* box) {
+      QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+      box->button(QMessageBox::No)->click();
+    });
     frame_->aDeletePreset->trigger();
     QVERIFY(Node(frame_->treePresets, "Dice"));
     AnswerBox(QMessageBox::Yes);
