@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <typeinfo>
 
 #include "config/korPresetObjects.h"
 #include "foundation/korEncoding.h"
@@ -92,6 +93,7 @@ QStackedWidget* TfrmPresetOptionsFrame::AddClassPage(TDataType dataType, std::ve
   classes_.push_back({dataType, valueType, subPages, fillTypes});
   connect(valueType, &QComboBox::currentIndexChanged, this, [this, fillTypes, subPages](int index) {
     subPages->setCurrentIndex(index);
+    subPages->setVisible(index >= 0);
     if (index >= 0) Write([&](TCustomPreset& preset) { preset.SetFillType(fillTypes[static_cast<std::size_t>(index)]); });
   });
   return subPages;

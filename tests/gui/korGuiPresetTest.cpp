@@ -186,10 +186,15 @@ private slots:
     std::string shown = Shown("Colours");
     QVERIFY2(shown.find("Value: red\n  Value: green") != std::string::npos, shown.c_str());
 
+    // A template without a value type shows none until one is chosen.
     TfrmPresetOptionsFrame options;
     std::unique_ptr<TCustomPreset> integers = TPresetManager::CreatePreset(dtInteger);
-    integers->SetFillType(fltValuesFromList);
     options.ShowPreset(integers.get());
+    QCOMPARE(options.ValueTypeBox()->currentIndex(), -1);
+    QVERIFY(!options.lstIntegers->isVisibleTo(&options));
+    options.ValueTypeBox()->setCurrentText("Values from list");
+    QCOMPARE(integers->GetFillType(), fltValuesFromList);
+    QVERIFY(options.lstIntegers->isVisibleTo(&options));
     QString told;
     OnModal<TfrmAddListValues>([](TfrmAddListValues* dialog) {
       dialog->memValues->setPlainText("1\nabc\n-2147483648\n2147483648");
