@@ -59,6 +59,7 @@ QWidget* Row(std::initializer_list<QWidget*> widgets) {
   layout->setContentsMargins(0, 0, 0, 0);
   for (QWidget* widget : widgets) layout->addWidget(widget);
   layout->addStretch();
+  row->setFocusProxy(*widgets.begin());  // the label's mnemonic reaches the first control
   return row;
 }
 }  // namespace
@@ -114,7 +115,7 @@ QSpinBox* TfrmPresetOptionsFrame::IntField(QFormLayout* form, const QString& lab
                                             T TFillPreset::*field, int minimum) {
   auto* box = new QSpinBox;
   box->setRange(minimum, INT_MAX);
-  form->addRow(label, box);
+  if (!label.isNull()) form->addRow(label, box);
   OnLoad(dataType, [box, field](const TCustomPreset& preset) {
     box->setValue(static_cast<int>(std::clamp<std::int64_t>(preset.Settings().*field, INT_MIN, INT_MAX)));
   });
@@ -184,8 +185,8 @@ void TfrmPresetOptionsFrame::FolderFields(QFormLayout* form, TDataType dataType,
     if (!chosen.isEmpty()) folder->setText(chosen);
   });
   TextField(form, "File &filter", dataType, &TFillPreset::FileFilter);
-  QSpinBox* most = IntField(form, maxLabel, dataType, &TFillPreset::MaxFiles, 0);
-  most->setSuffix(" files (0 = all files in directory)");
+  QSpinBox* most = IntField(form, QString(), dataType, &TFillPreset::MaxFiles, 0);
+  form->addRow(maxLabel, Row({most, new QLabel("files (0 = all files in directory)")}));
 }
 
 TfraValueList* TfrmPresetOptionsFrame::MakeValueList(QWidget* parent, TDataType dataType) {
@@ -427,7 +428,7 @@ void TfrmPresetOptionsFrame::BuildLargeText() {
     Write([&](TCustomPreset& preset) { preset.Set(&TFillPreset::RandomType, static_cast<std::uint8_t>(on ? 1 : 0)); });
   });
   IntField(form, "&Between", dtLargeText, &TFillPreset::ParagraphsFrom, 1);
-  IntField(form, "&and", dtLargeText, &TFillPreset::ParagraphsTo, 1)->setSuffix(" paragraphs");
+  form->addRow("&and", Row({IntField(form, QString(), dtLargeText, &TFillPreset::ParagraphsTo, 1), new QLabel("paragraphs")}));
   TextField(form, "&Prefix", dtLargeText, &TFillPreset::ParagraphPrefix, 1024);
   TextField(form, "S&uffix", dtLargeText, &TFillPreset::ParagraphSuffix, 1024);
   pages->addWidget(random);

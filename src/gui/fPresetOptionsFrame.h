@@ -68,6 +68,7 @@ private:
   void OnLoad(TDataType dataType, std::function<void(const TCustomPreset&)> load);
   void Write(const std::function<void(TCustomPreset&)>& write);
   TfraValueList* MakeValueList(QWidget* parent, TDataType dataType);
+  // The fields: a null label leaves the control for the caller to place.
   template <class T>
   QSpinBox* IntField(QFormLayout* form, const QString& label, TDataType dataType, T TFillPreset::*field,
                      int minimum = INT_MIN);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -180,6 +181,27 @@ private slots:
       wizard->frmOptions->lstStrings->aAddValues->trigger();
       QCOMPARE(told, QString("One or more values were longer than 255 characters, those values have been removed."));
       QCOMPARE(wizard->frmOptions->lstStrings->Values(), (std::vector<std::string>{"red", "green"}));
+      // The limit counts characters, not bytes.
+      TfraValueList* list = wizard->frmOptions->lstStrings;
+      for (int length : {256, 255}) {
+        list->List()->setCurrentRow(0);
+        OnModal<QInputDialog>([length](QInputDialog* dialog) {
+          dialog->setTextValue(QString(length, QChar(0xE9)));
+          dialog->accept();
+        });
+        told.clear();
+        if (length > 255) AnswerBox(QMessageBox::Ok, &told);
+        list->aModifyValue->trigger();
+        if (length > 255)
+          QCOMPARE(told, QString("Value cannot be longer than 255 characters, this value is 256 characters long."));
+      }
+      QCOMPARE(QString::fromStdString(list->Values()[0]), QString(255, QChar(0xE9)));
+      list->List()->setCurrentRow(0);
+      OnModal<QInputDialog>([](QInputDialog* dialog) {
+        dialog->setTextValue("red");
+        dialog->accept();
+      });
+      list->aModifyValue->trigger();
       wizard->btnFinish->click();
     });
     frame_->aPresetNew->trigger();
