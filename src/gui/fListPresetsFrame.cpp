@@ -169,7 +169,8 @@ void TfrmListPresetsFrame::CopyPreset() {
 void TfrmListPresetsFrame::DeletePreset() {
   TCustomPreset* preset = Selected();
   if (!preset) return;
-  if (!AskQuestion(this, QString::fromStdString(Format("Are you sure you want to delete preset \"%s\"?", preset->Alias)),
+  if (!AskQuestion(this,
+                   QString::fromStdString(Format("Are you sure you want to delete preset \"%s\"?", preset->Alias)),
                    "presets.delete", true))
     return;
   TPresetManager& manager = TPresetManager::Instance();

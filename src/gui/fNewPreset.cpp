@@ -33,7 +33,8 @@ TfrmNewPreset::TfrmNewPreset(QWidget* parent) : TfrmKORForm(parent) {
   auto* typePage = new QWidget;
   auto* typeLayout = new QFormLayout(typePage);
   cbxDataType = new QComboBox(typePage);
-  for (TDataType dataType : TemplateTypes) cbxDataType->addItem(QString::fromStdString(DataTypeText(dataType)), dataType);
+  for (TDataType dataType : TemplateTypes)
+    cbxDataType->addItem(QString::fromStdString(DataTypeText(dataType)), dataType);
   typeLayout->addRow("Template &datatype", cbxDataType);
   pages->addWidget(typePage);
 
@@ -123,9 +124,9 @@ void TfrmNewPreset::Finish() {
     }
     if (manager.FindPreset(name, preset_->GetDataType())) {
       QMessageBox::warning(this, windowTitle(),
-                           QString::fromStdString(Format(
-                               "A preset \"%s\" for datatype \"%s\" already exists, enter a different name in order to create this preset.",
-                               name, DataTypeText(preset_->GetDataType()))));
+                           QString::fromStdString(Format("A preset \"%s\" for datatype \"%s\" already exists, enter a "
+                                                         "different name in order to create this preset.",
+                                                         name, DataTypeText(preset_->GetDataType()))));
       return;
     }
     preset_->SetAlias(name);

@@ -20,14 +20,16 @@ constexpr int HelpContext = 430;
 TfrmPresetDependencies::TfrmPresetDependencies(TCustomPreset& preset, QWidget* parent) : TfrmKORForm(parent) {
   setWindowTitle("Template Dependencies");
   auto* layout = new QVBoxLayout(this);
-  auto* label = new QLabel(QString::fromStdString(Format("The template \"%s\" is in use by the following project(s):", preset.Alias)), this);
+  auto* label = new QLabel(
+      QString::fromStdString(Format("The template \"%s\" is in use by the following project(s):", preset.Alias)), this);
   label->setWordWrap(true);
   layout->addWidget(label);
   treeProjectList = new QTreeWidget(this);
   treeProjectList->setHeaderLabels({"Project", "Default Database"});
   treeProjectList->setRootIsDecorated(false);
   for (const TPresetDependency& dependency : TPresetManager::Instance().Dependencies(preset))
-    new QTreeWidgetItem(treeProjectList, {QString::fromStdString(dependency.Project), QString::fromStdString(dependency.DefaultDatabase)});
+    new QTreeWidgetItem(treeProjectList, {QString::fromStdString(dependency.Project),
+                                          QString::fromStdString(dependency.DefaultDatabase)});
   treeProjectList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   layout->addWidget(treeProjectList, 1);
   auto* note = new QLabel(

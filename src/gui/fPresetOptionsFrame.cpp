@@ -42,7 +42,8 @@ QDateTime ToQDateTime(TDateTime value) {
 }
 
 TDateTime FromQDateTime(const QDateTime& value) {
-  return static_cast<double>(value.date().toJulianDay() - JulianDayOfZero) + value.time().msecsSinceStartOfDay() / 86400000.0;
+  return static_cast<double>(value.date().toJulianDay() - JulianDayOfZero) +
+         value.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
 std::size_t Characters(const std::string& text) { return UTF8ToCodePoints(text).size(); }
@@ -95,7 +96,8 @@ QStackedWidget* TfrmPresetOptionsFrame::AddClassPage(TDataType dataType, std::ve
   connect(valueType, &QComboBox::currentIndexChanged, this, [this, fillTypes, subPages](int index) {
     subPages->setCurrentIndex(index);
     subPages->setVisible(index >= 0);
-    if (index >= 0) Write([&](TCustomPreset& preset) { preset.SetFillType(fillTypes[static_cast<std::size_t>(index)]); });
+    if (index >= 0)
+      Write([&](TCustomPreset& preset) { preset.SetFillType(fillTypes[static_cast<std::size_t>(index)]); });
   });
   return subPages;
 }
@@ -112,15 +114,16 @@ void TfrmPresetOptionsFrame::Write(const std::function<void(TCustomPreset&)>& wr
 
 template <class T>
 QSpinBox* TfrmPresetOptionsFrame::IntField(QFormLayout* form, const QString& label, TDataType dataType,
-                                            T TFillPreset::*field, int minimum) {
+                                           T TFillPreset::*field, int minimum) {
   auto* box = new QSpinBox;
   box->setRange(minimum, INT_MAX);
   if (!label.isNull()) form->addRow(label, box);
   OnLoad(dataType, [box, field](const TCustomPreset& preset) {
     box->setValue(static_cast<int>(std::clamp<std::int64_t>(preset.Settings().*field, INT_MIN, INT_MAX)));
   });
-  connect(box, &QSpinBox::valueChanged, this,
-          [this, field](int value) { Write([&](TCustomPreset& preset) { preset.Set(field, static_cast<T>(value)); }); });
+  connect(box, &QSpinBox::valueChanged, this, [this, field](int value) {
+    Write([&](TCustomPreset& preset) { preset.Set(field, static_cast<T>(value)); });
+  });
   return box;
 }
 
@@ -130,7 +133,8 @@ QDoubleSpinBox* TfrmPresetOptionsFrame::FloatField(QFormLayout* form, const QStr
   box->setRange(-1e15, 1e15);
   box->setDecimals(6);
   form->addRow(label, box);
-  OnLoad(dataType, [box, field](const TCustomPreset& preset) { box->setValue(static_cast<double>(preset.Settings().*field)); });
+  OnLoad(dataType,
+         [box, field](const TCustomPreset& preset) { box->setValue(static_cast<double>(preset.Settings().*field)); });
   connect(box, &QDoubleSpinBox::valueChanged, this, [this, field](double value) {
     Write([&](TCustomPreset& preset) { preset.Set(field, static_cast<long double>(value)); });
   });
@@ -142,7 +146,9 @@ QLineEdit* TfrmPresetOptionsFrame::TextField(QFormLayout* form, const QString& l
   auto* edit = new QLineEdit;
   edit->setMaxLength(maxLength);
   if (!label.isNull()) form->addRow(label, edit);
-  OnLoad(dataType, [edit, field](const TCustomPreset& preset) { edit->setText(QString::fromStdString(preset.Settings().*field)); });
+  OnLoad(dataType, [edit, field](const TCustomPreset& preset) {
+    edit->setText(QString::fromStdString(preset.Settings().*field));
+  });
   connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
     Write([&](TCustomPreset& preset) { preset.Set(field, text.toStdString()); });
   });
@@ -166,7 +172,8 @@ QDateTimeEdit* TfrmPresetOptionsFrame::DateField(QFormLayout* form, const QStrin
   edit->setDisplayFormat("yyyy-MM-dd HH:mm:ss");
   edit->setMinimumDateTime(QDateTime(QDate(100, 1, 1), QTime(0, 0)));
   if (!label.isNull()) form->addRow(label, edit);
-  OnLoad(dataType, [edit, field](const TCustomPreset& preset) { edit->setDateTime(ToQDateTime(preset.Settings().*field)); });
+  OnLoad(dataType,
+         [edit, field](const TCustomPreset& preset) { edit->setDateTime(ToQDateTime(preset.Settings().*field)); });
   connect(edit, &QDateTimeEdit::dateTimeChanged, this, [this, field](const QDateTime& value) {
     Write([&](TCustomPreset& preset) { preset.Set(field, FromQDateTime(value)); });
   });
@@ -194,10 +201,12 @@ TfraValueList* TfrmPresetOptionsFrame::MakeValueList(QWidget* parent, TDataType 
   if (dataType == dtText) {
     list->SetValueCheck([](const std::string& value) { return Characters(value) <= TextLimit; });
     list->SetRefusalMessages(
-        QString::fromStdString(Format("One or more values were longer than %d characters, those values have been removed.", TextLimit)),
+        QString::fromStdString(
+            Format("One or more values were longer than %d characters, those values have been removed.", TextLimit)),
         [](const std::string& value) {
-          return QString::fromStdString(Format("Value cannot be longer than %d characters, this value is %d characters long.",
-                                               TextLimit, static_cast<int>(Characters(value))));
+          return QString::fromStdString(
+              Format("Value cannot be longer than %d characters, this value is %d characters long.", TextLimit,
+                     static_cast<int>(Characters(value))));
         });
     list->SetDeleteQuestion("Delete selected strings?");
   } else {
@@ -205,7 +214,8 @@ TfraValueList* TfrmPresetOptionsFrame::MakeValueList(QWidget* parent, TDataType 
       std::int32_t number;
       return TryStrToInt(value, number);
     });
-    list->SetRefusalMessages("One or more values were no proper integer values, these values have been removed.", nullptr);
+    list->SetRefusalMessages("One or more values were no proper integer values, these values have been removed.",
+                             nullptr);
     list->SetDeleteQuestion("Delete selected Integers?");
   }
   OnLoad(dataType, [list](const TCustomPreset& preset) { list->SetValues(preset.Settings().ValueList); });
@@ -223,7 +233,8 @@ QWidget* TfrmPresetOptionsFrame::SubPage(TDataType dataType, TFillType fillType)
   (dataType == dtText ? lstStrings : lstIntegers) = list;
   form->addRow(dataType == dtText ? "List of strings" : "List of values", list);
   auto* mode = new QComboBox(page);
-  for (TItemGetMode value : {igmRandom, igmSequential, igmUnique}) mode->addItem(QString::fromStdString(ItemGetModeText(value)));
+  for (TItemGetMode value : {igmRandom, igmSequential, igmUnique})
+    mode->addItem(QString::fromStdString(ItemGetModeText(value)));
   form->addRow("Select-&mode", mode);
   OnLoad(dataType, [mode](const TCustomPreset& preset) { mode->setCurrentIndex(preset.Settings().ItemGetMode); });
   connect(mode, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -234,7 +245,8 @@ QWidget* TfrmPresetOptionsFrame::SubPage(TDataType dataType, TFillType fillType)
 }
 
 void TfrmPresetOptionsFrame::BuildText() {
-  QStackedWidget* pages = AddClassPage(dtText, {fltFixedValue, fltRandomValues, fltIncreasingValues, fltValuesFromList});
+  QStackedWidget* pages =
+      AddClassPage(dtText, {fltFixedValue, fltRandomValues, fltIncreasingValues, fltValuesFromList});
   auto* fixed = new QWidget;
   edtFixedText = TextField(NewForm(fixed), "&Fixed value", dtText, &TFillPreset::FixedText, TextLimit);
   pages->addWidget(fixed);
@@ -244,14 +256,13 @@ void TfrmPresetOptionsFrame::BuildText() {
   IntField(form, "&length", dtText, &TFillPreset::LengthFrom, 1);
   IntField(form, "&to", dtText, &TFillPreset::LengthTo, 1);
   auto* kinds = new QButtonGroup(random);
-  const std::pair<const char*, TStringFillType> radios[] = {
-      {"Random values", sftRandom},
-      {"Random GUID", sftGUID},
-      {"Random URLs", sftURL},
-      {"Random E-mail addresses", sftEmail},
-      {"Random addresses (street + number)", sftStreetAddresses},
-      {"Random full names (first && last name)", sftFullNames},
-      {"Macro:", sftMacro}};
+  const std::pair<const char*, TStringFillType> radios[] = {{"Random values", sftRandom},
+                                                            {"Random GUID", sftGUID},
+                                                            {"Random URLs", sftURL},
+                                                            {"Random E-mail addresses", sftEmail},
+                                                            {"Random addresses (street + number)", sftStreetAddresses},
+                                                            {"Random full names (first && last name)", sftFullNames},
+                                                            {"Macro:", sftMacro}};
   for (const auto& [caption, kind] : radios) {
     auto* radio = new QRadioButton(caption, random);
     kinds->addButton(radio, kind);
@@ -264,11 +275,14 @@ void TfrmPresetOptionsFrame::BuildText() {
   form->addRow(kinds->button(sftMacro), Row({edtMacro, macroButton}));
   edtMacro->setMinimumWidth(260);
   OnLoad(dtText, [kinds](const TCustomPreset& preset) {
-    if (QAbstractButton* radio = kinds->button(preset.Settings().StringFillType)) radio->setChecked(true);
-    else for (QAbstractButton* button : kinds->buttons()) button->setChecked(false);
+    if (QAbstractButton* radio = kinds->button(preset.Settings().StringFillType))
+      radio->setChecked(true);
+    else
+      for (QAbstractButton* button : kinds->buttons()) button->setChecked(false);
   });
   connect(kinds, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-    if (on) Write([&](TCustomPreset& preset) { preset.Set(&TFillPreset::StringFillType, static_cast<TStringFillType>(id)); });
+    if (on)
+      Write([&](TCustomPreset& preset) { preset.Set(&TFillPreset::StringFillType, static_cast<TStringFillType>(id)); });
   });
   connect(macroButton, &QToolButton::clicked, this, [this] {
     std::string macro = edtMacro->text().toStdString();
@@ -287,7 +301,8 @@ void TfrmPresetOptionsFrame::BuildText() {
 }
 
 void TfrmPresetOptionsFrame::BuildInteger() {
-  QStackedWidget* pages = AddClassPage(dtInteger, {fltFixedValue, fltRandomValues, fltIncreasingValues, fltValuesFromList});
+  QStackedWidget* pages =
+      AddClassPage(dtInteger, {fltFixedValue, fltRandomValues, fltIncreasingValues, fltValuesFromList});
   auto* fixed = new QWidget;
   IntField(NewForm(fixed), "&Fixed value", dtInteger, &TFillPreset::IntValue1);
   pages->addWidget(fixed);
@@ -361,7 +376,8 @@ void TfrmPresetOptionsFrame::BuildDateTime() {
     auto* box = new QSpinBox(increasing);
     box->setRange(INT_MIN, INT_MAX);
     form->addRow(steps[i], box);
-    OnLoad(dtDateTime, [box, i](const TCustomPreset& preset) { box->setValue(static_cast<int>(preset.Settings().Steps[i])); });
+    OnLoad(dtDateTime,
+           [box, i](const TCustomPreset& preset) { box->setValue(static_cast<int>(preset.Settings().Steps[i])); });
     connect(box, &QSpinBox::valueChanged, this, [this, i](int value) {
       Write([&](TCustomPreset& preset) {
         auto steps = preset.Settings().Steps;
@@ -402,9 +418,12 @@ void TfrmPresetOptionsFrame::BuildLargeText() {
   fixedLayout->addWidget(new QLabel("Fixed value"));
   fixedLayout->addWidget(memLargeText);
   fixedLayout->addWidget(load, 0, Qt::AlignLeft);
-  OnLoad(dtLargeText, [this](const TCustomPreset& preset) { memLargeText->setPlainText(QString::fromStdString(preset.Settings().FixedText)); });
+  OnLoad(dtLargeText, [this](const TCustomPreset& preset) {
+    memLargeText->setPlainText(QString::fromStdString(preset.Settings().FixedText));
+  });
   connect(memLargeText, &QPlainTextEdit::textChanged, this, [this] {
-    Write([&](TCustomPreset& preset) { preset.Set(&TFillPreset::FixedText, memLargeText->toPlainText().toStdString()); });
+    Write(
+        [&](TCustomPreset& preset) { preset.Set(&TFillPreset::FixedText, memLargeText->toPlainText().toStdString()); });
   });
   connect(load, &QPushButton::clicked, this, [this] {
     QString file = QFileDialog::getOpenFileName(this, "Load Text File", {}, kTextFilter);
@@ -423,12 +442,15 @@ void TfrmPresetOptionsFrame::BuildLargeText() {
   auto* several = new QRadioButton("&Random number of paragraphs", random);
   form->addRow(single);
   form->addRow(several);
-  OnLoad(dtLargeText, [single, several](const TCustomPreset& preset) { (preset.Settings().RandomType == 1 ? several : single)->setChecked(true); });
+  OnLoad(dtLargeText, [single, several](const TCustomPreset& preset) {
+    (preset.Settings().RandomType == 1 ? several : single)->setChecked(true);
+  });
   connect(several, &QRadioButton::toggled, this, [this](bool on) {
     Write([&](TCustomPreset& preset) { preset.Set(&TFillPreset::RandomType, static_cast<std::uint8_t>(on ? 1 : 0)); });
   });
   IntField(form, "&Between", dtLargeText, &TFillPreset::ParagraphsFrom, 1);
-  form->addRow("&and", Row({IntField(form, QString(), dtLargeText, &TFillPreset::ParagraphsTo, 1), new QLabel("paragraphs")}));
+  form->addRow("&and",
+               Row({IntField(form, QString(), dtLargeText, &TFillPreset::ParagraphsTo, 1), new QLabel("paragraphs")}));
   TextField(form, "&Prefix", dtLargeText, &TFillPreset::ParagraphPrefix, 1024);
   TextField(form, "S&uffix", dtLargeText, &TFillPreset::ParagraphSuffix, 1024);
   pages->addWidget(random);

@@ -4,8 +4,8 @@
 
 #include <QWidget>
 #include <climits>
-#include <string>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "filler/generation/korFillTypes.h"
@@ -72,7 +72,8 @@ private:
   template <class T>
   QSpinBox* IntField(QFormLayout* form, const QString& label, TDataType dataType, T TFillPreset::*field,
                      int minimum = INT_MIN);
-  QDoubleSpinBox* FloatField(QFormLayout* form, const QString& label, TDataType dataType, long double TFillPreset::*field);
+  QDoubleSpinBox* FloatField(QFormLayout* form, const QString& label, TDataType dataType,
+                             long double TFillPreset::*field);
   QLineEdit* TextField(QFormLayout* form, const QString& label, TDataType dataType, std::string TFillPreset::*field,
                        int maxLength = 32767);
   QCheckBox* CheckField(QFormLayout* form, const QString& label, TDataType dataType, bool TFillPreset::*field);

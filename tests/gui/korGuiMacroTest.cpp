@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
-
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -275,7 +274,8 @@ private slots:
     QCOMPARE(editor.pgOptions->currentWidget(), editor.cbxColumn->parentWidget());
     editor.lstCommands->setCurrentRow(1);
     QVERIFY(qobject_cast<QLabel*>(editor.pgOptions->currentWidget()));
-    QCOMPARE(qobject_cast<QLabel*>(editor.pgOptions->currentWidget())->text(), QString("No specific options available."));
+    QCOMPARE(qobject_cast<QLabel*>(editor.pgOptions->currentWidget())->text(),
+             QString("No specific options available."));
     editor.lstCommands->clearSelection();
     QVERIFY(!editor.aDelete->isEnabled());
   }

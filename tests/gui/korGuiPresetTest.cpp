@@ -15,7 +15,6 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QtTest>
-
 #include <cstdlib>
 #include <memory>
 #include <regex>
@@ -39,7 +38,8 @@ namespace {
 const std::string ShopProject = std::string(KORVANE_SOURCE_DIR) + "/examples/shop/shop-project.xml";
 const char* const SixDigits = "Sequence, 6 digits leading zeros";
 // The category name column of the example project, a macro there.
-const char* const CategoryNameColumn = "<COLUMN NAME=\"NAME\" FILL_TYPE=\"5\" STATIC_VALUE=\"\\[Category \\]#S:2;\"[^>]*>";
+const char* const CategoryNameColumn =
+    "<COLUMN NAME=\"NAME\" FILL_TYPE=\"5\" STATIC_VALUE=\"\\[Category \\]#S:2;\"[^>]*>";
 
 QTreeWidgetItem* Node(QTreeWidget* tree, const QString& caption) {
   auto found = tree->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
@@ -80,12 +80,13 @@ private slots:
     // A stored project whose category names come from a sample template.
     std::string shop = CreateShop(*folder_);
     QCOMPARE(Korvane("database add shop --database '" + shop + "'").exitCode, 0);
-    std::string project = std::regex_replace(
-        ReadFile(ShopProject), std::regex(CategoryNameColumn),
-        std::string("<COLUMN NAME=\"NAME\" FILL_TYPE=\"9\" PRESET=\"") + SixDigits + "\">");
+    std::string project =
+        std::regex_replace(ReadFile(ShopProject), std::regex(CategoryNameColumn),
+                           std::string("<COLUMN NAME=\"NAME\" FILL_TYPE=\"9\" PRESET=\"") + SixDigits + "\">");
     QVERIFY(project.find(SixDigits) != std::string::npos);
     WriteFile(folder_->File("uses-template.xml"), project);
-    ProcessResult imported = Korvane("project import '" + folder_->File("uses-template.xml") + "' --database shop --name Catalogue");
+    ProcessResult imported =
+        Korvane("project import '" + folder_->File("uses-template.xml") + "' --database shop --name Catalogue");
     QVERIFY2(imported.exitCode == 0, imported.output.c_str());
 
     StartProgram();
@@ -106,7 +107,8 @@ private slots:
     frame_ = qobject_cast<TfrmListPresetsFrame*>(main_->CurrentFrame());
     QVERIFY(frame_);
     QStringList groups;
-    for (int i = 0; i < frame_->treePresets->topLevelItemCount(); ++i) groups << frame_->treePresets->topLevelItem(i)->text(0);
+    for (int i = 0; i < frame_->treePresets->topLevelItemCount(); ++i)
+      groups << frame_->treePresets->topLevelItem(i)->text(0);
     QCOMPARE(groups, QStringList({"Text Templates", "Integer Templates", "Number Templates", "Date/Time Templates",
                                   "Large Binary Templates", "Large Text Templates"}));
     QTreeWidgetItem* sixDigits = Node(frame_->treePresets, SixDigits);
@@ -118,7 +120,8 @@ private slots:
     QVERIFY(!frame_->aPresetEdit->isEnabled());
     QCOMPARE(frame_->frmDetails->pgClasses->currentIndex(), 0);
     SelectTemplate(SixDigits);
-    for (QAction* action : {frame_->aPresetEdit, frame_->aPresetCopy, frame_->aDeletePreset}) QVERIFY(action->isEnabled());
+    for (QAction* action : {frame_->aPresetEdit, frame_->aPresetCopy, frame_->aDeletePreset})
+      QVERIFY(action->isEnabled());
     QCOMPARE(frame_->frmDetails->ValueTypeBox()->currentText(), QString("Increasing values"));
     QVERIFY(!frame_->frmDetails->ValueTypeBox()->isEnabled());
     QVERIFY(frame_->frmDetails->edtFixedText->isReadOnly());
@@ -155,8 +158,9 @@ private slots:
     });
     frame_->aPresetNew->trigger();
     QVERIFY(secondPage);
-    QCOMPARE(refused, QString("A preset \"sequence, starting at 1\" for datatype \"Integer\" already exists, enter a different "
-                              "name in order to create this preset."));
+    QCOMPARE(refused,
+             QString("A preset \"sequence, starting at 1\" for datatype \"Integer\" already exists, enter a different "
+                     "name in order to create this preset."));
     QTreeWidgetItem* dice = Node(frame_->treePresets, "Dice");
     QVERIFY(dice);
     QCOMPARE(dice->parent()->text(0), QString("Integer Templates"));
