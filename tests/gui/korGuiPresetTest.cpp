@@ -102,7 +102,15 @@ private slots:
   void ListShowsTemplatesByType() {
     QTreeWidgetItem* show = Node(main_->NavigationBar(), "Show Template List");
     QVERIFY(show && (show->flags() & Qt::ItemIsEnabled));
-    QVERIFY(main_->aNewTemplate->isEnabled());
+    // "New Template..." shows the list under its wizard.
+    bool listUnderWizard = false;
+    OnModal<TfrmNewPreset>([&](TfrmNewPreset* wizard) {
+      listUnderWizard = qobject_cast<TfrmListPresetsFrame*>(main_->CurrentFrame()) != nullptr;
+      wizard->reject();
+    });
+    main_->aNewTemplate->trigger();
+    QVERIFY(listUnderWizard);
+    main_->aHome->trigger();
     emit main_->NavigationBar()->itemClicked(show, 0);
     frame_ = qobject_cast<TfrmListPresetsFrame*>(main_->CurrentFrame());
     QVERIFY(frame_);
