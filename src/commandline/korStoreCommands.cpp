@@ -380,7 +380,8 @@ int PresetShow(const TArgs& arguments, std::ostream& out, std::ostream&) {
     if (preset->GetDataType() == dtText)
       out << "  Text fill type: " << StringFillTypeText(preset->Settings().StringFillType) << '\n';
     if (!preset->Description.empty()) out << "  Description: " << preset->Description << '\n';
-    for (const std::string& line : preset->GetOptions().Lines()) out << "  Option: " << line << '\n';
+    const TNameValueList options = preset->GetOptions();  // Lines() of a temporary would dangle in the loop
+    for (const std::string& line : options.Lines()) out << "  Option: " << line << '\n';
     for (const std::string& value : preset->GetValues()) out << "  Value: " << value << '\n';
   }
   return ExitOk;

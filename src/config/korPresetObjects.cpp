@@ -537,16 +537,20 @@ std::unique_ptr<TCustomPreset> TPresetManager::CreatePreset(TDataType dataType) 
 std::unique_ptr<TCustomPreset> TPresetManager::CopyPreset(const TCustomPreset& source,
                                                           std::unique_ptr<TCustomPreset> target) {
   if (!target) target = CreatePreset(source.GetDataType());
-  KOR_ASSERT(target->GetDataType() == source.GetDataType(), "CopyPreset: the target is of another data type.");
+  CopyPreset(source, *target);
+  return target;
+}
+
+void TPresetManager::CopyPreset(const TCustomPreset& source, TCustomPreset& target) {
+  KOR_ASSERT(target.GetDataType() == source.GetDataType(), "CopyPreset: the target is of another data type.");
   // Copying, not loading: the settings come over as they are, nothing is parsed. A new
   // target stays new.
-  bool wasNew = target->IsNew();
-  if (!target->IsClean()) target->SetClean();
-  target->BeginCopy();
-  source.AssignTo(*target, 0);
-  target->EndCopy();
-  if (wasNew) target->SetNew();
-  return target;
+  bool wasNew = target.IsNew();
+  if (!target.IsClean()) target.SetClean();
+  target.BeginCopy();
+  source.AssignTo(target, 0);
+  target.EndCopy();
+  if (wasNew) target.SetNew();
 }
 
 TCustomPreset* TPresetManager::FindPreset(std::string_view name, TDataType dataType) {
@@ -587,6 +591,20 @@ void TPresetManager::DeletePreset(TCustomPreset& preset, bool withDependencies) 
     throw;
   }
   Presets().Delete(&preset);
+}
+
+std::vector<TPresetDependency> TPresetManager::Dependencies(const TCustomPreset& preset) {
+  std::vector<TPresetDependency> projects;
+  database_.ReadRows(
+      "select fp.fp_name as project, p.pr_name as preset, db.DB_ALIAS as default_database, p.presetid "
+      "from fillprojects fp join REGISTERED_DATABASES db on (fp.DEFAULT_DB = db.DBID) "
+      "join PRESET_PROJECT_dependency pp on (pp.fpid = fp.fpid) join presets p on (p.PRESETID = pp.presetid) "
+      "where p.PRESETID = :PRESETID order by fp.fp_name",
+      [&](TZPL_Statement& query) { query.SetParamAsStringByName("PRESETID", preset.GID); },
+      [&](TZPL_Cursor& row) {
+        projects.push_back({Trim(row.FieldAsString("PROJECT")), Trim(row.FieldAsString("DEFAULT_DATABASE"))});
+      });
+  return projects;
 }
 
 }  // namespace kor

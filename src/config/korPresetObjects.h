@@ -159,6 +159,12 @@ protected:
 
 using TPresetList = TkorBasePersistentObjectList;
 
+// A project that uses a preset, with its default database.
+struct TPresetDependency {
+  std::string Project;
+  std::string DefaultDatabase;
+};
+
 class TPresetManager {
 public:
   // Loads the presets on first access.
@@ -186,6 +192,8 @@ public:
   // The source's settings, options and values into target (a new preset when none is given).
   static std::unique_ptr<TCustomPreset> CopyPreset(const TCustomPreset& source,
                                                    std::unique_ptr<TCustomPreset> target = nullptr);
+  // Into a preset someone else owns: a stored preset takes back the settings of its working copy.
+  static void CopyPreset(const TCustomPreset& source, TCustomPreset& target);
   // The last preset of that data type with the name (any case), or nullptr.
   TCustomPreset* FindPreset(std::string_view name, TDataType dataType);
   // Appends the presets of that type from source that target does not hold yet.
@@ -198,6 +206,8 @@ public:
   // A preset a project uses is refused (FK_PRESET_FOR_FILLPROJECT in the error text) unless
   // withDependencies, which drops the projects' links to it first.
   void DeletePreset(TCustomPreset& preset, bool withDependencies);
+  // The projects that use the preset, by project name.
+  std::vector<TPresetDependency> Dependencies(const TCustomPreset& preset);
 
 private:
   void Load();

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+class QAction;
+
 namespace kor {
 
 class TfrmKORFrame : public QWidget {
@@ -12,5 +14,8 @@ public:
   // Called after the frame became the content, and after stored data changed under it.
   virtual void RefreshFrame() {}
 };
+
+// An action of a frame's toolbar or menu; its hint shows as tooltip and in the status bar.
+QAction* MakeAction(QWidget* owner, const char* caption, const char* hint);
 
 }  // namespace kor

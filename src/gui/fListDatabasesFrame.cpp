@@ -18,15 +18,6 @@
 
 namespace kor {
 
-namespace {
-QAction* MakeAction(QWidget* owner, const char* caption, const char* hint) {
-  auto* action = new QAction(caption, owner);
-  action->setToolTip(hint);
-  action->setStatusTip(hint);
-  return action;
-}
-}  // namespace
-
 TfrmListDatabasesFrame::TfrmListDatabasesFrame(QWidget* parent) : TfrmKORFrame(parent) {
   SetHelpContext(this, 210);
   aDBRegister = MakeAction(this, "&Register Database...", "Register Database");

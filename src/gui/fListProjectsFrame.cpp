@@ -19,13 +19,6 @@ namespace kor {
 namespace {
 // Creating, editing and copying need the project editor, which is not built yet.
 constexpr const char* kNeedsEditor = "Not available yet: comes with the project editor.";
-
-QAction* MakeAction(QWidget* owner, const char* caption, const char* hint) {
-  auto* action = new QAction(caption, owner);
-  action->setToolTip(hint);
-  action->setStatusTip(hint);
-  return action;
-}
 }  // namespace
 
 TfrmListProjectsFrame::TfrmListProjectsFrame(QWidget* parent) : TfrmKORFrame(parent) {

@@ -103,8 +103,8 @@ QWidget* FormPage(QFormLayout*& form) {
 }
 }  // namespace
 
-TfrmMacroEditor::TfrmMacroEditor(const std::string& macro, const std::vector<std::string>& fieldNames,
-                                 int editedField, QWidget* parent)
+TfrmMacroEditor::TfrmMacroEditor(const std::string& macro, const std::vector<std::string>& fieldNames, int editedField,
+                                 QWidget* parent)
     : TfrmKORForm(parent), commands_(MacroCommandList(CompileMacro(macro))) {
   setWindowTitle("Edit Macro");
   auto* layout = new QVBoxLayout(this);
@@ -161,11 +161,13 @@ TfrmMacroEditor::TfrmMacroEditor(const std::string& macro, const std::vector<std
   cbxColumn->addItem("[none selected]", 0);
   for (int i = 0; i < static_cast<int>(fieldNames.size()); ++i)
     if (i != editedField)
-      cbxColumn->addItem(QString::fromStdString(Format("%d - %s", i + 1, fieldNames[static_cast<std::size_t>(i)])), i + 1);
+      cbxColumn->addItem(QString::fromStdString(Format("%d - %s", i + 1, fieldNames[static_cast<std::size_t>(i)])),
+                         i + 1);
   for (const auto& command : commands_)
     lstCommands->addItem(QString::fromUtf8(MacroCommandName(command->CommandType())));
 
-  connect(treeCommands, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) { AddCommandOfNode(node); });
+  connect(treeCommands, &QTreeWidget::itemDoubleClicked, this,
+          [this](QTreeWidgetItem* node) { AddCommandOfNode(node); });
   connect(lstCommands, &QListWidget::itemSelectionChanged, this, &TfrmMacroEditor::ShowOptions);
   connect(lstCommands, &QListWidget::itemDoubleClicked, this, &TfrmMacroEditor::DeleteSelected);
   connect(aMoveUp, &QAction::triggered, this, [this] { MoveSelected(-1); });
@@ -173,7 +175,7 @@ TfrmMacroEditor::TfrmMacroEditor(const std::string& macro, const std::vector<std
   connect(aDelete, &QAction::triggered, this, &TfrmMacroEditor::DeleteSelected);
   RebuildText();
   ShowOptions();
-  resize(680, 480);
+  resize(680, 560);
 }
 
 QWidget* TfrmMacroEditor::MakeOptionPages() {
@@ -290,8 +292,8 @@ QWidget* TfrmMacroEditor::MakeOptionPages() {
     Edit<TFileValueCommand>([&](auto& c) { c.SetFileName(text.toStdString()); });
   });
   connect(browse, &QToolButton::clicked, this, [this] {
-    QString file = QFileDialog::getOpenFileName(this, "Filename", edtFileName->text(),
-                                                "Text Files (*.txt);;All Files (*)");
+    QString file =
+        QFileDialog::getOpenFileName(this, "Filename", edtFileName->text(), "Text Files (*.txt);;All Files (*)");
     if (!file.isEmpty()) edtFileName->setText(file);
   });
   connect(cbxFileMode, &QComboBox::currentIndexChanged, this,
@@ -355,7 +357,9 @@ void TfrmMacroEditor::ShowOptions() {
   loading_ = true;
   const TOptionPage page = PageOf(command);
   switch (page) {
-    case pgConstant: edtConstant->setText(QString::fromStdString(static_cast<TTextConstantValueCommand*>(command)->Value())); break;
+    case pgConstant:
+      edtConstant->setText(QString::fromStdString(static_cast<TTextConstantValueCommand*>(command)->Value()));
+      break;
     case pgSequence: {
       auto* sequence = static_cast<TNumericSequenceValueCommand*>(command);
       spnSeqStart->setValue(static_cast<int>(sequence->StartAt()));
@@ -415,7 +419,8 @@ void TfrmMacroEditor::DeleteSelected() {
   for (int i = 0; i < lstCommands->count(); ++i)
     if (lstCommands->item(i)->isSelected()) rows.push_back(i);
   if (rows.empty()) return;
-  if (!AskQuestion(this, QString::fromStdString(Format("Delete selected %s?", rows.size() == 1 ? "command" : "commands"))))
+  if (!AskQuestion(this,
+                   QString::fromStdString(Format("Delete selected %s?", rows.size() == 1 ? "command" : "commands"))))
     return;
   {
     const QSignalBlocker blocker(lstCommands);

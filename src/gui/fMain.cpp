@@ -25,6 +25,7 @@
 #include "gui/fConfigDBExport.h"
 #include "gui/fConfigDBImport.h"
 #include "gui/fListDatabasesFrame.h"
+#include "gui/fListPresetsFrame.h"
 #include "gui/fListProjectLogsFrame.h"
 #include "gui/fListProjectsFrame.h"
 #include "gui/fMessage.h"
@@ -93,8 +94,8 @@ void TfrmMain::BuildActions() {
   aProjectLogs = make("Project L&ogs", [this] { ShowFrame<TfrmListProjectLogsFrame>(); });
   aRegisterDatabase = make("&Register Database", [this] { ShowFrame<TfrmListDatabasesFrame>()->aDBRegister->trigger(); });
   aDatabaseList = make("&Database List", [this] { ShowFrame<TfrmListDatabasesFrame>(); });
-  aNewTemplate = Later(new QAction("&New Template...", this), "template screens");
-  aTemplateList = Later(new QAction("&Template List", this), "template screens");
+  aNewTemplate = make("&New Template...", [this] { ShowFrame<TfrmListPresetsFrame>()->aPresetNew->trigger(); });
+  aTemplateList = make("&Template List", [this] { ShowFrame<TfrmListPresetsFrame>(); });
   aPreferences = make("&Preferences...", [this] { TfrmPreferences(this).exec(); });
   aExportUserData = make("&Export User Data...", [this] { ExportUserData(); });
   aImportUserData = make("&Import User Data...", [this] {

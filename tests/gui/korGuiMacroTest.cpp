@@ -3,22 +3,21 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QInputDialog>
-#include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QSpinBox>
-#include <QStackedWidget>
-#include <QTreeWidget>
+#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
-
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -30,33 +29,12 @@
 #include "gui/fMacroEditor.h"
 #include "gui/fValueList.h"
 #include "gui/korApplication.h"
+#include "korGuiModal.h"
 #include "korTestSupport.h"
 
 namespace kor::test {
 
 namespace {
-// Acts on the next modal dialog of that class when it comes up.
-template <typename T>
-void OnModal(std::function<void(T*)> act) {
-  auto* timer = new QTimer(qApp);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    timer->stop();
-    timer->deleteLater();
-    act(dialog);
-  });
-  timer->start(20);
-}
-
-// Presses a button of the next message box and keeps its text.
-void AnswerBox(QMessageBox::StandardButton button, QString* text = nullptr) {
-  OnModal<QMessageBox>([button, text](QMessageBox* box) {
-    if (text) *text = box->text();
-    box->button(button)->click();
-  });
-}
-
 std::vector<std::string> Strings(std::initializer_list<const char*> values) { return {values.begin(), values.end()}; }
 
 void Select(QListWidget* list, std::initializer_list<int> rows) {
@@ -296,7 +274,8 @@ private slots:
     QCOMPARE(editor.pgOptions->currentWidget(), editor.cbxColumn->parentWidget());
     editor.lstCommands->setCurrentRow(1);
     QVERIFY(qobject_cast<QLabel*>(editor.pgOptions->currentWidget()));
-    QCOMPARE(qobject_cast<QLabel*>(editor.pgOptions->currentWidget())->text(), QString("No specific options available."));
+    QCOMPARE(qobject_cast<QLabel*>(editor.pgOptions->currentWidget())->text(),
+             QString("No specific options available."));
     editor.lstCommands->clearSelection();
     QVERIFY(!editor.aDelete->isEnabled());
   }

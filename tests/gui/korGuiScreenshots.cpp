@@ -1,16 +1,21 @@
 // Drives the program's own windows on a real display (scripts/screenshots.sh runs it under
 // xvfb-run) and saves what they show: the welcome page, the project list, the run window
 // after a run of the first stored project, the database screens, the project logs, the
-// transfer dialogs and the preferences.
+// transfer dialogs, the preferences, the macro editor and the template screens.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QPixmap>
-#include <QTest>
 
 #include <cstdio>
 #include <string>
@@ -24,9 +29,13 @@
 #include "gui/fDatabaseDependencies.h"
 #include "gui/fListDatabasesBaseFrame.h"
 #include "gui/fListDatabasesFrame.h"
+#include "gui/fListPresetsFrame.h"
 #include "gui/fListProjectLogsFrame.h"
+#include "gui/fMacroEditor.h"
 #include "gui/fMain.h"
+#include "gui/fNewPreset.h"
 #include "gui/fPreferences.h"
+#include "gui/fPresetOptionsFrame.h"
 #include "gui/fRegisterDatabase.h"
 #include "gui/fRunProject.h"
 #include "gui/fSelectRegisteredDB.h"
@@ -128,5 +137,30 @@ int main(int argc, char* argv[]) {
     dialog.show();
     if (!Save(dialog, out.filePath("preferences.png"))) return 1;
   }
+
+  // The macro editor on a macro of several kinds, the sequence's options shown.
+  kor::TfrmMacroEditor editor("[INV-]AAA#S:6:1;[-]{C:2:r}", {"ID", "NAME", "CODE"}, 2, &main);
+  editor.show();
+  editor.lstCommands->setCurrentRow(4);
+  if (!Save(editor, out.filePath("macro-editor.png"))) return 1;
+  editor.reject();
+
+  // The template list with a macro template's details, and the wizard on a new text template.
+  main.aTemplateList->trigger();
+  auto* templates = qobject_cast<kor::TfrmListPresetsFrame*>(main.CurrentFrame());
+  if (!templates) return 1;
+  auto found = templates->treePresets->findItems("Postcode: UK", Qt::MatchExactly | Qt::MatchRecursive);
+  if (!found.isEmpty()) templates->treePresets->setCurrentItem(found.first());
+  if (!Save(main, out.filePath("template-list.png"))) return 1;
+  kor::TfrmNewPreset wizard(&main);
+  wizard.show();
+  wizard.btnNext->click();
+  wizard.edPresetName->setText("Invoice number");
+  wizard.frmOptions->ValueTypeBox()->setCurrentText("Random values");
+  wizard.frmOptions->edtMacro->setText("[INV-]#S:6:1;");
+  for (QRadioButton* radio : wizard.frmOptions->findChildren<QRadioButton*>())
+    if (radio->text() == "Macro:" && radio->isVisibleTo(&wizard)) radio->setChecked(true);
+  if (!Save(wizard, out.filePath("template-wizard.png"))) return 1;
+  wizard.reject();
   return 0;
 }
