@@ -29,6 +29,7 @@
 #include "gui/fMacroEditor.h"
 #include "gui/fValueList.h"
 #include "gui/korApplication.h"
+#include "korGuiFixture.h"
 #include "korGuiModal.h"
 #include "korTestSupport.h"
 
@@ -56,17 +57,12 @@ std::vector<int> SelectedRows(QListWidget* list) {
 }
 }  // namespace
 
-class TGuiMacroTest : public QObject {
+class TGuiMacroTest : public TGuiTestBase {
   Q_OBJECT
-
-private:
-  std::unique_ptr<TempFolder> folder_;
 
 private slots:
   void initTestCase() {
-    folder_ = std::make_unique<TempFolder>();
-    const std::string home = folder_->File("home");
-    setenv("KORVANE_HOME", home.c_str(), 1);
+    MakeStore();
     StartProgram();
   }
 
@@ -393,9 +389,5 @@ private slots:
 
 }  // namespace kor::test
 
-int main(int argc, char* argv[]) {
-  kor::TKorApplication app(argc, argv);
-  kor::test::TGuiMacroTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+KORVANE_GUI_TEST_MAIN(kor::test::TGuiMacroTest)
 #include "korGuiMacroTest.moc"

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "gui/fMessage.h"
+
 namespace kor::test {
 
 // Acts on the next modal dialog of that class when it comes up. A dialog the act left open (a
@@ -26,12 +28,25 @@ void OnModal(std::function<void(T*)> act) {
   timer->start(20);
 }
 
-// Presses a button of the next message box and keeps its text.
+// Presses a button of the next message box, or closes the next messages window (errors go
+// there), and keeps its text. Other dialogs on the way are left to the test.
 inline void AnswerBox(QMessageBox::StandardButton button, QString* text = nullptr) {
-  OnModal<QMessageBox>([button, text](QMessageBox* box) {
-    if (text) *text = box->text();
-    box->button(button)->click();
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [timer, button, text] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      if (text) *text = box->text();
+      box->button(button)->click();
+    } else if (auto* messages = qobject_cast<TfrmMessage*>(modal)) {
+      if (text) *text = messages->AllText();
+      messages->accept();
+    } else {
+      return;
+    }
+    timer->stop();
+    timer->deleteLater();
   });
+  timer->start(20);
 }
 
 }  // namespace kor::test

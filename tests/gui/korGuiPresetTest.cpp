@@ -29,13 +29,13 @@
 #include "gui/fPresetOptionsFrame.h"
 #include "gui/fValueList.h"
 #include "gui/korApplication.h"
+#include "korGuiFixture.h"
 #include "korGuiModal.h"
 #include "korProcess.h"
 
 namespace kor::test {
 
 namespace {
-const std::string ShopProject = std::string(KORVANE_SOURCE_DIR) + "/examples/shop/shop-project.xml";
 const char* const SixDigits = "Sequence, 6 digits leading zeros";
 // The category name column of the example project, a macro there.
 const char* const CategoryNameColumn =
@@ -53,16 +53,12 @@ QStringList Children(QTreeWidgetItem* group) {
 }
 }  // namespace
 
-class TGuiPresetTest : public QObject {
+class TGuiPresetTest : public TGuiTestBase {
   Q_OBJECT
 
 private:
-  std::unique_ptr<TempFolder> folder_;
-  std::string environment_;
-  std::unique_ptr<TfrmMain> main_;
   TfrmListPresetsFrame* frame_ = nullptr;
 
-  ProcessResult Korvane(const std::string& arguments) { return RunKorvane(environment_, arguments); }
   std::string Shown(const std::string& name) { return Korvane("preset show '" + name + "'").output; }
 
   void SelectTemplate(const QString& name) {
@@ -73,13 +69,9 @@ private:
 
 private slots:
   void initTestCase() {
-    folder_ = std::make_unique<TempFolder>();
-    const std::string home = folder_->File("home");
-    setenv("KORVANE_HOME", home.c_str(), 1);
-    environment_ = "env KORVANE_HOME='" + home + "'";
+    MakeStore();
     // A stored project whose category names come from a sample template.
-    std::string shop = CreateShop(*folder_);
-    QCOMPARE(Korvane("database add shop --database '" + shop + "'").exitCode, 0);
+    RegisterShop();
     std::string project =
         std::regex_replace(ReadFile(ShopProject), std::regex(CategoryNameColumn),
                            std::string("<COLUMN NAME=\"NAME\" FILL_TYPE=\"9\" PRESET=\"") + SixDigits + "\">");
@@ -89,10 +81,7 @@ private slots:
         Korvane("project import '" + folder_->File("uses-template.xml") + "' --database shop --name Catalogue");
     QVERIFY2(imported.exitCode == 0, imported.output.c_str());
 
-    StartProgram();
-    main_ = std::make_unique<TfrmMain>(std::vector<std::string>{});
-    main_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    StartMain();
   }
 
   void cleanupTestCase() { main_.reset(); }
@@ -329,9 +318,5 @@ private slots:
 
 }  // namespace kor::test
 
-int main(int argc, char* argv[]) {
-  kor::TKorApplication app(argc, argv);
-  kor::test::TGuiPresetTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+KORVANE_GUI_TEST_MAIN(kor::test::TGuiPresetTest)
 #include "korGuiPresetTest.moc"

@@ -45,12 +45,12 @@
 #include "gui/korApplication.h"
 #include "korFirebirdTestServer.h"
 #include "korIBTestDatabase.h"
+#include "korGuiFixture.h"
 #include "korProcess.h"
 
 namespace kor::test {
 
 namespace {
-const std::string ShopProject = std::string(KORVANE_SOURCE_DIR) + "/examples/shop/shop-project.xml";
 
 // The modal windows to come, answered in order: each step gets the active modal window and
 // says whether it was the one it waits for.
@@ -143,15 +143,11 @@ void Fill(TfrmRegisterDatabase& dialog, const std::string& alias, const std::str
 }
 }  // namespace
 
-class TGuiScreensTest : public QObject {
+class TGuiScreensTest : public TGuiTestBase {
   Q_OBJECT
 
 private:
-  std::unique_ptr<TempFolder> folder_;
-  std::string environment_;
-  std::unique_ptr<TfrmMain> main_;
 
-  ProcessResult Korvane(const std::string& arguments) { return RunKorvane(environment_, arguments); }
 
   TfrmListDatabasesFrame* DatabaseList() {
     main_->aDatabaseList->trigger();
@@ -168,18 +164,11 @@ private:
 
 private slots:
   void initTestCase() {
-    folder_ = std::make_unique<TempFolder>();
-    const std::string home = folder_->File("home");
-    setenv("KORVANE_HOME", home.c_str(), 1);
-    environment_ = "env KORVANE_HOME='" + home + "'";
-    std::string shop = CreateShop(*folder_);
-    QCOMPARE(Korvane("database add shop --database '" + shop + "'").exitCode, 0);
+    MakeStore();
+    RegisterShop();
     QCOMPARE(Korvane("project import '" + ShopProject + "' --database shop").exitCode, 0);
     QCOMPARE(Korvane("project import '" + ShopProject + "' --database shop --name Quiet").exitCode, 0);
-    StartProgram();
-    main_ = std::make_unique<TfrmMain>(std::vector<std::string>{});
-    main_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    StartMain();
   }
 
   void cleanupTestCase() { main_.reset(); }
@@ -600,9 +589,5 @@ private slots:
 
 }  // namespace kor::test
 
-int main(int argc, char* argv[]) {
-  kor::TKorApplication app(argc, argv);
-  kor::test::TGuiScreensTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+KORVANE_GUI_TEST_MAIN(kor::test::TGuiScreensTest)
 #include "korGuiScreensTest.moc"

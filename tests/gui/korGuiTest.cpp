@@ -39,33 +39,14 @@
 #include "gui/fWelcomeFrame.h"
 #include "gui/korApplication.h"
 #include "gui/korHelp.h"
+#include "korGuiFixture.h"
+#include "korGuiModal.h"
 #include "korProcess.h"
 
 namespace kor::test {
 
 namespace {
-const std::string ShopProject = std::string(KORVANE_SOURCE_DIR) + "/examples/shop/shop-project.xml";
 constexpr int mrYes = 6, mrNo = 7;
-
-// Answers the next modal dialog when it comes up: presses the button and keeps its text.
-void AnswerNext(QMessageBox::StandardButton button, QString* text = nullptr) {
-  auto* timer = new QTimer(qApp);
-  QObject::connect(timer, &QTimer::timeout, [timer, button, text] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-      if (text) *text = box->text();
-      box->button(button)->click();
-    } else if (auto* messages = qobject_cast<TfrmMessage*>(modal)) {
-      if (text) *text = messages->AllText();
-      messages->accept();
-    } else {
-      return;
-    }
-    timer->stop();
-    timer->deleteLater();
-  });
-  timer->start(20);
-}
 
 QStringList MemoLines(const TfrmRunProject& window) {
   return window.memProgressLines->toPlainText().split('\n');
@@ -99,16 +80,12 @@ public slots:
   void Open(const QUrl& url) { Urls << url; }
 };
 
-class TGuiTest : public QObject {
+class TGuiTest : public TGuiTestBase {
   Q_OBJECT
 
 private:
-  std::unique_ptr<TempFolder> folder_;
-  std::string environment_;
-  std::unique_ptr<TfrmMain> main_;
   TOpenedUrls opened_;
 
-  ProcessResult Korvane(const std::string& arguments) { return RunKorvane(environment_, arguments); }
 
   TkorFillProjectInfo& Project(const std::string& name) {
     TkorFillProjectInfo* header = FindProjectByName(name);
@@ -123,28 +100,20 @@ private:
 
 private slots:
   void initTestCase() {
-    folder_ = std::make_unique<TempFolder>();
-    const std::string home = folder_->File("home");
-    setenv("KORVANE_HOME", home.c_str(), 1);
-    environment_ = "env KORVANE_HOME='" + home + "'";
+    MakeStore();
     // The stored projects: the shop, a big one to abort, and one whose database goes away.
-    std::string shop = CreateShop(*folder_);
-    QCOMPARE(Korvane("database add shop --database '" + shop + "'").exitCode, 0);
+    RegisterShop();
     QCOMPARE(Korvane("project import '" + ShopProject + "' --database shop").exitCode, 0);
     std::string big = ReadFile(ShopProject);
     big = std::regex_replace(big, std::regex("ROWS=\"20\""), "ROWS=\"5000000\"", std::regex_constants::format_first_only);
     WriteFile(folder_->File("big.xml"), big);
     QCOMPARE(Korvane("project import '" + folder_->File("big.xml") + "' --database shop --name Big").exitCode, 0);
-    std::string gone = CreateShop(*folder_, "gone.fdb");
-    QCOMPARE(Korvane("database add gone --database '" + gone + "'").exitCode, 0);
+    std::string gone = RegisterShop("gone", "gone.fdb");
     QCOMPARE(Korvane("project import '" + ShopProject + "' --database gone --name Gone").exitCode, 0);
     std::filesystem::remove(gone);
 
     QDesktopServices::setUrlHandler("file", &opened_, "Open");
-    StartProgram();
-    main_ = std::make_unique<TfrmMain>(std::vector<std::string>{});
-    main_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    StartMain();
   }
 
   void cleanupTestCase() { main_.reset(); }
@@ -248,7 +217,7 @@ private slots:
     };
     for (const auto& [message, shown] : cases) QCOMPARE(TfrmMessage::CutStatement(message), shown);
     QString text;
-    AnswerNext(QMessageBox::Ok, &text);
+    AnswerBox(QMessageBox::Ok, &text);
     TfrmMessage::ShowError(main_.get(), "lock conflict STATEMENT: update X");
     QCOMPARE(text, QString("lock conflict"));
   }
@@ -313,7 +282,7 @@ private slots:
     QVERIFY(Unstamped(MemoLines(*window)).contains(QString("Total number of rows attempted: %1").arg(window->TotalAttempted())));
 
     QString saved;
-    AnswerNext(QMessageBox::Ok, &saved);
+    AnswerBox(QMessageBox::Ok, &saved);
     window->aSaveLog->trigger();
     QCOMPARE(saved, QString("Log saved."));
     QVERIFY(!window->aSaveLog->isEnabled());
@@ -329,7 +298,7 @@ private slots:
   void CancelledRestore() {
     const int projects = static_cast<int>(ProjectsInListOrder().size());
     QString asked;
-    AnswerNext(QMessageBox::No, &asked);
+    AnswerBox(QMessageBox::No, &asked);
     main_->aRestoreUserData->trigger();
     QVERIFY(asked.startsWith("Restoring a previously created data backup will erase all your current projects"));
     QVERIFY(main_->isVisible());
@@ -345,13 +314,13 @@ private slots:
     QVERIFY(QTest::qWaitFor([&] { return window->memProgressLines->toPlainText().contains("Starting processing item \"CATEGORY\""); }, 60000));
     QVERIFY(window->IsRunning());
     QString refused;
-    AnswerNext(QMessageBox::Ok, &refused);
+    AnswerBox(QMessageBox::Ok, &refused);
     window->close();
     QCOMPARE(refused, QString("Cannot close while running."));
     QVERIFY(window->isVisible());
 
     QString asked;
-    AnswerNext(QMessageBox::Yes, &asked);
+    AnswerBox(QMessageBox::Yes, &asked);
     QTest::keyClick(window.get(), Qt::Key_Escape);
     QCOMPARE(asked, QString("Abort the data generation process?"));
     QVERIFY(WaitForRunEnd(*window));
@@ -360,7 +329,7 @@ private slots:
     QVERIFY(window->memProgressLines->toPlainText().contains("Finished."));
     // The abort warning makes the close ask about the log; the answer is kept as asked.
     QString question;
-    AnswerNext(QMessageBox::No, &question);
+    AnswerBox(QMessageBox::No, &question);
     window->close();
     QVERIFY(question.startsWith("There are warnings and/or errors in the log."));
     QVERIFY(!window->isVisible());
@@ -406,7 +375,7 @@ private slots:
   // An error no window handles goes to the message dialog; the program goes on.
   void UnhandledErrorsShowTheMessageDialog() {
     QString shown;
-    AnswerNext(QMessageBox::Ok, &shown);
+    AnswerBox(QMessageBox::Ok, &shown);
     QTimer::singleShot(0, main_.get(), [] { throw Exception("deadlock\nSTATEMENT: update T set A = 1"); });
     QTRY_COMPARE(shown, QString("deadlock"));
     QVERIFY(main_->isVisible());
@@ -428,7 +397,7 @@ private slots:
   // A database that is down: the error, one stored log with it, and no window.
   void DatabaseDown() {
     QString shown;
-    AnswerNext(QMessageBox::Ok, &shown);
+    AnswerBox(QMessageBox::Ok, &shown);
     std::unique_ptr<TfrmRunProject> window = TfrmRunProject::Create(main_.get(), Project("Gone"), false);
     QVERIFY(!window);
     QVERIFY2(shown.startsWith("Unable to connect to target database, message:"), qPrintable(shown));
@@ -442,7 +411,7 @@ private slots:
   void BackupThenRestoreRestarts() {
     const QString file = QString::fromStdString(folder_->File("user.korbak"));
     QString said;
-    AnswerNext(QMessageBox::Ok, &said);
+    AnswerBox(QMessageBox::Ok, &said);
     main_->BackupUserDataTo(file);
     QCOMPARE(said, QString("Backup finished."));
     // The program starts again after a restore because its loaded lists are the old ones:
@@ -452,7 +421,7 @@ private slots:
     QVERIFY(!stored());
     int restarts = 0;
     main_->Restart = [&] { ++restarts; };
-    AnswerNext(QMessageBox::Ok, &said);
+    AnswerBox(QMessageBox::Ok, &said);
     main_->RestoreUserDataFrom(file);
     QCOMPARE(said, QString("Restore finished, the application will now be restarted."));
     QCOMPARE(restarts, 1);
@@ -463,9 +432,5 @@ private slots:
 
 }  // namespace kor::test
 
-int main(int argc, char* argv[]) {
-  kor::TKorApplication app(argc, argv);
-  kor::test::TGuiTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+KORVANE_GUI_TEST_MAIN(kor::test::TGuiTest)
 #include "korGuiTest.moc"
