@@ -62,11 +62,19 @@ void AppendGeneral(std::string& out, double value, int precision) {
     out.append(value > 0 ? "INF" : "-INF");
     return;
   }
-  // d.ddddE+x: the significant digits and the exponent, rounded as printf rounds.
+  // d.ddddE+x: the significant digits and the exponent, rounded as printf rounds. The
+  // shortest digits that read back as the value are those digits whenever there are no more
+  // than the precision (they lie closer to the value than half a unit of the last of them), and
+  // they cost a fraction of the rounding.
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision - 1);
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   std::size_t e = text.find('e');
+  if (static_cast<int>(e) - (text[0] == '-') - (text.find('.') < e) > precision) {
+    result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision - 1);
+    text = std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    e = text.find('e');
+  }
   int exponent = 0;
   std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
   bool negative = text[0] == '-';
