@@ -52,13 +52,15 @@ TEST(Format, FloatToStrGeneralForm) {
 }
 
 // The digits are those of the value rounded to 15 significant digits as printf rounds, for
-// values with few digits (money, rounded grids) and with all of them, over many magnitudes.
+// values with few digits (integers, money, rounded grids) and with all of them, over many
+// magnitudes.
 TEST(Format, FloatToStrRoundsToFifteenDigits) {
   std::mt19937_64 random(7);
   std::uniform_real_distribution<double> unit(-1, 1);
   for (int i = 0; i < 200000; ++i) {
     double value = unit(random) * std::pow(10.0, static_cast<int>(random() % 40) - 20);
-    if (i % 2) value = std::round(value * 100) / 100;
+    // Integers and values of one to five decimals.
+    if (i % 2) value = std::round(value * std::pow(10.0, i % 6)) / std::pow(10.0, i % 6);
     char rounded[64];
     std::snprintf(rounded, sizeof rounded, "%.15g", value);
     ASSERT_EQ(std::stod(FloatToStr(value)), std::stod(rounded)) << rounded << " " << FloatToStr(value);
