@@ -1,6 +1,7 @@
 // Rows in batches and rows one by one give the same run: the same rows in the target and the
 // extra database, the same counts, and the same failure messages in the same order, for rows
-// refused by a CHECK constraint, by a unique key, and by the extra database alone.
+// refused by a CHECK constraint, by a unique key, and by the extra database alone; on the
+// embedded engine with batches forced, and on a server, where they are the writer's own choice.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "foundation/korRandom.h"
 #include "korDatabaseWriterTestSupport.h"
+#include "korFirebirdTestServer.h"
 
 namespace kor::test {
 namespace {
@@ -19,11 +21,15 @@ const char* const TableDDL = "create table B (ID integer not null primary key, C
                              "QTY integer check (QTY > 0), NAME varchar(12), TB blob sub_type text, "
                              "BB blob sub_type binary)";
 
+// How the rows go: one by one, in batches on the embedded engine, or to a server.
+enum TBatchWay { bwSingle, bwBatches, bwServer };
+
 struct TBatchProject : TDatabaseProject {
-  explicit TBatchProject(bool batches) : TDatabaseProject({TableDDL}) {
+  TBatchProject(TBatchWay way, const TFirebirdTestServer* server)
+      : TDatabaseProject({TableDDL}, server ? server->ConnectPrefix() : "", server ? server->Password() : "masterkey") {
     Extra.Execute({TableDDL, "alter table B add constraint NOT_THREE check (QTY <> 3)"});
     WriteFile(Files.File("photo.bin"), std::string("\x00\x01\xFF\x7F", 4));
-    Writer().RowBatching = batches ? rbAlways : rbNever;
+    if (way != bwServer) Writer().RowBatching = way == bwBatches ? rbAlways : rbNever;
     Writer().ClearTargetDatabases();
     Writer().AddTargetDatabase(ExtraRegistration);
 
@@ -78,9 +84,9 @@ struct TOutcome {
   int BatchRows = 0;
 };
 
-TOutcome RunWith(bool batches) {
+TOutcome RunWith(TBatchWay way, const TFirebirdTestServer* server = nullptr) {
   Rng().SetSeed(77);
-  TBatchProject p(batches);
+  TBatchProject p(way, server);
   p.Run();
   TOutcome outcome;
   const char* sql = "select ID, CODE, QTY, NAME, TB, BB from B order by ID";
@@ -95,11 +101,9 @@ TOutcome RunWith(bool batches) {
 }
 
 TEST(DatabaseBatch, BatchesAndSingleRowsGiveTheSameRun) {
-  TOutcome single = RunWith(false);
-  TOutcome batched = RunWith(true);
+  TFirebirdTestServer server;
+  TOutcome single = RunWith(bwSingle);
   EXPECT_EQ(single.BatchRows, 0);
-  // 300 rows per transaction: batches of 30.
-  EXPECT_EQ(batched.BatchRows, 30);
 
   // The run met every kind of refusal.
   auto count = [&](const std::string& part) {
@@ -111,12 +115,18 @@ TEST(DatabaseBatch, BatchesAndSingleRowsGiveTheSameRun) {
   EXPECT_GT(count("NOT_THREE"), 100);
   ASSERT_EQ(single.Summary.size(), 1u);
   EXPECT_EQ(single.Summary[0].find("1000 of 1000"), std::string::npos) << single.Summary[0];
-
-  EXPECT_EQ(batched.Summary, single.Summary);
-  EXPECT_EQ(batched.Errors, single.Errors);
-  EXPECT_EQ(batched.Target, single.Target);
-  EXPECT_EQ(batched.Extra, single.Extra);
   EXPECT_EQ(single.Target.size() - single.Extra.size(), static_cast<std::size_t>(count("NOT_THREE")));
+
+  for (TBatchWay way : {bwBatches, bwServer}) {
+    SCOPED_TRACE(way == bwServer ? "server" : "embedded");
+    TOutcome batched = RunWith(way, way == bwServer ? &server : nullptr);
+    // 300 rows per transaction: batches of 30.
+    EXPECT_EQ(batched.BatchRows, 30);
+    EXPECT_EQ(batched.Summary, single.Summary);
+    EXPECT_EQ(batched.Errors, single.Errors);
+    EXPECT_EQ(batched.Target, single.Target);
+    EXPECT_EQ(batched.Extra, single.Extra);
+  }
 }
 
 }  // namespace
