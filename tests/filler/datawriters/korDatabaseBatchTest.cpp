@@ -84,10 +84,18 @@ struct TOutcome {
   int BatchRows = 0;
 };
 
-TOutcome RunWith(TBatchWay way, const TFirebirdTestServer* server = nullptr) {
+// abortAt: the user asks the run to stop at that many rows (a progress report comes every
+// ten), in the middle of a batch.
+TOutcome RunWith(TBatchWay way, const TFirebirdTestServer* server = nullptr, std::int64_t abortAt = 0) {
   Rng().SetSeed(77);
   TBatchProject p(way, server);
-  p.Run();
+  TDataGeneratorRunner runner(p.Project);
+  runner.OnStatus = [&](TkorFillable*, std::uint8_t code) {
+    if (code == rsProgress && abortAt > 0 && runner.Iterations >= abortAt) runner.AbortRequested = true;
+  };
+  runner.Start();
+  runner.WaitFor();
+  p.Log = runner.LogEntries();
   TOutcome outcome;
   const char* sql = "select ID, CODE, QTY, NAME, TB, BB from B order by ID";
   outcome.Target = p.Query(p.Database, sql);
@@ -127,6 +135,20 @@ TEST(DatabaseBatch, BatchesAndSingleRowsGiveTheSameRun) {
     EXPECT_EQ(batched.Target, single.Target);
     EXPECT_EQ(batched.Extra, single.Extra);
   }
+}
+
+// A run the user stops keeps the rows written up to the checkpoint, those held for a batch
+// included.
+TEST(DatabaseBatch, AnAbortKeepsTheRowsOfTheUnfinishedBatch) {
+  TOutcome single = RunWith(bwSingle, nullptr, 455);
+  TOutcome batched = RunWith(bwBatches, nullptr, 455);
+  ASSERT_EQ(batched.BatchRows, 30);
+  // 460 rows attempted; the last batch before the stop ended at row 450.
+  EXPECT_GT(single.Target.size(), 0u);
+  EXPECT_EQ(single.Target.back()[0], "460");
+  EXPECT_EQ(batched.Target, single.Target);
+  EXPECT_EQ(batched.Extra, single.Extra);
+  EXPECT_EQ(batched.Errors, single.Errors);
 }
 
 }  // namespace
