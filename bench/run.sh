@@ -2,6 +2,8 @@
 # Fills one CUSTOMER table with Korvane and with reference programs, alternately and
 # several times, and prints each one's median rows per second and peak memory, then a
 # line of ratios. Run on demand; it asserts nothing about time.
+# Each run's CPU seconds (user + system, the program and its children) stand beside its wall
+# time: on a shared machine the wall time carries the others' load, the CPU time less so.
 #
 #   bench/run.sh [--quick] [--runs N] [--forced-writes] [--only NAME,...]
 #
@@ -132,7 +134,7 @@ database_rows() { # PATH
 }
 
 # measure NAME COMMAND...: wall time from the shell's microsecond clock (the resolution
-# of time's %e is too coarse for the fast ones), peak RSS from GNU time.
+# of time's %e is too coarse for the fast ones), peak RSS and CPU seconds from GNU time.
 LAST_LOG=$WORK/last.log
 measure() {
   local name=$1
@@ -140,15 +142,16 @@ measure() {
   # Untimed: the disk takes what earlier runs wrote, so that no run waits on another's writes.
   sync
   local start=$EPOCHREALTIME status=0
-  /usr/bin/time -f "%e %M" -o "$WORK/time.txt" "$@" >"$LAST_LOG" 2>&1 || status=$?
+  /usr/bin/time -f "%e %M %U %S" -o "$WORK/time.txt" "$@" >"$LAST_LOG" 2>&1 || status=$?
   local end=$EPOCHREALTIME
   if [ $status -ne 0 ]; then
     fail "$name" "exit status $status"
     return 1
   fi
-  local rss
+  local rss cpu
   rss=$(awk 'END { print $2 }' "$WORK/time.txt")
-  MEASURED="$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.6f", e - s }') $rss"
+  cpu=$(awk 'END { printf "%.2f", $3 + $4 }' "$WORK/time.txt")
+  MEASURED="$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.6f", e - s }') $rss $cpu"
 }
 
 FAILED=0
@@ -281,34 +284,38 @@ for ((run = 1; run <= RUNS; run++)); do
   done
 done
 
-# The table and the ratio line, from the recorded "NAME seconds rss_kib" lines.
+# The table and the ratio line, from the recorded "NAME seconds rss_kib cpu_seconds" lines.
 awk -v csvRows="$CSV_ROWS" -v dbRows="$DB_ROWS" '
-  function median(name,   n, i, j, t, v) {
+  # The median of the runs of one measure (secs or cpu).
+  function median(name, what,   n, i, j, t, v) {
     n = count[name]
-    for (i = 1; i <= n; i++) v[i] = secs[name, i]
+    for (i = 1; i <= n; i++) v[i] = what == "cpu" ? cpus[name, i] : secs[name, i]
     for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j - 1] > v[j]; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
     return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
   }
   function rps(name) { return (name in rowsPerSec) ? rowsPerSec[name] : "" }
+  # CPU seconds of a over those of b: above 1 when b spends less.
+  function cpuRatio(a, b) { return ((a in cpu) && (b in cpu) && cpu[b] > 0) ? sprintf("%.2f", cpu[a] / cpu[b]) : "n/a" }
   function ratio(a, b) { return (rps(a) != "" && rps(b) != "" && rps(b) > 0) ? sprintf("%.2f", rps(a) / rps(b)) : "n/a" }
   $2 == "fail" { failed[$1] = 1; next }
-  { count[$1]++; secs[$1, count[$1]] = $2; if ($3 > rss[$1]) rss[$1] = $3 }
+  { count[$1]++; secs[$1, count[$1]] = $2; cpus[$1, count[$1]] = $4; if ($3 > rss[$1]) rss[$1] = $3 }
   END {
     n = split("cpp_plain faker_js python_faker korvane_csv korvane_sql korvane_xml korvane_yaml isql_script prepared_insert engine_block korvane_db", order, " ")
     split("csv csv csv csv sql xml yaml db db db db", targets, " ")
     split("plain C++ (4 MiB writes)|@faker-js/faker (Node.js)|Python Faker|Korvane run|Korvane run|Korvane run|Korvane run|isql on an INSERT script|client library, prepared INSERT|EXECUTE BLOCK in the engine|Korvane run", label, "|")
-    printf "\n%-16s %-6s %-34s %9s %5s %9s %13s %9s\n", "contestant", "target", "what", "rows", "runs", "median s", "rows/s", "peak MiB"
+    printf "\n%-16s %-6s %-34s %9s %5s %9s %9s %13s %9s\n", "contestant", "target", "what", "rows", "runs", "median s", "cpu s", "rows/s", "peak MiB"
     for (i = 1; i <= n; i++) {
       name = order[i]; target = targets[i]; rows = target == "db" ? dbRows : csvRows
       if (name in count) {
-        m = median(name); rowsPerSec[name] = m > 0 ? rows / m : 0
-        printf "%-16s %-6s %-34s %9d %5d %9.3f %13.0f %9.1f%s\n", name, target, label[i], rows, count[name], m, rowsPerSec[name], rss[name] / 1024, (name in failed) ? " (some runs failed)" : ""
+        m = median(name, "secs"); rowsPerSec[name] = m > 0 ? rows / m : 0; cpu[name] = median(name, "cpu")
+        printf "%-16s %-6s %-34s %9d %5d %9.3f %9.2f %13.0f %9.1f%s\n", name, target, label[i], rows, count[name], m, cpu[name], rowsPerSec[name], rss[name] / 1024, (name in failed) ? " (some runs failed)" : ""
       } else
-        printf "%-16s %-6s %-34s %9d %5s %9s %13s %9s\n", name, target, label[i], rows, "-", (name in failed) ? "failed" : "n/a", "n/a", "n/a"
+        printf "%-16s %-6s %-34s %9d %5s %9s %9s %13s %9s\n", name, target, label[i], rows, "-", (name in failed) ? "failed" : "n/a", "n/a", "n/a", "n/a"
     }
     printf "\n"
-    printf "csv_vs_cpp=%s csv_vs_fakerjs=%s db_vs_prepared=%s db_vs_isql=%s db_vs_engine=%s rss_mib_1m=%s\n",
-      ratio("korvane_csv", "cpp_plain"), ratio("korvane_csv", "faker_js"), ratio("korvane_db", "prepared_insert"),
+    printf "csv_vs_cpp=%s csv_cpu_vs_cpp=%s csv_vs_fakerjs=%s db_vs_prepared=%s db_vs_isql=%s db_vs_engine=%s rss_mib_1m=%s\n",
+      ratio("korvane_csv", "cpp_plain"),
+      cpuRatio("cpp_plain", "korvane_csv"), ratio("korvane_csv", "faker_js"), ratio("korvane_db", "prepared_insert"),
       ratio("korvane_db", "isql_script"), ratio("korvane_db", "engine_block"),
       ("korvane_csv" in count) ? sprintf("%.1f", rss["korvane_csv"] / 1024) : "n/a"
   }' "$RESULTS"

@@ -363,6 +363,35 @@ std::string FormatDateTime(std::string_view format, TDateTime value, const TForm
   return out;
 }
 
+void AppendDateTimeDigits(std::string& out, TDateTime value, std::string_view pattern) {
+  int year, month, day, hour, minute, second, msec;
+  DecodeDateTime(value, year, month, day, hour, minute, second, msec);
+  const std::size_t start = out.size();
+  out.append(pattern);
+  char* text = out.data() + start;
+  // From the end: each run's last digit comes first.
+  int v = 0;
+  char run = 0;
+  for (std::size_t i = pattern.size(); i-- > 0;) {
+    const char letter = pattern[i];
+    if (letter != run) {
+      run = letter;
+      switch (letter) {
+        case 'Y': v = year; break;
+        case 'M': v = month; break;
+        case 'D': v = day; break;
+        case 'h': v = hour; break;
+        case 'm': v = minute; break;
+        case 's': v = second; break;
+        case 'z': v = msec; break;
+        default: run = 0; continue;
+      }
+    }
+    text[i] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  }
+}
+
 void AppendClockTime(std::string& out, int hour, int minute, int second, int msec, char msecSeparator) {
   AppendZeroPadded(out, hour, 2);
   out.push_back(':');

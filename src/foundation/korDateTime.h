@@ -69,6 +69,12 @@ void SetFixedNow(const TDateTime* moment);
 std::string FormatDateTime(std::string_view format, TDateTime value,
                            const TFormatSettings& settings = DefaultFormatSettings());
 
+// The date and time as digits laid out by the pattern, appended: each run of Y, M, D, h, m, s
+// or z is the year, month, day, hour, minute, second or millisecond in that many digits, zero
+// padded; any other character stands as it is. For forms written for every row: the pattern
+// is not parsed as a format.
+void AppendDateTimeDigits(std::string& out, TDateTime value, std::string_view pattern);
+
 // "hh:nn:ss" followed by msecSeparator and the three millisecond digits, appended.
 void AppendClockTime(std::string& out, int hour, int minute, int second, int msec, char msecSeparator);
 

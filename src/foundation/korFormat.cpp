@@ -47,6 +47,30 @@ std::string Scientific(double value, int precision) {
   return mantissa + "E" + sign + exponent;
 }
 
+// The digits and exponent of a positive value that is an integer or has at most four
+// decimals, when those are no more than the precision: the common case of generated numbers,
+// found without formatting a double. Any decimal of at most the precision's digits that reads
+// back as the value is the value rounded to the precision (it lies within half a unit in the
+// last place of the double, which is less than half a unit of its last digit); the integer
+// divided by the power of ten is correctly rounded, so comparing it with the value is that
+// reading back.
+bool FewDecimals(double value, int precision, char* digits, std::size_t& count, int& exponent) {
+  static constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
+  const double limit = kPowers[4] * 1e11;  // 10^15: at most fifteen digits
+  for (int decimals = 0; decimals < 5; ++decimals) {
+    const double scaled = value * kPowers[decimals];
+    if (!(scaled < limit)) return false;
+    const double whole = std::nearbyint(scaled);
+    if (whole / kPowers[decimals] != value) continue;
+    char* end = std::to_chars(digits, digits + 20, static_cast<std::int64_t>(whole)).ptr;
+    count = static_cast<std::size_t>(end - digits);
+    if (static_cast<int>(count) > precision) return false;
+    exponent = static_cast<int>(count) - 1 - decimals;
+    return true;
+  }
+  return false;
+}
+
 // General form: the shortest of fixed and scientific for the given significant digits.
 void AppendGeneral(std::string& out, double value, int precision) {
   if (precision < 1 || precision > 15) precision = 15;
@@ -62,18 +86,27 @@ void AppendGeneral(std::string& out, double value, int precision) {
     out.append(value > 0 ? "INF" : "-INF");
     return;
   }
-  // d.ddddE+x: the significant digits and the exponent, rounded as printf rounds.
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision - 1);
-  std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  std::size_t e = text.find('e');
-  int exponent = 0;
-  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
-  bool negative = text[0] == '-';
+  bool negative = value < 0;
   char digits[32];
   std::size_t count = 0;
-  for (std::size_t i = negative ? 1 : 0; i < e; ++i)
-    if (text[i] != '.') digits[count++] = text[i];
+  int exponent = 0;
+  if (!FewDecimals(std::fabs(value), precision, digits, count, exponent)) {
+    // d.ddddE+x: the significant digits and the exponent, rounded as printf rounds. The
+    // shortest digits that read back as the value are those digits whenever there are no more
+    // than the precision, and they cost a fraction of the rounding.
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    std::size_t e = text.find('e');
+    if (static_cast<int>(e) - negative - (text.find('.') < e) > precision) {
+      result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision - 1);
+      text = std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer));
+      e = text.find('e');
+    }
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    for (std::size_t i = negative ? 1 : 0; i < e; ++i)
+      if (text[i] != '.') digits[count++] = text[i];
+  }
   while (count > 1 && digits[count - 1] == '0') --count;
   if (negative) out.push_back('-');
   if (exponent >= precision || exponent < -5) {

@@ -143,6 +143,8 @@ private:
   std::unique_ptr<XSQLDA, FreeDeleter> in_, out_;
   std::vector<TDescribed> inDescribed_;
   std::vector<ISC_QUAD> inBlobs_;
+  // Per input mark: the text of a text parameter as a VARCHAR of the parameter's length.
+  std::vector<std::string> inVarying_;
   int outCount_ = 0;
   std::vector<char> rowBuffer_;
   std::vector<std::size_t> dataOffsets_, nullOffsets_;

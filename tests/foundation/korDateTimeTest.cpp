@@ -55,6 +55,26 @@ TEST(DateTime, FormatForms) {
   EXPECT_EQ(FormatDateTime("yyyy/mm/dd", v, dashed), "2013-01-05");
 }
 
+// The row writers' digit layouts give what the same format gives.
+TEST(DateTime, DigitLayoutsMatchTheirFormats) {
+  const TDateTime values[] = {EncodeDate(2024, 2, 29) + EncodeTime(23, 59, 58, 7), EncodeDate(1, 1, 1),
+                              EncodeDate(9999, 12, 31) + EncodeTime(0, 0, 0, 999), EncodeDate(987, 6, 5),
+                              -1.25, 0};
+  const struct {
+    const char* pattern;
+    const char* format;
+  } layouts[] = {{"MM/DD/YYYY hh:mm:ss:zzz", "mm\"/\"dd\"/\"yyyy hh:nn:ss:zzz"},
+                 {"YYYYMMDD", "yyyymmdd"},
+                 {"Thh:mm:sszzz", "\"T\"hh\":\"nn\":\"sszzz"}};
+  for (TDateTime value : values) {
+    for (const auto& layout : layouts) {
+      std::string digits = "before ";
+      AppendDateTimeDigits(digits, value, layout.pattern);
+      EXPECT_EQ(digits, "before " + FormatDateTime(layout.format, value)) << value << " " << layout.pattern;
+    }
+  }
+}
+
 TEST(DateTime, ReadingTexts) {
   TFormatSettings american;
   american.ShortDateFormat = "mm/dd/yyyy";

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
+
 #include "foundation/korException.h"
 #include "foundation/korFormat.h"
 
@@ -45,6 +49,22 @@ TEST(Format, FloatToStrGeneralForm) {
                {123456789012345.0, "123456789012345"}, {0.0001, "0.0001"}, {0.000001, "1E-6"},
                {1.0 / 3, "0.333333333333333"},         {9223372036854775807.0, "9.22337203685478E18"}};
   for (const Case& c : cases) EXPECT_EQ(FloatToStr(c.value), c.expected) << c.value;
+}
+
+// The digits are those of the value rounded to 15 significant digits as printf rounds, for
+// values with few digits (integers, money, rounded grids) and with all of them, over many
+// magnitudes.
+TEST(Format, FloatToStrRoundsToFifteenDigits) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> unit(-1, 1);
+  for (int i = 0; i < 200000; ++i) {
+    double value = unit(random) * std::pow(10.0, static_cast<int>(random() % 40) - 20);
+    // Integers and values of one to five decimals.
+    if (i % 2) value = std::round(value * std::pow(10.0, i % 6)) / std::pow(10.0, i % 6);
+    char rounded[64];
+    std::snprintf(rounded, sizeof rounded, "%.15g", value);
+    ASSERT_EQ(std::stod(FloatToStr(value)), std::stod(rounded)) << rounded << " " << FloatToStr(value);
+  }
 }
 
 }  // namespace

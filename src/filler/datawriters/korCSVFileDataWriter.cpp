@@ -52,16 +52,7 @@ void TCSVFileDataWriter::AppendDate(TDateTime value) {
     line_.append(FormatDateTime(dateFormat_, value, FormatSettings));
     return;
   }
-  // mm/dd/yyyy hh:nn:ss:zzz, digit by digit: the form is fixed and this runs for every row.
-  int year, month, day, hour, minute, second, msec;
-  DecodeDateTime(value, year, month, day, hour, minute, second, msec);
-  AppendZeroPadded(line_, month, 2);
-  line_.push_back('/');
-  AppendZeroPadded(line_, day, 2);
-  line_.push_back('/');
-  AppendZeroPadded(line_, year, 4);
-  line_.push_back(' ');
-  AppendClockTime(line_, hour, minute, second, msec, ':');
+  AppendDateTimeDigits(line_, value, "MM/DD/YYYY hh:mm:ss:zzz");
 }
 
 void TCSVFileDataWriter::WriteRow() {

@@ -3,6 +3,13 @@
 // target database through one prepared command per target, and every row the target accepts
 // goes into each extra target database as well. It also empties tables and runs the items'
 // before and after SQL.
+//
+// Over a network connection the rows of a table item go to the server in batches: one
+// prepared EXECUTE BLOCK that inserts a batch of rows per execution, one round trip instead of
+// one per row. (The embedded engine has no round trips to save, and its work per row is
+// the same or a little more in a block: its rows go one by one.) A batch the engine refuses has left nothing behind (a statement is undone as a
+// whole), and its rows are sent again one by one, so that exactly the refused rows fail, each
+// with its own message, as when every row goes on its own.
 
 #include <memory>
 #include <string>
@@ -37,6 +44,8 @@ public:
   std::unique_ptr<TZPL_Transaction> Transaction;
   // Made by PrepareItem, freed by UnprepareItem.
   std::unique_ptr<TZPL_ExecutableCommand> Command;
+  // The batch statement of the current item, when its rows go in batches.
+  std::unique_ptr<TZPL_Statement> BatchCommand;
   // Runs the delete statements and the event SQL in Transaction.
   std::unique_ptr<TZPL_Statement> AuxStatement;
   // The connection went: the target takes nothing more in this run.
@@ -44,6 +53,13 @@ public:
 
 private:
   std::unique_ptr<TZPL_Connection> ownConnection_;
+};
+
+// When the rows of table items go in batches.
+enum TRowBatching : std::uint8_t {
+  rbOverNetwork,
+  rbAlways,
+  rbNever,
 };
 
 class TDatabaseDataWriter : public TAbstractDataWriter {
@@ -64,6 +80,12 @@ public:
   void EmptyTargetTable(TkorFillable& item) override;
   void ExecuteEvent(TkorFillable& item, TEventMoment moment) override;
   void WriteRow() override;
+  void FlushRows() override;
+
+  // The tests compare the two ways on the embedded engine.
+  TRowBatching RowBatching = rbOverNetwork;
+  // Rows per batch of the item prepared last; 0 when its rows went one by one.
+  int BatchRows() const { return batchRows_; }
 
   TTargetDB& MainTarget() const { return *mainTarget_; }
   const std::vector<std::unique_ptr<TTargetDB>>& ExtraTargets() const { return extraTargets_; }
@@ -85,8 +107,27 @@ private:
                    const std::string& detail);
   void PrepareTarget(TTargetDB& target, TkorFillable& item);
   void CreateParamMap(TkorFillable& item);
-  // The current row's values onto the command's parameters.
-  void BindRow(TZPL_ExecutableCommand& command);
+  // One row's values, kept for a batch.
+  struct TPendingRow {
+    std::vector<TVariant> Values;
+    std::vector<bool> IsNull;
+    std::vector<std::string> BLOBs;
+    // Per column: its bytes in BLOBs, or nullptr.
+    std::vector<const std::string*> BLOBBytes;
+  };
+  // The rows per batch for the item, and each target's batch statement prepared.
+  void PrepareBatches(TkorFillable& item);
+  // The row's values onto the command's parameters from `first` on.
+  void BindRow(TZPL_ExecutableCommand& command, int first, const std::vector<TVariant>& values,
+               const std::vector<bool>& isNull, const std::vector<const std::string*>& blobs);
+  void BindRow(TZPL_ExecutableCommand& command, int first, const TPendingRow& row) {
+    BindRow(command, first, row.Values, row.IsNull, row.BLOBBytes);
+  }
+  // The rows in the target's batch statement, executed: false when the target refused them.
+  bool ExecuteBatch(TTargetDB& target, std::size_t count);
+  // The row (nullptr: the current one) into one extra target on its own; a refusal is reported.
+  void InsertIntoExtra(TTargetDB& target, const TPendingRow* row);
+  std::string ItemName() const;
 
   std::unique_ptr<TTargetDB> mainTarget_;
   std::vector<std::unique_ptr<TTargetDB>> extraTargets_;
@@ -96,6 +137,10 @@ private:
   std::vector<bool> columnTextBLOB_;
   // The bytes of a binary BLOB column in the current row; the generator's.
   std::vector<const std::string*> blobBytes_;
+  int batchRows_ = 0;
+  // The rows held back for the next batch; the first pendingCount_ are in use.
+  std::vector<TPendingRow> pending_;
+  std::size_t pendingCount_ = 0;
 };
 
 }  // namespace kor

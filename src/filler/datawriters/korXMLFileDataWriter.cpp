@@ -112,8 +112,8 @@ void TXMLFileDataWriter::WriteRow() {
     } else if (auto* number = std::get_if<double>(&value)) {
       AppendFloatText(line_, *number);
     } else if (auto* date = std::get_if<TVarDateTime>(&value); date && ColumnFieldTypes[c] == ftDateTime) {
-      line_.append(FormatDateTime("yyyymmdd", date->Value, FormatSettings));
-      if (TimeOf(date->Value) != 0) line_.append(FormatDateTime("\"T\"hh\":\"nn\":\"sszzz", date->Value, FormatSettings));
+      AppendDateTimeDigits(line_, date->Value, "YYYYMMDD");
+      if (TimeOf(date->Value) != 0) AppendDateTimeDigits(line_, date->Value, "Thh:mm:sszzz");
     } else if (auto* text = std::get_if<std::string>(&value)) {
       AppendRowValue(line_, *text);
     } else {

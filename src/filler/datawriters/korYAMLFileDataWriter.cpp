@@ -84,7 +84,10 @@ void TYAMLFileDataWriter::WriteRow() {
     } else if (auto* number = std::get_if<double>(&value)) {
       AppendFloatText(entry_, *number);
     } else if (auto* date = std::get_if<TVarDateTime>(&value); date && ColumnFieldTypes[c] == ftDateTime) {
-      entry_.append(FormatDateTime("yyyy\"-\"mm\"-\"dd hh:nn:ss:zzz", date->Value, FormatSettings));
+      // The time's separators are the settings' own.
+      char pattern[] = "YYYY-MM-DD hh:mm:ss:zzz";
+      pattern[13] = pattern[16] = pattern[19] = FormatSettings.TimeSeparator;
+      AppendDateTimeDigits(entry_, date->Value, pattern);
     } else if (auto* flag = std::get_if<bool>(&value)) {
       entry_.append(*flag ? "True" : "False");
     } else {

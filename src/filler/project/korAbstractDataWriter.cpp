@@ -21,15 +21,19 @@ TVariant TAbstractDataWriter::GetColumnValue(int fieldIndex) {
 }
 
 bool TAbstractDataWriter::CanComputeAhead() const {
-  for (std::size_t c = 0; c < ColumnGenerators.size(); ++c) {
+  for (std::size_t c = 0; c < ColumnGenerators.size(); ++c)
     if (ColumnIsBLOB[c]) return false;
-    if (TCustomDataGenerator* generator = ColumnGenerators[c]) {
-      TFillType fillType = generator->GetFillType();
-      if (fillType == fltStoredRoutine || fillType == fltValueFromMaster || fillType == fltBasedOnBinaryColumn)
-        return false;
-    }
+  return !ReadsPerRow();
+}
+
+bool TAbstractDataWriter::ReadsPerRow() const {
+  for (TCustomDataGenerator* generator : ColumnGenerators) {
+    if (!generator) continue;
+    TFillType fillType = generator->GetFillType();
+    if (fillType == fltStoredRoutine || fillType == fltValueFromMaster || fillType == fltBasedOnBinaryColumn)
+      return true;
   }
-  return true;
+  return false;
 }
 
 void TAbstractDataWriter::DoMessage(const std::string& text, std::uint8_t kind, const std::string& detail) {

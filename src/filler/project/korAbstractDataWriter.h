@@ -71,10 +71,16 @@ public:
   virtual void Finish() {}
   virtual void ExecuteEvent(TkorFillable& item, TEventMoment moment) {}
   virtual void WriteRow() = 0;
+  // A writer may hold rows back and send them together: this sends what it holds. Each row
+  // the target then refuses goes to OnRowFailed, in row order; WriteRow itself raises only
+  // for the row it was given when it sends that row at once.
+  virtual void FlushRows() {}
 
   // Whether the rows of the prepared item may be computed on another thread while earlier
   // ones are written: not when a column reads a database or a BLOB for each row.
   virtual bool CanComputeAhead() const;
+  // Whether a column of the prepared item reads the database for each row.
+  bool ReadsPerRow() const;
 
   bool HasOption(std::string_view key) const { return WriterOptions.HasOption(key); }
   std::string GetOptionValue(std::string_view key) const { return WriterOptions.GetText(key); }
@@ -86,6 +92,8 @@ public:
   void SetGenerator(int column, TCustomDataGenerator* generator);
 
   TWriterMessage OnWriterMessage;
+  // A row held back by the writer was refused by its target (FlushRows).
+  std::function<void(const std::exception& error)> OnRowFailed;
   std::vector<int> CopySources;
   std::vector<int> ColumnMap;
   std::vector<int> NotSameColumns;

@@ -54,6 +54,11 @@ TDataGeneratorRunner::TDataGeneratorRunner(TkorFillProject& project)
     Log(text, kind, detail);
     if (kind == mkError && OnError) OnError(currentItem_, text);
   };
+  // Only in the row loop, whose current item is the row's.
+  writer_.OnRowFailed = [this](const std::exception& error) {
+    --RowsInserted;
+    RowFailed(*currentItem_, error);
+  };
 }
 
 TDataGeneratorRunner::~TDataGeneratorRunner() {
@@ -61,6 +66,13 @@ TDataGeneratorRunner::~TDataGeneratorRunner() {
   if (running_) AbortRequested = true;
   if (thread_.joinable()) thread_.join();
   writer_.OnWriterMessage = nullptr;
+  writer_.OnRowFailed = nullptr;
+}
+
+void TDataGeneratorRunner::RowFailed(TkorFillable& item, const std::exception& error) {
+  std::string message = Trim(error.what());
+  Log(Format("Error while inserting: %s", message), mkError, item.Name);
+  Error(&item, message);
 }
 
 void TDataGeneratorRunner::Start() {
@@ -255,6 +267,7 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
         item.Tick();
       }
       ++RowsAttempted;
+      // A row the writer holds back counts as inserted until the writer reports it refused.
       writer_.WriteRow();
       ++RowsInserted;
     } catch (const EDataTargetLost&) {
@@ -262,6 +275,8 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
     } catch (const EAbort&) {
       // The row belongs to nothing (a master row without rows); go on with the next.
     } catch (const EDataGeneratorAbort& e) {
+      // The rows before this one are reported first, as they came first.
+      writer_.FlushRows();
       if (dynamic_cast<const EDataListExhausted*>(&e)) {
         Log(Format("Error while getting values for item \"%s\", list exhausted. Please check your project settings.",
                    name),
@@ -277,9 +292,8 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
       IgnoringErrors([&] { writer_.Commit(); });
       Abort(true);
     } catch (const std::exception& e) {
-      std::string message = Trim(e.what());
-      Log(Format("Error while inserting: %s", message), mkError, name);
-      Error(&item, message);
+      writer_.FlushRows();
+      RowFailed(item, e);
     }
 
     if (Iterations % 10 == 0) {
@@ -289,6 +303,7 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
       Status(&item, rsProgress);
       if (AbortRequested) {
         ahead.reset();
+        writer_.FlushRows();
         writer_.Commit();
         writer_.UnprepareItem(nullptr);
         item.Unprepare();
@@ -296,13 +311,17 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
       }
     }
 
+    // The rows held back are written before the count decides: refused ones do not count.
     if (perTransaction > 0 && RowsInserted > 0 && RowsInserted % perTransaction == 0 && !finished()) {
-      writer_.Commit();
-      writer_.StartTransaction();
+      writer_.FlushRows();
+      if (RowsInserted > 0 && RowsInserted % perTransaction == 0) {
+        writer_.Commit();
+        writer_.StartTransaction();
+      }
     }
   }
   ahead.reset();
-
+  writer_.FlushRows();
   writer_.Commit();
 
   std::int64_t elapsed = ElapsedMSecs(start);

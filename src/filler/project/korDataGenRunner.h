@@ -88,6 +88,8 @@ private:
   void Log(const std::string& text, std::uint8_t kind, const std::string& detail = {});
   void Error(TkorFillable* item, const std::string& text);
   void Status(TkorFillable* item, std::uint8_t code);
+  // A row of the item that failed: logged and shown, the run goes on.
+  void RowFailed(TkorFillable& item, const std::exception& error);
 
   TkorFillProject& project_;
   TAbstractDataWriter& writer_;

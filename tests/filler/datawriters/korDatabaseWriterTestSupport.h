@@ -23,7 +23,10 @@
 namespace kor::test {
 
 struct TDatabaseProject {
-  explicit TDatabaseProject(std::initializer_list<std::string> ddl) {
+  // serverPrefix: the database on that server ("host/port:") instead of the embedded engine.
+  explicit TDatabaseProject(std::initializer_list<std::string> ddl, const std::string& serverPrefix = "",
+                            const std::string& password = "masterkey")
+      : Database("UTF8", serverPrefix, password) {
     Database.Execute(ddl);
     Connection = Database.Connect();
     Schema = CreateSchemaForConnection(*Connection);

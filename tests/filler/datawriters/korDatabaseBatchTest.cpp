@@ -1,0 +1,155 @@
+// Rows in batches and rows one by one give the same run: the same rows in the target and the
+// extra database, the same counts, and the same failure messages in the same order, for rows
+// refused by a CHECK constraint, by a unique key, and by the extra database alone; on the
+// embedded engine with batches forced, and on a server, where they are the writer's own choice.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "foundation/korRandom.h"
+#include "korDatabaseWriterTestSupport.h"
+#include "korFirebirdTestServer.h"
+
+namespace kor::test {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// The extra database also refuses every QTY of 3.
+const char* const TableDDL = "create table B (ID integer not null primary key, CODE integer not null unique, "
+                             "QTY integer check (QTY > 0), NAME varchar(12), TB blob sub_type text, "
+                             "BB blob sub_type binary)";
+
+// How the rows go: one by one, in batches on the embedded engine, or to a server.
+enum TBatchWay { bwSingle, bwBatches, bwServer };
+
+struct TBatchProject : TDatabaseProject {
+  TBatchProject(TBatchWay way, const TFirebirdTestServer* server)
+      : TDatabaseProject({TableDDL}, server ? server->ConnectPrefix() : "", server ? server->Password() : "masterkey") {
+    Extra.Execute({TableDDL, "alter table B add constraint NOT_THREE check (QTY <> 3)"});
+    WriteFile(Files.File("photo.bin"), std::string("\x00\x01\xFF\x7F", 4));
+    if (way != bwServer) Writer().RowBatching = way == bwBatches ? rbAlways : rbNever;
+    Writer().ClearTargetDatabases();
+    Writer().AddTargetDatabase(ExtraRegistration);
+
+    TkorFillableRelation& b = Table("B");
+    // Not a multiple of the batch: the last rows of each transaction and of the item go on
+    // their own.
+    b.Rows = 1000;
+    b.RowsPerTransaction = 300;
+    auto& id = Field<TIntegerFillField>(b, "ID");
+    id.SetFillType(fltIncreasingValues);
+    id.RandomFrom = 1;
+    id.FixedValue = 1;
+    // Random codes from a narrow range collide now and then.
+    auto& code = Field<TIntegerFillField>(b, "CODE");
+    code.SetFillType(fltRandomValues);
+    code.RandomFrom = 1;
+    code.RandomTo = 6000;
+    // Every seventh row breaks the CHECK constraint.
+    auto& qty = Field<TIntegerFillField>(b, "QTY");
+    qty.SetFillType(fltValuesFromList);
+    qty.ItemGetMode = igmSequential;
+    qty.ItemWrap = true;
+    qty.Values = {"1", "2", "3", "4", "5", "6", "0"};
+    auto& name = Field<TTextFillField>(b, "NAME");
+    name.SetFillType(fltRandomValues);
+    name.StringFillType = sftRandom;
+    name.LengthFrom = 1;
+    name.LengthTo = 12;
+    name.IncludeNulls = true;
+    name.NullPercentage = 20;
+    auto& tb = Field<TTextBLOBFillField>(b, "TB");
+    tb.SetFillType(fltFixedValue);
+    tb.FixedText = "line 1\r\nline \xE2\x82\xAC";
+    tb.IncludeNulls = true;
+    tb.NullPercentage = 30;
+    auto& bb = Field<TBlobFillField>(b, "BB");
+    bb.SetFillType(fltFixedValue);
+    bb.FileName = Files.File("photo.bin");
+    bb.IncludeNulls = true;
+    bb.NullPercentage = 30;
+  }
+
+  TempFolder Files;
+  TIBTestDatabase Extra;
+  TCustomDBRegistration ExtraRegistration = Registration(Extra, "Extra");
+};
+
+// What a run leaves: the rows of both databases, the summary line and the error messages.
+struct TOutcome {
+  Rows Target, Extra;
+  std::vector<std::string> Summary, Errors;
+  int BatchRows = 0;
+};
+
+// abortAt: the user asks the run to stop at that many rows (a progress report comes every
+// ten), in the middle of a batch.
+TOutcome RunWith(TBatchWay way, const TFirebirdTestServer* server = nullptr, std::int64_t abortAt = 0) {
+  Rng().SetSeed(77);
+  TBatchProject p(way, server);
+  TDataGeneratorRunner runner(p.Project);
+  runner.OnStatus = [&](TkorFillable*, std::uint8_t code) {
+    if (code == rsProgress && abortAt > 0 && runner.Iterations >= abortAt) runner.AbortRequested = true;
+  };
+  runner.Start();
+  runner.WaitFor();
+  p.Log = runner.LogEntries();
+  TOutcome outcome;
+  const char* sql = "select ID, CODE, QTY, NAME, TB, BB from B order by ID";
+  outcome.Target = p.Query(p.Database, sql);
+  outcome.Extra = p.Query(p.Extra, sql);
+  // Without the speed.
+  for (std::string line : p.Messages(mkMessage, "Unpreparing for item"))
+    outcome.Summary.push_back(line.substr(0, line.find(" at a speed")));
+  outcome.Errors = p.Messages(mkError, "");
+  outcome.BatchRows = p.Writer().BatchRows();
+  return outcome;
+}
+
+TEST(DatabaseBatch, BatchesAndSingleRowsGiveTheSameRun) {
+  TFirebirdTestServer server;
+  TOutcome single = RunWith(bwSingle);
+  EXPECT_EQ(single.BatchRows, 0);
+
+  // The run met every kind of refusal.
+  auto count = [&](const std::string& part) {
+    return std::count_if(single.Errors.begin(), single.Errors.end(),
+                         [&](const std::string& text) { return text.find(part) != std::string::npos; });
+  };
+  EXPECT_GT(count("INTEG_"), 100);  // QTY = 0
+  EXPECT_GT(count("UNIQUE KEY"), 10);
+  EXPECT_GT(count("NOT_THREE"), 100);
+  ASSERT_EQ(single.Summary.size(), 1u);
+  EXPECT_EQ(single.Summary[0].find("1000 of 1000"), std::string::npos) << single.Summary[0];
+  EXPECT_EQ(single.Target.size() - single.Extra.size(), static_cast<std::size_t>(count("NOT_THREE")));
+
+  for (TBatchWay way : {bwBatches, bwServer}) {
+    SCOPED_TRACE(way == bwServer ? "server" : "embedded");
+    TOutcome batched = RunWith(way, way == bwServer ? &server : nullptr);
+    // 300 rows per transaction: batches of 30.
+    EXPECT_EQ(batched.BatchRows, 30);
+    EXPECT_EQ(batched.Summary, single.Summary);
+    EXPECT_EQ(batched.Errors, single.Errors);
+    EXPECT_EQ(batched.Target, single.Target);
+    EXPECT_EQ(batched.Extra, single.Extra);
+  }
+}
+
+// A run the user stops keeps the rows written up to the checkpoint, those held for a batch
+// included.
+TEST(DatabaseBatch, AnAbortKeepsTheRowsOfTheUnfinishedBatch) {
+  TOutcome single = RunWith(bwSingle, nullptr, 455);
+  TOutcome batched = RunWith(bwBatches, nullptr, 455);
+  ASSERT_EQ(batched.BatchRows, 30);
+  // 460 rows attempted; the last batch before the stop ended at row 450.
+  EXPECT_GT(single.Target.size(), 0u);
+  EXPECT_EQ(single.Target.back()[0], "460");
+  EXPECT_EQ(batched.Target, single.Target);
+  EXPECT_EQ(batched.Extra, single.Extra);
+  EXPECT_EQ(batched.Errors, single.Errors);
+}
+
+}  // namespace
+}  // namespace kor::test
