@@ -82,7 +82,8 @@ void TfrmMain::BuildActions() {
     return action;
   };
   aHome = make("&Home", [this] { ShowFrame<TfrmWelcomeFrame>(); });
-  aNewProject = Later(new QAction("&New Project...", this), "project editor");
+  aNewProject = make("&New Project...", [this] { ShowFrame<TfrmListProjectsFrame>()->NewProject(); });
+  aNewProject->setStatusTip("Create a new project for a registered database");
   aProjectList = make("Project &List", [this] { ShowFrame<TfrmListProjectsFrame>(); });
   aProjectLogs = Later(new QAction("Project L&ogs", this), "log screens");
   aRegisterDatabase = Later(new QAction("&Register Database", this), "database screens");
@@ -197,10 +198,11 @@ void TfrmMain::ReplaceFrame(TfrmKORFrame* frame) {
 void TfrmMain::KorMessage(int message, int parameter) {
   switch (message) {
     case wmDBRegister: aRegisterDatabase->trigger(); statusBar()->showMessage(aRegisterDatabase->statusTip()); break;
-    case wmCreateProject:
-      ShowFrame<TfrmListProjectsFrame>();
-      statusBar()->showMessage(aNewProject->statusTip());
+    case wmCreateProject: {
+      // A non-zero parameter would name the registration; the welcome page sends 0.
+      ShowFrame<TfrmListProjectsFrame>()->NewProject();
       break;
+    }
     case wmCallHelp: ShowHelp(parameter); break;
     case wmSampleScripts:
       if (parameter == 1) QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(Folders().SampleDataFolder)));

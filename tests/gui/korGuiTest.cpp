@@ -148,10 +148,12 @@ private slots:
     QCOMPARE(main_->CurrentFrame(), first.data());
     QCOMPARE(frame->View()->model()->rowCount(), 3);
     // Actions of screens not built yet are there, disabled, and say why.
-    QTreeWidgetItem* newProject = NavigationItem("Create New Project");
-    QVERIFY(!(newProject->flags() & Qt::ItemIsEnabled));
-    QVERIFY(newProject->toolTip(0).contains("project editor"));
-    QVERIFY(!frame->aNewProject->isEnabled());
+    QTreeWidgetItem* logs = NavigationItem("Show Project Logs");
+    QVERIFY(!(logs->flags() & Qt::ItemIsEnabled));
+    QVERIFY(logs->toolTip(0).contains("log screens"));
+    QVERIFY(NavigationItem("Create New Project")->flags() & Qt::ItemIsEnabled);
+    QVERIFY(frame->aNewProject->isEnabled());
+    QVERIFY(frame->aEditProject->isEnabled());
     QVERIFY(frame->aRunProject->isEnabled());
     main_->aHome->trigger();
     QVERIFY(qobject_cast<TfrmWelcomeFrame*>(main_->CurrentFrame()));
