@@ -35,7 +35,9 @@
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
 #include "gui/fBooleanFieldFrame.h"
+#include "gui/fCustomSQL.h"
 #include "gui/fDateFieldFrame.h"
+#include "gui/fDefineLookup.h"
 #include "gui/fFieldFrame.h"
 #include "gui/fGUIDFieldFrame.h"
 #include "gui/fIntegerFieldFrame.h"
@@ -138,6 +140,8 @@ void TfrmProjectEditor::Prepare() {
   bar->addSeparator();
   for (QAction* action : {aOrderAllTables, aOrderTablesToFill, aOrderTablesWithOptions}) bar->addAction(action);
   bar->addSeparator();
+  for (QAction* action : {aCreateSQL, aCreateSQLForTable, aDeleteSQL}) bar->addAction(action);
+  bar->addSeparator();
   bar->addAction(aClearSettings);
   layout->addWidget(bar);
   tabs = new QTabWidget(this);
@@ -177,7 +181,14 @@ void TfrmProjectEditor::BuildActions() {
                                  "Order the tables with fill settings by their foreign keys",
                                  [this] { Reorder(smTablesWithOptions); });
   aClearSettings = make("Clear Settings", "Clear the fill settings of every item", [this] { ClearSettings(); });
+  aDefineLookup = make("Define Lookup", "Define a new lookup for the item", [this] { DefineLookup(false); });
+  aEditLookup = make("Edit Selected Lookup", "Change the selected lookup", [this] { DefineLookup(true); });
   aDeleteLookups = make("Delete Selected Lookups", "Delete the selected lookups", [this] { DeleteLookups(); });
+  aCreateSQL = make("Create Custom SQL Statement...", "Add a free SQL statement with parameters",
+                    [this] { EditSQL(nullptr, nullptr); });
+  aCreateSQLForTable = make("Create Custom SQL Statement for Table...",
+                            "Add a free SQL statement that inserts into the selected table", [this] { EditSQL(nullptr, SelectedItem()); });
+  aDeleteSQL = make("Delete Custom SQL Statement", "Delete the selected custom SQL statement", [this] { DeleteSQL(); });
 }
 
 QWidget* TfrmProjectEditor::BuildProjectPage() {
@@ -352,6 +363,11 @@ QWidget* TfrmProjectEditor::BuildDataPage() {
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 2);
   connect(tvItems->selectionModel(), &QItemSelectionModel::currentChanged, this, &TfrmProjectEditor::SelectionChanged);
+  // A statement item opens its dialog.
+  connect(tvItems, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (auto* command = dynamic_cast<TkorFillableSQLCommand*>(model_->Item(index)); command && !model_->Field(index))
+      EditSQL(command, nullptr);
+  });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] {
     connect(tvItems->selectionModel(), &QItemSelectionModel::currentChanged, this, &TfrmProjectEditor::SelectionChanged,
             Qt::UniqueConnection);
@@ -406,7 +422,7 @@ QWidget* TfrmProjectEditor::BuildItemSettings() {
   auto* lookupsLayout = new QVBoxLayout(lookups);
   auto* lookupBar = new QToolBar(lookups);
   lookupBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  lookupBar->addAction(aDeleteLookups);
+  for (QAction* action : {aDefineLookup, aEditLookup, aDeleteLookups}) lookupBar->addAction(action);
   lookupsLayout->addWidget(lookupBar);
   lvLookups = new QTreeWidget(lookups);
   lvLookups->setHeaderLabels({"Name", "Type", "Mode"});
@@ -414,6 +430,7 @@ QWidget* TfrmProjectEditor::BuildItemSettings() {
   lvLookups->setSelectionMode(QAbstractItemView::ExtendedSelection);
   lvLookups->setMaximumHeight(120);
   lookupsLayout->addWidget(lvLookups);
+  connect(lvLookups, &QTreeWidget::itemDoubleClicked, this, [this] { DefineLookup(true); });
   layout->addWidget(lookups);
   layout->addStretch();
 
@@ -531,6 +548,8 @@ void TfrmProjectEditor::SelectionChanged() {
   TkorFillable* item = SelectedItem();
   TCustomFillField* field = SelectedField();
   for (QAction* action : {aMoveUp, aMoveDown, aMoveToTop, aMoveToBottom}) action->setEnabled(item != nullptr);
+  aCreateSQLForTable->setEnabled(dynamic_cast<TkorFillableRelation*>(item) != nullptr);
+  aDeleteSQL->setEnabled(dynamic_cast<TkorFillableSQLCommand*>(item) != nullptr);
   if (field) {
     LoadField(*field);
     settings->setCurrentIndex(2);
@@ -607,6 +626,7 @@ void TfrmProjectEditor::LoadLookups(TkorFillable& item) {
     new QTreeWidgetItem(lvLookups, {Q(lookup->GetName()), Q(LookupTypeText(lookup->GetLookupType())),
                                     Q(ItemGetModeText(static_cast<TItemGetMode>(lookup->GetMode)))});
   aDeleteLookups->setEnabled(!item.Lookups().empty());
+  aEditLookup->setEnabled(!item.Lookups().empty());
 }
 
 bool TfrmProjectEditor::ChooseMaster(const QString& text) {
@@ -765,6 +785,39 @@ void TfrmProjectEditor::DeleteLookups() {
   for (TCustomDataLookup* lookup : chosen) item->RemoveLookup(*lookup);
   ItemSettingsChanged();
   LoadItem(*item);
+}
+
+void TfrmProjectEditor::DefineLookup(bool edit) {
+  TkorFillable* item = SelectedItem();
+  if (!item) return;
+  TCustomDataLookup* lookup = nullptr;
+  if (edit) {
+    QTreeWidgetItem* line = lvLookups->currentItem();
+    if (!line) return;
+    lookup = item->Lookups()[static_cast<std::size_t>(lvLookups->indexOfTopLevelItem(line))].get();
+  }
+  TfrmDefineLookup wizard(this, *item, lookup);
+  if (wizard.exec() != QDialog::Accepted) return;
+  ItemSettingsChanged();
+  LoadItem(*item);
+}
+
+void TfrmProjectEditor::EditSQL(TkorFillableSQLCommand* command, TkorFillable* table) {
+  TfrmCustomSQL dialog(this, Project(), command, table);
+  if (dialog.exec() != QDialog::Accepted) return;
+  model_->Reload();
+  SelectItem(*dialog.Command());
+  SelectionChanged();
+}
+
+void TfrmProjectEditor::DeleteSQL() {
+  auto* command = dynamic_cast<TkorFillableSQLCommand*>(SelectedItem());
+  if (!command ||
+      !AskQuestion(this, Q(Format("Are you sure you want to delete custom SQL statement \"%s\"?", command->Name))))
+    return;
+  Project().RemoveItem(*command);
+  model_->Reload();
+  SelectionChanged();
 }
 
 bool TfrmProjectEditor::Save() {

@@ -33,6 +33,7 @@ class TLoadedProject;
 class TProjectItemsModel;
 class TfraFieldFrame;
 class TkorFillable;
+class TkorFillableSQLCommand;
 class TkorFillProject;
 class TkorFillProjectInfo;
 
@@ -66,6 +67,7 @@ public:
   bool ChooseAllRowsLookup(const QString& name);
   // The fill type for the selected field; false when refused.
   bool ChooseFillType(TFillType fillType);
+  void DefineLookup(bool edit);
 
   // "Project Settings"
   QTabWidget* tabs = nullptr;
@@ -124,7 +126,12 @@ public:
   QAction* aClearSettings;
   QAction* aOpenFromFile;
   QAction* aSaveToFile;
+  QAction* aDefineLookup;
+  QAction* aEditLookup;
   QAction* aDeleteLookups;
+  QAction* aCreateSQL;
+  QAction* aCreateSQLForTable;
+  QAction* aDeleteSQL;
 
 private:
   TfrmProjectEditor(QWidget* parent, TkorFillProjectInfo& header);
@@ -151,6 +158,9 @@ private:
   void OpenFromFile();
   void SaveToFile();
   void DeleteLookups();
+  // Changes the statement, or makes a new one (from the table's INSERT when one is given).
+  void EditSQL(TkorFillableSQLCommand* command, TkorFillable* table);
+  void DeleteSQL();
   void accept() override;
 
   TkorFillProjectInfo& header_;

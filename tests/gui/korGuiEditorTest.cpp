@@ -19,7 +19,11 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTreeView>
 #include <QtTest>
 
@@ -40,6 +44,8 @@
 #include "filler/project/korFillProjectDocument.h"
 #include "filler/project/korFillStructureEngine.h"
 #include "foundation/korDateTime.h"
+#include "gui/fCustomSQL.h"
+#include "gui/fDefineLookup.h"
 #include "gui/fFieldFrame.h"
 #include "gui/fListProjectsFrame.h"
 #include "gui/fMain.h"
@@ -57,7 +63,7 @@ namespace {
 // foreign keys.
 const char* TargetDDL = R"(
 CREATE SEQUENCE GEN_CHILD;
-CREATE TABLE PARENT (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(30) NOT NULL, CODE VARCHAR(40));
+CREATE TABLE PARENT (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(30) NOT NULL, CODE VARCHAR(250));
 CREATE TABLE CHILD (
   ID INTEGER NOT NULL PRIMARY KEY,
   PARENT_ID INTEGER NOT NULL REFERENCES PARENT (ID),
@@ -208,9 +214,31 @@ private:
     auto& active = static_cast<TBooleanFillField&>(FieldOf(project, "CHILD", "ACTIVE"));
     active.SetFillType(fltFixedValue);
     active.FixedValue = true;
-    auto& label = static_cast<TTextFillField&>(FieldOf(project, "CHILD", "LABEL"));
-    label.SetFillType(fltFixedValue);
-    label.FixedValue = "hello";
+    auto names = std::make_unique<TViewDataLookup>(&child);
+    names->RelationName = "PARENT_NAMES";
+    names->Columns.Add("NAME=1");
+    child.AddLookup(std::move(names));
+    TCustomFillField& label = FieldOf(project, "CHILD", "LABEL");
+    label.SetFillType(fltValueFromLookup);
+    label.LookupName = "PARENT_NAMES";
+    label.LookupColumn = "NAME";
+  }
+
+  // The statement the editor adds after ordering the tables.
+  static void AddStatementWithProjectClasses(TkorFillProject& project) {
+    auto notes = std::make_unique<TkorFillableSQLCommand>(project);
+    notes->Name = "NOTES";
+    notes->Statement = "insert into NOTE_LOG (ID, TEXT) values (:ID, :TEXT)";
+    notes->SetParamCount(2);
+    notes->SetParam(0, {"ID", dtInteger});
+    notes->SetParam(1, {"TEXT", dtText});
+    notes->RebuildFields();
+    notes->Fill = true;
+    notes->Rows = 3;
+    notes->GetFields()[0]->SetFillType(fltIncreasingValues);
+    notes->GetFields()[1]->SetFillType(fltFixedValue);
+    static_cast<TTextFillField&>(*notes->GetFields()[1]).FixedValue = "note";
+    project.AddItem(std::move(notes));
   }
 
   // Sets through the editor's controls what SetWithProjectClasses sets.
@@ -281,9 +309,26 @@ private:
     editor->SelectField(FieldOf(project, "CHILD", "ACTIVE"));
     QVERIFY(editor->ChooseFillType(fltFixedValue));
     Control<QComboBox>(editor->FieldFrame()->CurrentPage(), "Fixed value")->setCurrentIndex(1);
+    // LABEL takes a parent's name from a lookup defined through the wizard.
+    editor->SelectItem(child);
+    WhenModal([](QWidget* modal) {
+      auto* wizard = qobject_cast<TfrmDefineLookup*>(modal);
+      if (!wizard) return static_cast<QDialog*>(modal)->reject();
+      wizard->SetLookupType(ltView);
+      wizard->Next();
+      wizard->cbRelation->setCurrentText("PARENT_NAMES");
+      wizard->lbColumns->item(0)->setCheckState(Qt::Unchecked);  // ID
+      wizard->Next();
+      wizard->btnFinish->click();
+    });
+    editor->aDefineLookup->trigger();
+    QCOMPARE(editor->lvLookups->topLevelItemCount(), 1);
+    QCOMPARE(editor->lvLookups->topLevelItem(0)->text(1), Q(LookupTypeText(ltView)));
     editor->SelectField(FieldOf(project, "CHILD", "LABEL"));
-    QVERIFY(editor->ChooseFillType(fltFixedValue));
-    Type(Control<QLineEdit>(editor->FieldFrame()->CurrentPage(), "Fixed value"), "hello");
+    QVERIFY(editor->ChooseFillType(fltValueFromLookup));
+    page = editor->FieldFrame()->CurrentPage();
+    Control<QComboBox>(page, "Lookup")->setCurrentText("PARENT_NAMES");
+    QCOMPARE(Control<QComboBox>(page, "Column")->currentText(), QString("NAME"));
 
     // The tree shows each field's setting, marked when it is complete.
     const QModelIndex amount = model.IndexOf(FieldOf(project, "CHILD", "AMOUNT"));
@@ -296,6 +341,28 @@ private:
     editor->aOrderTablesToFill->trigger();
     QCOMPARE(model.index(0, 0).data().toString(), QString("1. PARENT"));
     QCOMPARE(editor->SelectedItem(), &ItemOf(project, "CHILD"));
+
+    // A free SQL statement with two parameters, after the tables.
+    WhenModal([](QWidget* modal) {
+      auto* dialog = qobject_cast<TfrmCustomSQL*>(modal);
+      if (!dialog) return static_cast<QDialog*>(modal)->reject();
+      dialog->edIdentifier->setText("NOTES");
+      dialog->edStatement->setPlainText("insert into NOTE_LOG (ID, TEXT) values (:ID, :TEXT)");
+      QCOMPARE(dialog->grdParameters->rowCount(), 2);
+      static_cast<QComboBox*>(dialog->grdParameters->cellWidget(0, 1))->setCurrentIndex(dtInteger);
+      dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    editor->aCreateSQL->trigger();
+    TkorFillable& notes = ItemOf(project, "NOTES");
+    QCOMPARE(editor->SelectedItem(), &notes);
+    QVERIFY(model.setData(model.IndexOf(notes), Qt::Checked, Qt::CheckStateRole));
+    Type(editor->edRows, "3");
+    editor->SelectField(*notes.GetFields()[0]);
+    QCOMPARE(editor->cbGenerate->currentText(), Q(FillTypeText(fltNothing)));
+    QVERIFY(editor->ChooseFillType(fltIncreasingValues));
+    editor->SelectField(*notes.GetFields()[1]);
+    QVERIFY(editor->ChooseFillType(fltFixedValue));
+    Type(Control<QLineEdit>(editor->FieldFrame()->CurrentPage(), "Fixed value"), "note");
   }
 
 private slots:
@@ -361,6 +428,7 @@ private slots:
       project.SetStructureEngine(&engine);
       SetWithProjectClasses(project, presetID);
       project.ShuffleTables(smTablesToFill);
+      AddStatementWithProjectClasses(project);
       QCOMPARE(Q(header->DocumentText), Q(ProjectDocumentText(project)));
     }
     {
@@ -385,7 +453,8 @@ private slots:
       QVERIFY2(!run.HasErrors(), messages.c_str());
     }
     QCOMPARE(Count(*target_, "select count(*) from PARENT"), 5);
-    QCOMPARE(Count(*target_, "select count(*) from CHILD where LABEL = 'hello' and ACTIVE"), 10);
+    QCOMPARE(Count(*target_, "select count(*) from CHILD where ACTIVE and LABEL in (select NAME from PARENT)"), 10);
+    QCOMPARE(Count(*target_, "select count(*) from NOTE_LOG where TEXT = 'note'"), 3);
     QCOMPARE(Count(*target_, "select count(*) from PARENT where NAME like '___%-X'"), 5);
   }
 
@@ -577,6 +646,63 @@ private slots:
       for (TFillType fillType : FillTypesOffered(test.DataType, test.Sequences)) expected << Q(FillTypeText(fillType));
       QCOMPARE(offered, expected);
     }
+  }
+
+  // The wizard: a name the item already has is refused and the wizard stays; a CSV file's
+  // fields show in the preview, and the ticked ones are kept under their numbers.
+  void LookupWizard() {
+    std::unique_ptr<TkorFillProjectInfo> header;
+    std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
+    QVERIFY(editor);
+    TkorFillable& child = ItemOf(editor->Project(), "CHILD");
+    TfrmDefineLookup first(editor.get(), child);
+    first.SetLookupType(ltTable);
+    first.Next();
+    first.cbRelation->setCurrentText("PARENT");
+    QCOMPARE(first.lbColumns->count(), 3);
+    first.Next();
+    QVERIFY(first.Finish());
+    QCOMPARE(first.Lookup()->Columns.Lines(), (std::vector<std::string>{"ID=1", "NAME=2", "CODE=3"}));
+
+    TfrmDefineLookup twice(editor.get(), child);
+    twice.SetLookupType(ltSQLStatement);
+    twice.Next();
+    twice.edIdentifier->setText("parent");
+    twice.edSQL->setPlainText("select NAME from PARENT");
+    twice.GetColumns();
+    QCOMPARE(twice.lbSQLColumns->count(), 1);
+    twice.Next();
+    QString shown;
+    AnswerNext(&shown);
+    QVERIFY(!twice.Finish());
+    QCOMPARE(shown, QString("A lookup with name \"parent\" already exists."));
+    QCOMPARE(child.Lookups().size(), std::size_t(1));
+
+    const std::string file = folder_->File("codes.csv");
+    WriteFile(file, "code;name;size\r\nA1;\"Alpha; first\";3\r\nB2;Beta;4\r\n");
+    TfrmDefineLookup csv(editor.get(), child);
+    csv.SetLookupType(ltCSVFile);
+    csv.Next();
+    csv.cbColumnDelimiter->setCurrentIndex(1);
+    csv.chkSkipHeader->setChecked(true);
+    csv.edFile->setText(Q(file));
+    csv.RefreshPreview();
+    QCOMPARE(csv.grdPreview->columnCount(), 3);
+    QCOMPARE(csv.grdPreview->rowCount(), 3);  // the ticks, then two records
+    QCOMPARE(csv.grdPreview->horizontalHeaderItem(1)->text(), QString("2: name"));
+    QCOMPARE(csv.grdPreview->item(1, 1)->text(), QString("Alpha; first"));
+    csv.grdPreview->item(0, 1)->setCheckState(Qt::Unchecked);
+    csv.Next();
+    csv.cbSelectMode->setCurrentIndex(igmSequential);
+    QVERIFY(csv.Finish());
+    auto* made = dynamic_cast<TCSVFileDataLookup*>(csv.Lookup());
+    QVERIFY(made);
+    QCOMPARE(made->Columns.Lines(), (std::vector<std::string>{"1=1", "3=2"}));
+    QCOMPARE(made->Delimiter, std::string(";"));
+    QVERIFY(made->SkipHeader);
+    QCOMPARE(made->GetMode, std::uint8_t(igmSequential));
+    made->Prepare({});
+    QCOMPARE(made->RowCount(), 2);
   }
 
   // A database that cannot be reached: the message, and no editor.
