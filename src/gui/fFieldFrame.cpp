@@ -5,7 +5,11 @@
 #include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QLabel>
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -125,6 +129,36 @@ QLineEdit* TfraFieldFrame::NumberEdit(QFormLayout* form, const QString& caption,
     const double number = QString(text).replace(',', '.').trimmed().toDouble(&valid);
     MarkInvalid(edit, !valid);
     if (valid) Store([&] { value() = number; });
+  });
+  return edit;
+}
+
+QSpinBox* TfraFieldFrame::Count(QFormLayout* form, const QString& caption, std::function<int&()> value) {
+  auto* spin = new QSpinBox(this);
+  spin->setRange(0, 1000000);
+  if (form) form->addRow(caption, spin);
+  OnLoad([spin, value] { spin->setValue(value()); });
+  connect(spin, &QSpinBox::valueChanged, this, [this, value](int count) { Store([&] { value() = count; }); });
+  return spin;
+}
+
+QLineEdit* TfraFieldFrame::PathEdit(QFormLayout* form, const QString& caption, bool folder,
+                                    std::function<std::string&()> value) {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  QLineEdit* edit = TextEdit(nullptr, {}, value);
+  layout->addWidget(edit);
+  auto* browse = new QPushButton("...", row);
+  browse->setToolTip(folder ? "Select a folder" : "Select a file");
+  layout->addWidget(browse);
+  form->addRow(caption, row);
+  connect(browse, &QPushButton::clicked, this, [this, edit, caption, folder, value] {
+    const QString chosen = folder ? QFileDialog::getExistingDirectory(this, caption, edit->text())
+                                  : QFileDialog::getOpenFileName(this, caption, edit->text());
+    if (chosen.isEmpty()) return;
+    edit->setText(chosen);
+    Store([&] { value() = chosen.toStdString(); });
   });
   return edit;
 }

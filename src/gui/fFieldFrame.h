@@ -19,6 +19,7 @@ class QComboBox;
 class QDateTimeEdit;
 class QFormLayout;
 class QLineEdit;
+class QSpinBox;
 class QStackedWidget;
 
 namespace kor {
@@ -53,6 +54,7 @@ protected:
   // A text that is not a whole number (or not a number) is kept out of the field and marked.
   QLineEdit* IntegerEdit(QFormLayout* form, const QString& caption, std::function<std::int64_t&()> value);
   QLineEdit* NumberEdit(QFormLayout* form, const QString& caption, std::function<long double&()> value);
+  QSpinBox* Count(QFormLayout* form, const QString& caption, std::function<int&()> value);
   QCheckBox* Check(QFormLayout* form, const QString& caption, std::function<bool&()> value);
   QComboBox* Choice(QFormLayout* form, const QString& caption, const QStringList& texts, std::function<int()> get,
                     std::function<void(int)> set);
@@ -62,6 +64,8 @@ protected:
   QDateTimeEdit* DateTimeEdit(QFormLayout* form, const QString& caption, const QString& displayFormat,
                               std::function<TDateTime&()> value);
   // Runs when a field is shown, after the controls were read.
+  // A file or folder name with a button that chooses one.
+  QLineEdit* PathEdit(QFormLayout* form, const QString& caption, bool folder, std::function<std::string&()> value);
   void OnLoad(std::function<void()> loader) { loaders_.push_back(std::move(loader)); }
   // Runs the change unless a field is being shown, then tells that the field changed.
   void Store(const std::function<void()>& change);

@@ -34,6 +34,7 @@
 #include "filler/project/korFillProjectDocument.h"
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
+#include "gui/fBlobFieldFrame.h"
 #include "gui/fBooleanFieldFrame.h"
 #include "gui/fCustomSQL.h"
 #include "gui/fDateFieldFrame.h"
@@ -43,6 +44,7 @@
 #include "gui/fIntegerFieldFrame.h"
 #include "gui/fMessage.h"
 #include "gui/fNumberFieldFrame.h"
+#include "gui/fTextBlobFieldFrame.h"
 #include "gui/fTextFieldFrame.h"
 #include "gui/korProjectItemsModel.h"
 #include "schema/korDBObjects.h"
@@ -508,7 +510,9 @@ QWidget* TfrmProjectEditor::BuildFieldSettings() {
   add(dtDateTime, new TfraDateFieldFrame(frames));
   add(dtBoolean, new TfraBooleanFieldFrame(frames));
   add(dtGUID, new TfraGUIDFieldFrame(frames));
-  for (TDataType type : {dtLargeBinary, dtLargeText, dtUnsupported}) add(type, new TfraFieldFrame(frames));
+  add(dtLargeBinary, new TfraBlobFieldFrame(frames));
+  add(dtLargeText, new TfraTextBlobFieldFrame(frames));
+  add(dtUnsupported, new TfraFieldFrame(frames));
   layout->addWidget(frames);
   layout->addStretch();
 

@@ -36,22 +36,7 @@ TfraTextFieldFrame::TfraTextFieldFrame(QWidget* parent) : TfraFieldFrame(parent)
   convertCase(fixed);
 
   QFormLayout* file = PageForm(fltFromFile);
-  auto* fileRow = new QWidget(this);
-  auto* fileLayout = new QHBoxLayout(fileRow);
-  fileLayout->setContentsMargins(0, 0, 0, 0);
-  QLineEdit* fileName = TextEdit(nullptr, {}, [text]() -> std::string& { return text().FileName; });
-  fileLayout->addWidget(fileName);
-  auto* browse = new QPushButton("...", fileRow);
-  browse->setToolTip("Select a text file with one value per line");
-  fileLayout->addWidget(browse);
-  file->addRow("From file", fileRow);
-  connect(browse, &QPushButton::clicked, this, [this, fileName, text] {
-    const QString chosen = QFileDialog::getOpenFileName(this, "From file", fileName->text(),
-                                                        "Text Files (*.txt);;All Files (*)");
-    if (chosen.isEmpty()) return;
-    fileName->setText(chosen);
-    Store([&] { text().FileName = chosen.toStdString(); });
-  });
+  PathEdit(file, "From file", false, [text]() -> std::string& { return text().FileName; });
   convertCase(file);
 
   // The random kinds: one choice, with the settings of a kind beside it.
