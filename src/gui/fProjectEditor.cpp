@@ -1,6 +1,7 @@
 #include "gui/fProjectEditor.h"
 
 #include <QAction>
+#include <filesystem>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +31,7 @@
 #include "config/korDBRegistrationManager.h"
 #include "config/korFillProjectInfo.h"
 #include "db/korDBAccess.h"
+#include "filler/generation/korDataLookup.h"
 #include "filler/project/korFillProject.h"
 #include "filler/project/korFillProjectDocument.h"
 #include "foundation/korFormat.h"
@@ -44,6 +46,7 @@
 #include "gui/fIntegerFieldFrame.h"
 #include "gui/fMessage.h"
 #include "gui/fNumberFieldFrame.h"
+#include "gui/fSelectLookups.h"
 #include "gui/fTextBlobFieldFrame.h"
 #include "gui/fTextFieldFrame.h"
 #include "gui/korProjectItemsModel.h"
@@ -63,6 +66,9 @@ constexpr const char* AssignLookupColumns =
     "Do you want to assign the lookup columns to the object fields or parameters?";
 constexpr const char* MergeQuestion =
     "The current project is not empty, do you want to merge the current project with the contents of the file?";
+constexpr const char* SelectLookupsText =
+    "The following CSV-File Lookups use the external file folder you've just changed, select the ones you would like "
+    "to modify to use the new external file folder.";
 constexpr const char* ProjectFilter = "Project Files (*.xml);;All Files (*)";
 
 // Master choices: the group lines cannot be chosen.
@@ -280,10 +286,8 @@ QWidget* TfrmProjectEditor::BuildProjectPage() {
   connect(edDescription, &QPlainTextEdit::textChanged, this, [this] {
     if (!loading_) Project().Description = edDescription->toPlainText().toStdString();
   });
-  connect(edExternalFolder, &QLineEdit::editingFinished, this, [this] {
-    Project().ExternalFolder = edExternalFolder->text().toStdString();
-    Project().Change();
-  });
+  connect(edExternalFolder, &QLineEdit::editingFinished, this,
+          [this] { ChangeExternalFolder(edExternalFolder->text().toStdString()); });
   connect(browse, &QPushButton::clicked, this, [this] {
     QString chosen = QFileDialog::getExistingDirectory(this, "External file folder", edExternalFolder->text());
     if (chosen.isEmpty()) return;
@@ -299,6 +303,36 @@ QWidget* TfrmProjectEditor::BuildProjectPage() {
     SelectionChanged();
   });
   return page;
+}
+
+void TfrmProjectEditor::ChangeExternalFolder(const std::string& folder) {
+  TkorFillProject& project = Project();
+  if (folder == project.ExternalFolder) return;
+  // CSV lookups whose file lies in the old folder, or in the one the project was loaded with.
+  auto inOldFolder = [&project](const std::string& file) {
+    const std::string parent = std::filesystem::path(file).parent_path().string();
+    for (const std::string& old : {project.ExternalFolder, project.LoadedExternalFolder})
+      if (!old.empty() && !parent.empty() &&
+          std::filesystem::path(IncludeTrailingPathDelimiter(parent)) == std::filesystem::path(IncludeTrailingPathDelimiter(old)))
+        return true;
+    return false;
+  };
+  std::vector<TCSVFileDataLookup*> found;
+  QStringList entries;
+  for (const auto& item : project.Items())
+    for (const auto& lookup : item->Lookups())
+      if (auto* csv = dynamic_cast<TCSVFileDataLookup*>(lookup.get()); csv && inOldFolder(csv->FileName)) {
+        found.push_back(csv);
+        entries << Q(Format("%s (%s)", csv->GetName(), item->Name));
+      }
+  if (!found.empty()) {
+    TfrmSelectLookups select(this, SelectLookupsText, entries);
+    if (select.exec() == QDialog::Accepted)
+      for (int chosen : select.Selected())
+        found[static_cast<std::size_t>(chosen)]->FileName = found[static_cast<std::size_t>(chosen)]->GetName();
+  }
+  project.ExternalFolder = folder;
+  project.Change();
 }
 
 void TfrmProjectEditor::StoreOption(std::string_view key, const std::string& value) {
@@ -836,7 +870,7 @@ bool TfrmProjectEditor::Save() {
   }
   TkorFillProject& project = Project();
   project.Description = edDescription->toPlainText().toStdString();
-  project.ExternalFolder = edExternalFolder->text().toStdString();
+  ChangeExternalFolder(edExternalFolder->text().toStdString());
   std::vector<std::string> extra;
   for (int i = 0; i < lbAdditionalDatabases->count(); ++i)
     if (lbAdditionalDatabases->item(i)->checkState() == Qt::Checked)

@@ -67,6 +67,8 @@ public:
   bool ChooseAllRowsLookup(const QString& name);
   // The fill type for the selected field; false when refused.
   bool ChooseFillType(TFillType fillType);
+  // Offers the CSV lookups in the old folder to follow to the new one ("Select Lookups").
+  void ChangeExternalFolder(const std::string& folder);
   void DefineLookup(bool edit);
 
   // "Project Settings"

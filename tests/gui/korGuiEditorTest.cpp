@@ -51,6 +51,7 @@
 #include "gui/fMain.h"
 #include "gui/fMessage.h"
 #include "gui/fProjectEditor.h"
+#include "gui/fSelectLookups.h"
 #include "gui/fTextFieldFrame.h"
 #include "gui/korApplication.h"
 #include "gui/korProjectItemsModel.h"
@@ -703,6 +704,39 @@ private slots:
     QCOMPARE(made->GetMode, std::uint8_t(igmSequential));
     made->Prepare({});
     QCOMPARE(made->RowCount(), 2);
+  }
+
+  // Changing the external folder offers the CSV lookups in the old one; the chosen ones keep
+  // only their file's name, to be found in the new folder.
+  void ExternalFolderChangeMovesLookups() {
+    std::unique_ptr<TkorFillProjectInfo> header;
+    std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
+    QVERIFY(editor);
+    TkorFillProject& project = editor->Project();
+    const std::string old = folder_->File("old"), elsewhere = folder_->File("elsewhere");
+    project.ExternalFolder = old;
+    auto csv = [&](const std::string& item, const std::string& file) -> TCSVFileDataLookup& {
+      auto lookup = std::make_unique<TCSVFileDataLookup>(&ItemOf(project, item));
+      lookup->FileName = file;
+      return static_cast<TCSVFileDataLookup&>(ItemOf(project, item).AddLookup(std::move(lookup)));
+    };
+    TCSVFileDataLookup& inside = csv("CHILD", old + "/codes.csv");
+    TCSVFileDataLookup& declined = csv("PARENT", old + "/names.csv");
+    TCSVFileDataLookup& outside = csv("PARENT", elsewhere + "/other.csv");
+    QStringList offered;
+    WhenModal([&offered](QWidget* modal) {
+      auto* select = qobject_cast<TfrmSelectLookups*>(modal);
+      if (!select) return static_cast<QDialog*>(modal)->reject();
+      for (int i = 0; i < select->lbLookups->count(); ++i) offered << select->lbLookups->item(i)->text();
+      select->lbLookups->item(1)->setCheckState(Qt::Unchecked);
+      select->accept();
+    });
+    editor->ChangeExternalFolder(folder_->File("new"));
+    QCOMPARE(offered, (QStringList{"codes.csv (CHILD)", "names.csv (PARENT)"}));
+    QCOMPARE(inside.FileName, std::string("codes.csv"));
+    QCOMPARE(declined.FileName, old + "/names.csv");
+    QCOMPARE(outside.FileName, elsewhere + "/other.csv");
+    QCOMPARE(project.ExternalFolder, folder_->File("new"));
   }
 
   // A database that cannot be reached: the message, and no editor.
