@@ -34,6 +34,8 @@
 #include "filler/generation/korDataLookup.h"
 #include "filler/project/korFillProject.h"
 #include "filler/project/korFillProjectDocument.h"
+#include "filler/suggest/korFillSuggest.h"
+#include "foundation/korDateTime.h"
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
 #include "gui/fBlobFieldFrame.h"
@@ -151,6 +153,8 @@ void TfrmProjectEditor::Prepare() {
   for (QAction* action : {aCreateSQL, aCreateSQLForTable, aDeleteSQL}) bar->addAction(action);
   bar->addSeparator();
   bar->addAction(aClearSettings);
+  bar->addAction(aSuggestSelected);
+  bar->addAction(aSuggestAll);
   layout->addWidget(bar);
   tabs = new QTabWidget(this);
   tabs->addTab(BuildProjectPage(), "Project Settings");
@@ -189,6 +193,10 @@ void TfrmProjectEditor::BuildActions() {
                                  "Order the tables with fill settings by their foreign keys",
                                  [this] { Reorder(smTablesWithOptions); });
   aClearSettings = make("Clear Settings", "Clear the fill settings of every item", [this] { ClearSettings(); });
+  aSuggestSelected = make("Suggest Settings", "Suggest fill settings for the fields of the selected item that have none",
+                          [this] { Suggest(true); });
+  aSuggestAll = make("Suggest Settings For All", "Suggest fill settings for every field that has none",
+                     [this] { Suggest(false); });
   aDefineLookup = make("Define Lookup", "Define a new lookup for the item", [this] { DefineLookup(false); });
   aEditLookup = make("Edit Selected Lookup", "Change the selected lookup", [this] { DefineLookup(true); });
   aDeleteLookups = make("Delete Selected Lookups", "Delete the selected lookups", [this] { DeleteLookups(); });
@@ -586,6 +594,7 @@ void TfrmProjectEditor::SelectionChanged() {
   TkorFillable* item = SelectedItem();
   TCustomFillField* field = SelectedField();
   for (QAction* action : {aMoveUp, aMoveDown, aMoveToTop, aMoveToBottom}) action->setEnabled(item != nullptr);
+  aSuggestSelected->setEnabled(item != nullptr);
   aCreateSQLForTable->setEnabled(dynamic_cast<TkorFillableRelation*>(item) != nullptr);
   aDeleteSQL->setEnabled(dynamic_cast<TkorFillableSQLCommand*>(item) != nullptr);
   if (field) {
@@ -856,6 +865,38 @@ void TfrmProjectEditor::DeleteSQL() {
   Project().RemoveItem(*command);
   model_->Reload();
   SelectionChanged();
+}
+
+void TfrmProjectEditor::Suggest(bool selectedOnly) {
+  TkorFillable* item = SelectedItem();
+  if (selectedOnly && !item) return;
+  TSuggestOptions options;
+  options.Now = Now();
+  std::vector<TkorFillable*> items;
+  if (selectedOnly) items.push_back(item);
+  std::vector<TFillSuggestion> suggestions;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    suggestions = SuggestFillSettings(Project(), items, options);
+    QApplication::restoreOverrideCursor();
+  } catch (const std::exception& e) {
+    QApplication::restoreOverrideCursor();
+    TfrmMessage::ShowError(this, e.what());
+    return;
+  }
+  Project().Change();
+  model_->Reload();
+  if (item) SelectItem(*item);
+  SelectionChanged();
+  TfrmMessage reasons(this);
+  reasons.setWindowTitle("Suggest Settings");
+  for (const TFillSuggestion& suggestion : suggestions)
+    reasons.AddMessage(2, Format("%s%s%s: %s - %s", suggestion.Item, suggestion.Field.empty() ? "" : ".", suggestion.Field,
+                                 suggestion.Setting, suggestion.Reason));
+  if (suggestions.empty()) reasons.AddMessage(2, "Every field has a fill setting already.");
+  reasons.CancelButton()->hide();
+  reasons.DontShowCheck()->hide();
+  reasons.exec();
 }
 
 bool TfrmProjectEditor::Save() {

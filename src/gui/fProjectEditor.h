@@ -128,6 +128,8 @@ public:
   QAction* aClearSettings;
   QAction* aOpenFromFile;
   QAction* aSaveToFile;
+  QAction* aSuggestSelected;
+  QAction* aSuggestAll;
   QAction* aDefineLookup;
   QAction* aEditLookup;
   QAction* aDeleteLookups;
@@ -163,6 +165,8 @@ private:
   // Changes the statement, or makes a new one (from the table's INSERT when one is given).
   void EditSQL(TkorFillableSQLCommand* command, TkorFillable* table);
   void DeleteSQL();
+  // Settings for the fields without a fill rule, with the reasons shown.
+  void Suggest(bool selectedOnly);
   void accept() override;
 
   TkorFillProjectInfo& header_;

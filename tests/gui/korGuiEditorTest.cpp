@@ -739,6 +739,32 @@ private slots:
     QCOMPARE(project.ExternalFolder, folder_->File("new"));
   }
 
+  // Suggested settings fill the fields without a rule, leave the others, and say why.
+  void SuggestSettings() {
+    std::unique_ptr<TkorFillProjectInfo> header;
+    std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
+    QVERIFY(editor);
+    TkorFillProject& project = editor->Project();
+    TCustomFillField& name = FieldOf(project, "PARENT", "NAME");
+    name.SetFillType(fltFixedValue);
+    editor->SelectItem(ItemOf(project, "PARENT"));
+    QString reasons;
+    AnswerNext(&reasons);
+    editor->aSuggestSelected->trigger();
+    QCOMPARE(name.GetFillType(), fltFixedValue);
+    QVERIFY(FieldOf(project, "PARENT", "ID").GetFillType() != fltNothing);
+    QVERIFY2(reasons.contains("PARENT.ID: "), qPrintable(reasons));
+    QVERIFY(!reasons.contains("PARENT.NAME: "));
+    QCOMPARE(FieldOf(project, "CHILD", "PARENT_ID").GetFillType(), fltNothing);
+    // The tree shows the new settings.
+    QCOMPARE(editor->ItemsModel().IndexOf(FieldOf(project, "PARENT", "ID")).siblingAtColumn(1).data().toString(),
+             Q(FillDescription(FieldOf(project, "PARENT", "ID"))));
+    AnswerNext(&reasons);
+    editor->aSuggestAll->trigger();
+    QCOMPARE(FieldOf(project, "CHILD", "PARENT_ID").GetFillType(), fltReferentialLink);
+    QVERIFY2(reasons.contains("CHILD.PARENT_ID: "), qPrintable(reasons));
+  }
+
   // A database that cannot be reached: the message, and no editor.
   void ConnectionFailure() {
     const std::string gone = CreateDatabase(*folder_, "gone.fdb", "COMMIT;");
