@@ -21,7 +21,9 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -52,6 +54,7 @@
 #include "gui/fTextBlobFieldFrame.h"
 #include "gui/fTextFieldFrame.h"
 #include "gui/korProjectItemsModel.h"
+#include "gui/korProjectPreview.h"
 #include "schema/korDBObjects.h"
 
 namespace kor {
@@ -71,6 +74,7 @@ constexpr const char* MergeQuestion =
 constexpr const char* SelectLookupsText =
     "The following CSV-File Lookups use the external file folder you've just changed, select the ones you would like "
     "to modify to use the new external file folder.";
+constexpr int PreviewRows = 10;
 constexpr const char* ProjectFilter = "Project Files (*.xml);;All Files (*)";
 
 // Master choices: the group lines cannot be chosen.
@@ -404,8 +408,26 @@ QWidget* TfrmProjectEditor::BuildDataPage() {
   };
   scrolled(BuildItemSettings());
   scrolled(BuildFieldSettings());
-  splitter->setStretchFactor(0, 3);
-  splitter->setStretchFactor(1, 2);
+  auto* right = new QSplitter(Qt::Vertical, splitter);
+  right->addWidget(settings);
+  auto* previewBox = new QGroupBox("Preview", right);
+  auto* previewLayout = new QVBoxLayout(previewBox);
+  tblPreview = new QTableWidget(previewBox);
+  tblPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tblPreview->verticalHeader()->setDefaultSectionSize(22);
+  tblPreview->setToolTip("The first rows the selected item would get");
+  previewLayout->addWidget(tblPreview);
+  right->addWidget(previewBox);
+  right->setStretchFactor(0, 3);
+  right->setStretchFactor(1, 1);
+  splitter->setStretchFactor(0, 2);
+  splitter->setStretchFactor(1, 3);
+  preview_ = new TProjectPreview(*header_.DefaultDatabase, this);
+  connect(preview_, &TProjectPreview::Ready, this, &TfrmProjectEditor::ShowPreview);
+  previewTimer_ = new QTimer(this);
+  previewTimer_->setSingleShot(true);
+  previewTimer_->setInterval(300);
+  connect(previewTimer_, &QTimer::timeout, this, &TfrmProjectEditor::RequestPreview);
   connect(tvItems->selectionModel(), &QItemSelectionModel::currentChanged, this, &TfrmProjectEditor::SelectionChanged);
   // A statement item opens its dialog.
   connect(tvItems, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -603,7 +625,11 @@ void TfrmProjectEditor::SelectionChanged() {
   } else if (item) {
     LoadItem(*item);
     settings->setCurrentIndex(1);
+  }
+  if (item) {
+    previewTimer_->start();
   } else {
+    tblPreview->clear();
     settings->setCurrentIndex(0);
   }
 }
@@ -763,6 +789,35 @@ bool TfrmProjectEditor::ChooseFillType(TFillType fillType) {
 void TfrmProjectEditor::ItemSettingsChanged() {
   Project().Change();
   if (TkorFillable* item = SelectedItem()) model_->ItemChanged(*item);
+  previewTimer_->start();
+}
+
+void TfrmProjectEditor::RequestPreview() {
+  if (TkorFillable* item = SelectedItem()) preview_->Request(ProjectDocumentText(Project()), item->Name, PreviewRows);
+}
+
+void TfrmProjectEditor::ShowPreview(const TPreviewResult& result) {
+  TkorFillable* item = SelectedItem();
+  if (!item || item->Name != result.Item) return;
+  tblPreview->clear();
+  tblPreview->setColumnCount(static_cast<int>(result.Headers.size()));
+  tblPreview->setRowCount(static_cast<int>(result.Rows.size()) + (result.Error.empty() ? 0 : 1));
+  for (std::size_t c = 0; c < result.Headers.size(); ++c)
+    tblPreview->setHorizontalHeaderItem(static_cast<int>(c), new QTableWidgetItem(Q(result.Headers[c])));
+  for (std::size_t r = 0; r < result.Rows.size(); ++r)
+    for (std::size_t c = 0; c < result.Rows[r].size(); ++c)
+      tblPreview->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(Q(result.Rows[r][c])));
+  if (!result.Error.empty()) {
+    // The message of what failed, in the row it kept from being made.
+    const int row = static_cast<int>(result.Rows.size());
+    tblPreview->setColumnCount(std::max(1, tblPreview->columnCount()));
+    auto* cell = new QTableWidgetItem(Q(result.Error));
+    cell->setForeground(QColor(170, 0, 0));
+    cell->setToolTip(Q(result.Error));
+    tblPreview->setItem(row, 0, cell);
+    tblPreview->setSpan(row, 0, 1, tblPreview->columnCount());
+  }
+  tblPreview->resizeColumnsToContents();
 }
 
 void TfrmProjectEditor::MoveSelected(int how) {

@@ -23,6 +23,8 @@ class QSpinBox;
 class QStackedWidget;
 class QTabWidget;
 class QTreeView;
+class QTableWidget;
+class QTimer;
 class QTreeWidget;
 
 namespace kor {
@@ -31,6 +33,8 @@ class TCustomDataLookup;
 class TCustomFillField;
 class TLoadedProject;
 class TProjectItemsModel;
+class TProjectPreview;
+struct TPreviewResult;
 class TfraFieldFrame;
 class TkorFillable;
 class TkorFillableSQLCommand;
@@ -116,6 +120,8 @@ public:
   QCheckBox* chkIncludeNulls;
   QSpinBox* edNullPercentage;
   QStackedWidget* frames;
+  // The first rows of the selected item, refreshed as its settings change.
+  QTableWidget* tblPreview;
   // Actions
   QAction* aSave;
   QAction* aMoveUp;
@@ -168,11 +174,15 @@ private:
   // Settings for the fields without a fill rule, with the reasons shown.
   void Suggest(bool selectedOnly);
   void accept() override;
+  void RequestPreview();
+  void ShowPreview(const TPreviewResult& result);
 
   TkorFillProjectInfo& header_;
   std::unique_ptr<TLoadedProject> loaded_;
   TProjectItemsModel* model_ = nullptr;
   std::map<TDataType, TfraFieldFrame*> frameByType_;
+  TProjectPreview* preview_ = nullptr;
+  QTimer* previewTimer_ = nullptr;
   bool loading_ = false;
   bool saved_ = false;
 };

@@ -765,6 +765,28 @@ private slots:
     QVERIFY2(reasons.contains("CHILD.PARENT_ID: "), qPrintable(reasons));
   }
 
+  // The preview under the settings follows them; what fails shows its message in its row.
+  void PreviewFollowsTheSettings() {
+    std::unique_ptr<TkorFillProjectInfo> header;
+    std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
+    QVERIFY(editor);
+    TkorFillProject& project = editor->Project();
+    editor->SelectField(FieldOf(project, "PARENT", "ID"));
+    QVERIFY(editor->ChooseFillType(fltFixedValue));
+    Type(Control<QLineEdit>(editor->FieldFrame()->CurrentPage(), "Fixed value"), "7");
+    QTableWidget* preview = editor->tblPreview;
+    QTRY_COMPARE_WITH_TIMEOUT(preview->rowCount(), 10, 20000);
+    QCOMPARE(preview->horizontalHeaderItem(0)->text(), QString("ID"));
+    QCOMPARE(preview->item(9, 0)->text(), QString("7"));
+    editor->SelectField(FieldOf(project, "PARENT", "NAME"));
+    QVERIFY(editor->ChooseFillType(fltFromFile));
+    Type(editor->FieldFrame()->CurrentPage()->findChild<QLineEdit*>(), Q(folder_->File("missing.txt")));
+    QTRY_VERIFY_WITH_TIMEOUT(preview->rowCount() == 1 && preview->item(0, 0), 20000);
+    QVERIFY2(preview->item(0, 0)->text().contains("\"NAME\": ") &&
+                 preview->item(0, 0)->text().contains("No text values available."),
+             qPrintable(preview->item(0, 0)->text()));
+  }
+
   // A database that cannot be reached: the message, and no editor.
   void ConnectionFailure() {
     const std::string gone = CreateDatabase(*folder_, "gone.fdb", "COMMIT;");
