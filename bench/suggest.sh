@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Suggested settings on every schema we have: for each, a fresh embedded database, then
-# "korvane init" and "korvane run", and per schema the tables filled, rows attempted and rows
-# failed. The target is 0 failed rows, above all on Firebird's own example database
+# "korvane init" and "korvane run" twice, and per schema the tables filled, rows attempted and
+# rows failed of each run. The target is 0 failed rows, above all on Firebird's own example database
 # (employee, from the package firebird3.0-examples), which we did not write.
 #
 #   bench/suggest.sh [--rows N]
@@ -27,20 +27,32 @@ declare -A SCHEMAS=(
   [employee]="zcat $EMPLOYEE"
 )
 
-printf '%-10s %7s %9s %8s %8s\n' schema tables attempted failed "run rc"
+# tables, rows attempted and rows failed of a run's log
+counts() {
+  awk '/rows attempted/ { t++; a += $2; f += $7 } END { print t+0, a+0, f+0 }' "$1"
+}
+
+printf '%-10s %7s %9s %8s %9s %9s %8s\n' schema tables attempted failed attempted2 failed2 "run rc"
 for name in shop rules employee; do
   db=$WORK/$name.fdb
   { echo "set sql dialect 3; create database '$db' default character set UTF8;"
     ${SCHEMAS[$name]} | grep -v -i -E "^(create database|set sql dialect)"; } > "$WORK/$name.sql"
   isql-fb -q -user SYSDBA -i "$WORK/$name.sql" > "$WORK/$name.isql.log" 2>&1 || true
   "$KORVANE" init "$db" --out "$WORK/$name.xml" --rows "$ROWS" > "$WORK/$name.init.log"
+  # Twice: the second run must not meet the keys of the first.
   rc=0
-  "$KORVANE" run "$WORK/$name.xml" --database "$db" > "$WORK/$name.run.log" 2>&1 || rc=$?
-  read -r tables attempted failed < <(awk '/rows attempted/ { t++; a += $2; f += $7 } END { print t+0, a+0, f+0 }' \
-    "$WORK/$name.run.log")
-  printf '%-10s %7d %9d %8d %8d\n' "$name" "$tables" "$attempted" "$failed" "$rc"
-  if [[ $failed -gt 0 ]]; then
-    grep -E 'rows attempted' "$WORK/$name.run.log" | grep -v ' 0 failed' | sed 's/^/    /'
-    grep -i -E 'error|violat|failed:' "$WORK/$name.run.log" | sort | uniq -c | sort -rn | head -5 | sed 's/^/    /'
-  fi
+  for run in 1 2; do
+    "$KORVANE" run "$WORK/$name.xml" --database "$db" > "$WORK/$name.run$run.log" 2>&1 || rc=$?
+  done
+  read -r tables attempted failed < <(counts "$WORK/$name.run1.log")
+  read -r _ attempted2 failed2 < <(counts "$WORK/$name.run2.log")
+  printf '%-10s %7d %9d %8d %9d %9d %8d\n' "$name" "$tables" "$attempted" "$failed" "$attempted2" "$failed2" "$rc"
+  for run in 1 2; do
+    log=$WORK/$name.run$run.log
+    if grep -E 'rows attempted' "$log" | grep -q -v ' 0 failed'; then
+      echo "    run $run:"
+      grep -E 'rows attempted' "$log" | grep -v ' 0 failed' | sed 's/^/    /'
+      grep -i -E 'error|violat|failed:' "$log" | sort | uniq -c | sort -rn | head -5 | sed 's/^/    /'
+    fi
+  done
 done

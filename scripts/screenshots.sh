@@ -16,6 +16,8 @@ database="$work/shop.fdb"
 { echo "create database '$database' default character set UTF8;"; cat examples/shop/shop.sql; } |
   isql-fb -q -user SYSDBA
 build/src/commandline/korvane database add shop --database "$database" --description "The example shop"
+build/src/commandline/korvane database add shop-server --database "localhost:/srv/firebird/shop.fdb" \
+  --charset UTF8 --description "The shop on the team's server"
 build/src/commandline/korvane project import examples/shop/shop-project.xml --database shop
 
 mkdir -p docs/screenshots

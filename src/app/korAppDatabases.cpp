@@ -77,7 +77,7 @@ void DeleteRegistration(TCustomDBRegistration& registration) {
     for (TkorFillProjectInfo* project : DependentProjects(registration))
       projects += Format("\n  %s (default database: %s)", project->Alias,
                          project->DefaultDatabase ? project->DefaultDatabase->Alias : std::string("none"));
-    throw EAppError(Format("The database registration \"%s\" is in use by the following project(s):%s",
+    throw ERegistrationInUse(Format("The database registration \"%s\" is in use by the following project(s):%s",
                            registration.Alias, projects));
   }
 }

@@ -19,6 +19,8 @@ class TkorFillProjectInfo;
 
 // A stored object a name, GUID or number does not designate, a registration still in use, ...
 KOR_DECLARE_EXCEPTION(EAppError, Exception);
+// A registration projects still use; DependentProjects names them.
+KOR_DECLARE_EXCEPTION(ERegistrationInUse, EAppError);
 
 // Registers the Firebird driver, its schema loader and the data writers; once per program.
 void RegisterDatabaseSupport();
@@ -45,7 +47,7 @@ struct TOpenDatabase {
 TOpenDatabase OpenDatabase(const TCustomDBRegistration& registration);
 
 // Deletes the registration. One that projects still use is refused by the database; then
-// EAppError names them: "The database registration "A" is in use by the following project(s): ...".
+// ERegistrationInUse names them: "The database registration "A" is in use by the following project(s): ...".
 void DeleteRegistration(TCustomDBRegistration& registration);
 
 // The projects that use the registration as their default or additional database.

@@ -7,13 +7,13 @@
 #include <ostream>
 
 #include "app/korCommandLineSwitches.h"
-#include "commandline/korDatabaseOptions.h"
-#include "commandline/korProgramStart.h"
-#include "commandline/korSchemaCommand.h"
+#include "app/korProgramStart.h"
 #include "commandline/korCommandLineArgs.h"
+#include "commandline/korDatabaseOptions.h"
 #include "commandline/korInitCommand.h"
-#include "commandline/korRunCommand.h"
 #include "commandline/korPreviewCommand.h"
+#include "commandline/korRunCommand.h"
+#include "commandline/korSchemaCommand.h"
 #include "commandline/korStoreCommands.h"
 #include "foundation/korException.h"
 #include "foundation/korVersion.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <ostream>
 
+#include "app/korAppDatabases.h"
+#include "app/korProgramStart.h"
 #include "commandline/korCommandLine.h"
 #include "commandline/korCommandLineArgs.h"
-#include "app/korAppDatabases.h"
 #include "commandline/korDatabaseOptions.h"
-#include "commandline/korProgramStart.h"
 #include "filler/project/korFillProject.h"
 #include "filler/project/korFillProjectDocument.h"
 #include "filler/project/korFillStructureEngine.h"

@@ -6,10 +6,10 @@
 
 #include "app/korAppPreview.h"
 #include "app/korAppProjects.h"
+#include "app/korProgramStart.h"
 #include "commandline/korCommandLine.h"
 #include "commandline/korCommandLineArgs.h"
 #include "commandline/korDatabaseOptions.h"
-#include "commandline/korProgramStart.h"
 #include "filler/generation/korDataGen.h"
 #include "filler/project/korAbstractDataWriter.h"
 #include "filler/project/korDataGenRunner.h"

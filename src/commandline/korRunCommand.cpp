@@ -11,14 +11,14 @@
 #include <optional>
 #include <ostream>
 
+#include "app/korAppDatabases.h"
 #include "app/korAppProjects.h"
 #include "app/korAppRun.h"
+#include "app/korProgramStart.h"
 #include "commandline/korCommandLine.h"
-#include "config/korFillProjectInfo.h"
 #include "commandline/korDatabaseOptions.h"
 #include "commandline/korInterrupts.h"
-#include "commandline/korProgramStart.h"
-#include "app/korAppDatabases.h"
+#include "config/korFillProjectInfo.h"
 #include "filler/project/korAbstractDataWriter.h"
 #include "filler/project/korDataGenRunner.h"
 #include "filler/project/korFillOptions.h"

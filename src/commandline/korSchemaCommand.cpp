@@ -4,9 +4,9 @@
 #include <ostream>
 
 #include "app/korAppDatabases.h"
+#include "app/korProgramStart.h"
 #include "commandline/korCommandLine.h"
 #include "commandline/korDatabaseOptions.h"
-#include "commandline/korProgramStart.h"
 #include "db/korDBConnectivityFactory.h"
 #include "filler/project/korFillStructureEngine.h"
 #include "foundation/korFormat.h"

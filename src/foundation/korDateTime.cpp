@@ -7,6 +7,7 @@
 
 #include "foundation/korException.h"
 #include "foundation/korFormat.h"
+#include "foundation/korRandom.h"
 #include "foundation/korText.h"
 
 namespace kor {
@@ -191,18 +192,14 @@ TDateTime IncMinute(TDateTime value, std::int64_t minutes) { return IncMilliSeco
 TDateTime IncHour(TDateTime value, std::int64_t hours) { return IncMilliSecond(value, hours * 3600000); }
 TDateTime IncDay(TDateTime value, std::int64_t days) { return IncMilliSecond(value, days * MSecsPerDay); }
 
-namespace {
-bool hasFixedNow = false;
-TDateTime fixedNow = 0;
-}  // namespace
-
 void SetFixedNow(const TDateTime* moment) {
-  hasFixedNow = moment != nullptr;
-  fixedNow = moment ? *moment : 0;
+  std::optional<TDateTime>& fixed = GenerationContext().FixedNow;
+  if (moment) fixed = *moment;
+  else fixed.reset();
 }
 
 TDateTime Now() {
-  if (hasFixedNow) return fixedNow;
+  if (const std::optional<TDateTime>& fixed = GenerationContext().FixedNow) return *fixed;
   using namespace std::chrono;
   auto now = system_clock::now();
   std::time_t seconds = system_clock::to_time_t(now);

@@ -61,7 +61,7 @@ TDateTime MSecsToDateTime(std::int64_t msecs);
 
 // The local date and time, or the fixed moment a reproducible run was given.
 TDateTime Now();
-// nullptr goes back to the clock.
+// For this thread's generation context; nullptr goes back to the clock.
 void SetFixedNow(const TDateTime* moment);
 
 // Format letters: d dd ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss z zzz am/pm a/p ampm,

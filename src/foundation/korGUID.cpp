@@ -61,20 +61,17 @@ TGUID StringToGUID(std::string_view text) {
   return guid;
 }
 
-namespace {
-std::optional<TRandomGenerator> seededGUIDs;
-}  // namespace
-
 void SeedGUIDs(std::uint32_t seed) {
-  seededGUIDs.emplace();
-  seededGUIDs->SetSeed(seed);
+  std::optional<TRandomGenerator>& guids = GenerationContext().GUIDs;
+  guids.emplace();
+  guids->SetSeed(seed);
 }
 
 TGUID CreateGUID() {
   std::uint8_t bytes[16];
-  if (seededGUIDs) {
+  if (std::optional<TRandomGenerator>& seeded = GenerationContext().GUIDs) {
     for (int i = 0; i < 16; i += 4) {
-      std::uint32_t bits = seededGUIDs->Next();
+      std::uint32_t bits = seeded->Next();
       for (int k = 0; k < 4; ++k) bytes[i + k] = static_cast<std::uint8_t>(bits >> (8 * k));
     }
   } else {

@@ -25,8 +25,8 @@ TGUID StringToGUID(std::string_view text);
 // A new random (version 4) GUID from the operating system's entropy, or, after SeedGUIDs,
 // from a generator of its own so that a seeded run repeats its GUIDs too.
 TGUID CreateGUID();
-// Seeds that generator; it is kept apart from the process-wide one, so seeding it changes no
-// other value of a run.
+// Seeds that generator of this thread's generation context; it is kept apart from the random
+// sequence, so seeding it changes no other value of a run.
 void SeedGUIDs(std::uint32_t seed);
 
 const TGUID& NullGUID();

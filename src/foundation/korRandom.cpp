@@ -10,13 +10,33 @@ void TRandomGenerator::Randomize() {
   seed_ = static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
 
-TRandomGenerator& Rng() {
-  static TRandomGenerator generator = [] {
-    TRandomGenerator g;
-    g.Randomize();
-    return g;
+namespace {
+TGenerationContext& ProcessContext() {
+  static TGenerationContext context = [] {
+    TGenerationContext c;
+    c.Random.Randomize();
+    return c;
   }();
-  return generator;
+  return context;
 }
+
+thread_local TGenerationContext* current = nullptr;
+}  // namespace
+
+TGenerationContext& GenerationContext() { return current ? *current : ProcessContext(); }
+
+TGenerationContext ForkGenerationContext() {
+  TGenerationContext& source = GenerationContext();
+  TGenerationContext fork = source;
+  source.Random.Next();
+  if (source.GUIDs) source.GUIDs->Next();
+  return fork;
+}
+
+TGenerationContextScope::TGenerationContextScope(TGenerationContext& context) : previous_(current) {
+  current = &context;
+}
+
+TGenerationContextScope::~TGenerationContextScope() { current = previous_; }
 
 }  // namespace kor

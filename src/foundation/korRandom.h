@@ -1,9 +1,12 @@
 #pragma once
-// The process-wide random generator: a 32-bit linear congruential generator,
-// seed := seed * 134775813 + 1 (mod 2^32). Every draw first advances the seed and then
-// uses the new seed. All generated values come from here so that a seeded run repeats.
+// The random generator: a 32-bit linear congruential generator, seed := seed * 134775813 + 1
+// (mod 2^32). Every draw first advances the seed and then uses the new seed. All generated
+// values come from the current generation context so that a seeded run repeats.
 
 #include <cstdint>
+#include <optional>
+
+#include "foundation/korDateTime.h"
 
 namespace kor {
 
@@ -35,7 +38,37 @@ private:
   std::uint32_t seed_ = 0;
 };
 
-// The one generator of the process. Not locked: only the run's worker draws from it.
-TRandomGenerator& Rng();
+// What generated values draw from: the random sequence, the GUID stream and "now". A thread
+// uses the process's context unless a run gave it one of its own, so that a run or a preview
+// in one window never shifts another's sequence or clock.
+struct TGenerationContext {
+  TRandomGenerator Random;
+  // Set by SeedGUIDs: GUIDs then come from here and repeat; otherwise from the system.
+  std::optional<TRandomGenerator> GUIDs;
+  // Set by SetFixedNow: what Now() answers.
+  std::optional<TDateTime> FixedNow;
+};
+
+// This thread's context. Not locked: a context is used by one thread at a time.
+TGenerationContext& GenerationContext();
+
+// A context for a run: a copy of this thread's, whose sequences then move on so that the
+// next copy differs. The run's values are exactly those this thread would have drawn.
+TGenerationContext ForkGenerationContext();
+
+// Makes a context this thread's until the scope ends.
+class TGenerationContextScope {
+public:
+  explicit TGenerationContextScope(TGenerationContext& context);
+  ~TGenerationContextScope();
+  TGenerationContextScope(const TGenerationContextScope&) = delete;
+  TGenerationContextScope& operator=(const TGenerationContextScope&) = delete;
+
+private:
+  TGenerationContext* previous_;
+};
+
+// The random generator of this thread's context.
+inline TRandomGenerator& Rng() { return GenerationContext().Random; }
 
 }  // namespace kor

@@ -1,5 +1,7 @@
 #include "foundation/lxSettings.h"
 
+#include <filesystem>
+
 #include "foundation/korFolders.h"
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
@@ -151,6 +153,10 @@ void SetDSAShow(std::string_view storage, std::string_view identifier, bool show
 void SetDSAModalResult(std::string_view storage, std::string_view identifier, int result) {
   WriteDSA(storage, identifier,
            [&](TIniFile& ini, const std::string& section) { ini.WriteInteger(section, "ModalResult", result); });
+}
+
+void ResetDSAAnswers(std::string_view storage) {
+  std::filesystem::remove(StorageOf(storage));
 }
 
 }  // namespace kor

@@ -97,5 +97,7 @@ int GetDSAModalResult(std::string_view storage, std::string_view identifier);
 bool GetDSADontShow(std::string_view storage, std::string_view identifier);
 void SetDSAShow(std::string_view storage, std::string_view identifier, bool show);
 void SetDSAModalResult(std::string_view storage, std::string_view identifier, int result);
+// Forgets every stored answer: each message is shown again.
+void ResetDSAAnswers(std::string_view storage);
 
 }  // namespace kor

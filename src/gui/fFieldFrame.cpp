@@ -17,7 +17,9 @@
 #include "filler/project/korFillable.h"
 #include "filler/project/korFillProject.h"
 #include "foundation/korFormat.h"
+#include "foundation/korGUID.h"
 #include "foundation/korText.h"
+#include "gui/fValueList.h"
 #include "schema/korDBObjects.h"
 
 namespace kor {
@@ -265,10 +267,34 @@ void TfraFieldFrame::SelectMode(QFormLayout* form, bool lookupDefined) {
   Check(form, "Wrap?", [this]() -> bool& { return field_->ItemWrap; });
 }
 
+bool ValueFitsDataType(TDataType dataType, const std::string& value) {
+  std::int64_t integer = 0;
+  double number = 0;
+  TDateTime moment = 0;
+  TGUID guid;
+  switch (dataType) {
+    case dtInteger: return TryStrToInt64(Trim(value), integer);
+    case dtNumber: return TryStrToFloat(Trim(value), number);
+    case dtDateTime: return TryStrToDateTime(Trim(value), moment);
+    case dtGUID: return TryStringToGUID(Trim(value), guid);
+    case dtBoolean: return SameText(value, "True") || SameText(value, "False") || TryStrToInt64(value, integer);
+    default: return true;
+  }
+}
+
 void TfraFieldFrame::BuildCommonPages() {
   QFormLayout* list = PageForm(fltValuesFromList);
   SelectMode(list, false);
   Check(list, "Reset for each \"master\"", [this]() -> bool& { return field_->ResetForEachMaster; });
+  auto* values = new TfraValueList(this);
+  values->setObjectName("fraValueList");
+  list->addRow(values);
+  OnLoad([this, values] {
+    const TDataType dataType = field_->GetDataType();
+    values->SetValueCheck([dataType](const std::string& value) { return ValueFitsDataType(dataType, value); });
+    values->SetValues(field_->Values);
+  });
+  connect(values, &TfraValueList::Changed, this, [this, values] { Store([&] { field_->Values = values->Values(); }); });
 
   QFormLayout* link = PageForm(fltReferentialLink);
   QComboBox* source = NameChoice(link, "Source", [this] { return RelationNames(); },

@@ -91,6 +91,9 @@ private:
   std::vector<std::function<void()>> loaders_;
 };
 
+// Whether a list value reads as a value of the data type.
+bool ValueFitsDataType(TDataType dataType, const std::string& value);
+
 // QDateTime and TDateTime both ways, to the millisecond.
 QDateTime ToQDateTime(TDateTime value);
 TDateTime FromQDateTime(const QDateTime& value);

@@ -1,13 +1,25 @@
 #include "gui/fKORForm.h"
 
+#include <QApplication>
 #include <QByteArray>
+#include <QShortcut>
 
 #include "foundation/korFolders.h"
 #include "foundation/lxIniFile.h"
+#include "gui/korHelp.h"
 
 namespace kor {
 
-TfrmKORForm::TfrmKORForm(QWidget* parent) : QDialog(parent) {}
+TfrmKORForm::TfrmKORForm(QWidget* parent) : QDialog(parent) {
+  // The main window's F1 does not reach a modal dialog.
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(help, &QShortcut::activated, this, &TfrmKORForm::ShowHelp);
+}
+
+void TfrmKORForm::ShowHelp() {
+  QWidget* focus = QApplication::focusWidget();
+  ShowHelpPage(HelpContextOf(focus && isAncestorOf(focus) ? focus : this));
+}
 
 // The class name without its namespace, as the stored sections name it.
 std::string TfrmKORForm::Section() const {

@@ -2,19 +2,18 @@
 
 #include <QAction>
 #include <QHeaderView>
-#include <QInputDialog>
-#include <QMessageBox>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "app/korAppProjects.h"
-#include "config/korDBRegistrationManager.h"
 #include "config/korFillProjectInfo.h"
 #include "foundation/korFormat.h"
 #include "gui/fMessage.h"
 #include "gui/fProjectEditor.h"
 #include "gui/fRunProject.h"
+#include "gui/fSelectRegisteredDB.h"
+#include "gui/korHelp.h"
 #include "gui/korProjectListModel.h"
 
 namespace kor {
@@ -29,6 +28,7 @@ QAction* MakeAction(QWidget* owner, const char* caption, const char* hint) {
 }  // namespace
 
 TfrmListProjectsFrame::TfrmListProjectsFrame(QWidget* parent) : TfrmKORFrame(parent) {
+  SetHelpContext(this, 300);
   aNewProject = MakeAction(this, "&New Project...", "Create a new project for a registered database");
   aEditProject = MakeAction(this, "&Edit Project...", "Edit the selected project");
   aCopyProject = MakeAction(this, "&Copy Project...", "Edit a copy of the selected project");
@@ -95,23 +95,8 @@ void TfrmListProjectsFrame::DeleteSelected() {
   RefreshFrame();
 }
 
-const TCustomDBRegistration* TfrmListProjectsFrame::ChooseDatabase() {
-  TDBRegistrationManager& registrations = TDBRegistrationManager::Instance();
-  if (registrations.Count() == 0) {
-    QMessageBox::information(this, "New Project", "Register a database first: a project fills one database.");
-    return nullptr;
-  }
-  QStringList aliases;
-  for (int i = 0; i < registrations.Count(); ++i) aliases << QString::fromStdString(registrations.GetItem(i).Alias);
-  bool chosen = false;
-  const QString alias =
-      QInputDialog::getItem(this, "Select A Database", "Database for the new project:", aliases, 0, false, &chosen);
-  if (!chosen) return nullptr;
-  return &registrations.GetItem(static_cast<int>(aliases.indexOf(alias)));
-}
-
 void TfrmListProjectsFrame::NewProject(const TCustomDBRegistration* database) {
-  if (!database) database = ChooseDatabase();
+  if (!database) database = SelectDatabase(this);
   if (!database) return;
   std::unique_ptr<TkorFillProjectInfo> header = TkorFillProjectManager::Instance().NewHeader();
   header->SetDefaultDatabase(database);

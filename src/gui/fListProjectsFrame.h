@@ -34,7 +34,6 @@ private:
   TkorFillProjectInfo* Selected() const;
   void UpdateActions();
   void DeleteSelected();
-  const TCustomDBRegistration* ChooseDatabase();
   void EditNew(std::unique_ptr<TkorFillProjectInfo> header);
   void EditSelected();
   void CopySelected();

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProcess>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -17,15 +16,21 @@
 #include <QVBoxLayout>
 
 #include "app/korAppDatabases.h"
-#include "commandline/korProgramStart.h"
+#include "app/korProgramStart.h"
 #include "config/dUser.h"
 #include "foundation/korFolders.h"
 #include "foundation/korFormat.h"
 #include "gui/fAbout.h"
 #include "gui/fCommandLineRunFrame.h"
+#include "gui/fConfigDBExport.h"
+#include "gui/fConfigDBImport.h"
+#include "gui/fListDatabasesFrame.h"
+#include "gui/fListProjectLogsFrame.h"
 #include "gui/fListProjectsFrame.h"
 #include "gui/fMessage.h"
+#include "gui/fPreferences.h"
 #include "gui/fWelcomeFrame.h"
+#include "gui/korHelp.h"
 
 namespace kor {
 
@@ -42,6 +47,7 @@ QAction* Later(QAction* action, const char* screens) {
 }
 
 constexpr const char* kBackupFilter = "KOR Data Backup Files (*.korbak);;All Files (*)";
+constexpr const char* kExportFilter = "Config Database Exports (*.korx)";
 }  // namespace
 
 TfrmMain::TfrmMain(std::vector<std::string> args) : args_(std::move(args)) {
@@ -85,24 +91,36 @@ void TfrmMain::BuildActions() {
   aNewProject = make("&New Project...", [this] { ShowFrame<TfrmListProjectsFrame>()->NewProject(); });
   aNewProject->setStatusTip("Create a new project for a registered database");
   aProjectList = make("Project &List", [this] { ShowFrame<TfrmListProjectsFrame>(); });
-  aProjectLogs = Later(new QAction("Project L&ogs", this), "log screens");
-  aRegisterDatabase = Later(new QAction("&Register Database", this), "database screens");
-  aDatabaseList = Later(new QAction("&Database List", this), "database screens");
+  aProjectLogs = make("Project L&ogs", [this] { ShowFrame<TfrmListProjectLogsFrame>(); });
+  aRegisterDatabase = make("&Register Database", [this] { ShowFrame<TfrmListDatabasesFrame>()->aDBRegister->trigger(); });
+  aDatabaseList = make("&Database List", [this] { ShowFrame<TfrmListDatabasesFrame>(); });
   aNewTemplate = Later(new QAction("&New Template...", this), "template screens");
   aTemplateList = Later(new QAction("&Template List", this), "template screens");
-  aPreferences = Later(new QAction("&Preferences...", this), "preferences screen");
-  aExportUserData = Later(new QAction("&Export User Data...", this), "transfer screens");
-  aImportUserData = Later(new QAction("&Import User Data...", this), "transfer screens");
+  aPreferences = make("&Preferences...", [this] { TfrmPreferences(this).exec(); });
+  aExportUserData = make("&Export User Data...", [this] { ExportUserData(); });
+  aImportUserData = make("&Import User Data...", [this] {
+    const QString file = QFileDialog::getOpenFileName(this, "Import User Data", {}, kExportFilter);
+    if (!file.trimmed().isEmpty()) ImportUserData(file);
+  });
   aBackupUserData = make("&Backup User Data", [this] { BackupUserData(); });
   aRestoreUserData = make("&Restore User Data", [this] { RestoreUserData(); });
   aExit = make("E&xit", [this] { close(); });
   aHelp = make("&Help", [this] { ShowHelp(0); });
-  aContextHelp = make("&Context Help", [this] { ShowHelp(0); });
+  aContextHelp = make("&Context Help", [this] {
+    QWidget* focus = QApplication::focusWidget();
+    ShowHelp(HelpContextOf(focus ? focus : frame_));
+  });
   aContextHelp->setShortcut(Qt::Key_F1);
   aHowTo = make("How to &generate...", [this] { ShowHelp(9000); });
   aAbout = make("&About...", [this] { About(); });
   aBackupUserData->setStatusTip("Back up projects, templates and registered databases to a file");
   aRestoreUserData->setStatusTip("Replace projects, templates and registered databases by a backup");
+  aProjectLogs->setStatusTip("Browse and delete the stored run logs of the projects");
+  aRegisterDatabase->setStatusTip("Register a database to fill with test data");
+  aDatabaseList->setStatusTip("The registered databases: register, edit, test and delete");
+  aPreferences->setStatusTip("Edit the preferences");
+  aExportUserData->setStatusTip("Write templates, registered databases and projects into an export file");
+  aImportUserData->setStatusTip("Read templates, registered databases and projects from an export file");
 }
 
 void TfrmMain::BuildMenu() {
@@ -190,6 +208,9 @@ void TfrmMain::ReplaceFrame(TfrmKORFrame* frame) {
   content_->layout()->addWidget(frame);
   if (auto* welcome = qobject_cast<TfrmWelcomeFrame*>(frame))
     connect(welcome, &TfrmWelcomeFrame::KorMessage, this, &TfrmMain::KorMessage);
+  // Queued: the frame that asks goes away when the project list replaces it.
+  if (auto* databases = qobject_cast<TfrmListDatabasesFrame*>(frame))
+    connect(databases, &TfrmListDatabasesFrame::CreateProject, this, &TfrmMain::CreateProjectFor, Qt::QueuedConnection);
   frame->show();
   QApplication::restoreOverrideCursor();
   frame->RefreshFrame();
@@ -212,14 +233,33 @@ void TfrmMain::KorMessage(int message, int parameter) {
 
 void TfrmMain::ShowHelp(int context) {
   lastHelpContext_ = context;
-  statusBar()->showMessage(QString::fromStdString(
-      Format("Help topic %d: the help pages come in a later version; see the README meanwhile.", context)));
+  if (!ShowHelpPage(context))
+    statusBar()->showMessage("Cannot open the help page " + HelpPageUrl(context).toLocalFile());
+}
+
+// Until the project editor comes, a new project for a registration shows the project list.
+void TfrmMain::CreateProjectFor(const QString&) { KorMessage(wmCreateProject, 0); }
+
+void TfrmMain::ExportUserData() { TfrmConfigDBExport::Open(this); }
+
+void TfrmMain::ImportUserData(const QString& fileName) {
+  try {
+    if (!TfrmConfigDBImport::Run(this, fileName)) return;
+  } catch (const std::exception& e) {
+    // What was stored before the error stays stored: the frame shows it.
+    TfrmMessage::ShowError(this, e.what());
+  }
+  if (frame_) frame_->RefreshFrame();
 }
 
 void TfrmMain::BackupUserData() {
   QString file = QFileDialog::getSaveFileName(this, "Backup User Data", {}, kBackupFilter);
   if (file.isEmpty()) return;
   if (!file.endsWith(".korbak", Qt::CaseInsensitive)) file += ".korbak";
+  BackupUserDataTo(file);
+}
+
+void TfrmMain::BackupUserDataTo(const QString& file) {
   TdmUser::Instance().BackupConfigDB(file.toStdString());
   QMessageBox::information(this, windowTitle(), "Backup finished.");
 }
@@ -231,9 +271,13 @@ void TfrmMain::RestoreUserData() {
     return;
   QString file = QFileDialog::getOpenFileName(this, "Restore User Data", {}, kBackupFilter);
   if (file.isEmpty()) return;
+  RestoreUserDataFrom(file);
+}
+
+void TfrmMain::RestoreUserDataFrom(const QString& file) {
   TdmUser::Instance().RestoreConfigDB(file.toStdString());
   QMessageBox::information(this, windowTitle(), "Restore finished, the application will now be restarted.");
-  QProcess::startDetached(QApplication::applicationFilePath(), QApplication::arguments().mid(1));
+  Restart();
   close();
 }
 

@@ -2,13 +2,17 @@
 // The main window: the navigation bar on the left, one content frame on the right, the main
 // menu and the status bar for hints. Host of the unattended switches' progress frame.
 
+#include <QApplication>
 #include <QMainWindow>
+#include <QProcess>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/korCommandLineSwitches.h"
 
 class QAction;
+class QString;
 class QTreeWidget;
 
 namespace kor {
@@ -32,6 +36,18 @@ public:
   TFrame* ShowFrame();
 
   void ShowHelp(int context);
+  // The import of a configuration export file (the action asks for the file first); the
+  // current frame is refreshed after an import.
+  void ImportUserData(const QString& fileName);
+
+  // The file parts of "Backup User Data" and "Restore User Data", after their file dialogs.
+  void BackupUserDataTo(const QString& file);
+  // Replaces the store by the backup, says so, starts the program again and closes.
+  void RestoreUserDataFrom(const QString& file);
+  // How the program starts again after a restore: its executable with its arguments.
+  std::function<void()> Restart = [] {
+    QProcess::startDetached(QApplication::applicationFilePath(), QApplication::arguments().mid(1));
+  };
 
   QAction* aHome;
   QAction* aNewProject;
@@ -70,6 +86,8 @@ private:
   void BuildNavigationBar();
   void ReplaceFrame(TfrmKORFrame* frame);
   void KorMessage(int message, int parameter);
+  void ExportUserData();
+  void CreateProjectFor(const QString& registrationGID);
   void BackupUserData();
   void RestoreUserData();
   void About();

@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "commandline/korProgramStart.h"
+#include "app/korProgramStart.h"
 #include "foundation/korText.h"
 #include "foundation/lxSettings.h"
 
@@ -72,17 +72,20 @@ void TfrmMessage::ShowError(QWidget* parent, const std::string& message) {
   dialog.exec();
 }
 
-bool AskQuestion(QWidget* parent, const QString& text, const char* dontAskKey) {
+bool AskQuestion(QWidget* parent, const QString& text, const char* dontAskKey, bool noByDefault) {
   if (dontAskKey && GetDSADontShow("", dontAskKey)) return GetDSAModalResult("", dontAskKey) == mrYes;
   QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
-                  QMessageBox::Yes | QMessageBox::No, parent);
+                  noByDefault ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No,
+                  parent);
+  if (noByDefault) box.setDefaultButton(QMessageBox::No);
   QCheckBox* dontAsk = nullptr;
   if (dontAskKey) {
     dontAsk = new QCheckBox("Don't ask me again", &box);
     box.setCheckBox(dontAsk);
   }
-  const bool yes = box.exec() == QMessageBox::Yes;
-  if (dontAsk && dontAsk->isChecked()) {
+  const int answer = box.exec();
+  const bool yes = answer == QMessageBox::Yes;
+  if (dontAsk && dontAsk->isChecked() && answer != QMessageBox::Cancel) {
     SetDSAShow("", dontAskKey, false);
     SetDSAModalResult("", dontAskKey, yes ? mrYes : mrNo);
   }

@@ -38,7 +38,8 @@ private:
 };
 
 // Asks a Yes/No question unless the user ticked "Don't ask me again" for the key before; then
-// the answer given then. True for Yes.
-bool AskQuestion(QWidget* parent, const QString& text, const char* dontAskKey = nullptr);
+// the answer given then. True for Yes. A confirmation of something that cannot be undone
+// (noByDefault) offers Yes, No and Cancel with No first: Cancel counts as No and is not kept.
+bool AskQuestion(QWidget* parent, const QString& text, const char* dontAskKey = nullptr, bool noByDefault = false);
 
 }  // namespace kor

@@ -30,6 +30,7 @@
 #include "foundation/korFormat.h"
 #include "foundation/korDateTime.h"
 #include "gui/fMessage.h"
+#include "gui/korHelp.h"
 
 namespace kor {
 
@@ -65,6 +66,7 @@ void TfrmRunProject::Open(QWidget* parent, TkorFillProjectInfo& header, bool all
 
 TfrmRunProject::TfrmRunProject(QWidget* parent, TkorFillProjectInfo& header, bool allDatabases)
     : TfrmKORForm(parent), header_(header), allDatabases_(allDatabases) {
+  SetHelpContext(this, 320);
   BuildControls();
 }
 

@@ -14,6 +14,8 @@
 
 #include "filler/generation/korDataLibrary.h"
 #include "filler/generation/korFillFields.h"
+#include "filler/project/korFillable.h"
+#include "gui/fMacroEditor.h"
 
 namespace kor {
 
@@ -67,6 +69,21 @@ TfraTextFieldFrame::TfraTextFieldFrame(QWidget* parent) : TfraFieldFrame(parent)
   QLineEdit* macro = TextEdit(nullptr, {}, [text]() -> std::string& { return text().Macro; });
   macro->setObjectName("edMacro");
   macroLayout->addWidget(macro);
+  auto* editMacro = new QPushButton("Edit...", macroRow);
+  editMacro->setToolTip("Compose the macro in the macro editor");
+  macroLayout->addWidget(editMacro);
+  connect(editMacro, &QPushButton::clicked, this, [this, macro, text] {
+    std::vector<std::string> names;
+    int edited = -1;
+    for (const auto& field : Item()->GetFields()) {
+      if (field.get() == Field()) edited = static_cast<int>(names.size());
+      names.push_back(field->GetName());
+    }
+    std::string value = text().Macro;
+    if (!EditMacro(this, value, names, edited)) return;
+    macro->setText(Q(value));
+    Store([&] { text().Macro = value; });
+  });
   kind(sftMacro, "Macro:", macroRow);
   kind(sftGUID, "Random GUID");
   libraries_ = new QComboBox(this);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/korCommandLineSwitches.h"
-#include "commandline/korProgramStart.h"
+#include "app/korProgramStart.h"
 #include "gui/fMain.h"
 #include "gui/fMessage.h"
 #include "gui/fSplash.h"

@@ -35,7 +35,7 @@
 #include "app/korAppDatabases.h"
 #include "app/korAppProjects.h"
 #include "app/korAppRun.h"
-#include "commandline/korProgramStart.h"
+#include "app/korProgramStart.h"
 #include "config/korDBRegistrationManager.h"
 #include "config/korFillProjectInfo.h"
 #include "db/korDBConnectivityFactory.h"
@@ -52,7 +52,10 @@
 #include "gui/fMessage.h"
 #include "gui/fProjectEditor.h"
 #include "gui/fSelectLookups.h"
+#include "gui/fSelectRegisteredDB.h"
+#include "gui/fListDatabasesBaseFrame.h"
 #include "gui/fTextFieldFrame.h"
+#include "gui/fValueList.h"
 #include "gui/korApplication.h"
 #include "gui/korProjectItemsModel.h"
 #include "korProcess.h"
@@ -408,10 +411,11 @@ private slots:
       else editor->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
     };
     WhenModal([&chooser, build](QWidget* modal) {
-      auto* choice = qobject_cast<QInputDialog*>(modal);
+      auto* choice = qobject_cast<TfrmSelectRegisteredDB*>(modal);
       chooser = modal->windowTitle();
-      if (choice) choice->setTextValue("target");
-      static_cast<QDialog*>(modal)->accept();
+      if (!choice) return static_cast<QDialog*>(modal)->reject();
+      choice->List()->treeDBList->setCurrentItem(choice->List()->RowOf(FindRegistrationByAlias("target")));
+      choice->OkButton()->click();
       WhenModal(build);
     });
     ListFrame()->aNewProject->trigger();
@@ -585,6 +589,29 @@ private slots:
       QCOMPARE(static_cast<TIntegerFillField&>(id).FixedValue, kept);
       QCOMPARE(value->toolTip().isEmpty(), text.trimmed() == "42" || text.trimmed() == "-7");
     }
+  }
+
+  // The list of values shows the field's values; a value is checked against the data type.
+  void ValueLists() {
+    const std::vector<std::tuple<TDataType, std::string, bool>> cases = {
+        {dtInteger, "12", true},          {dtInteger, "1.5", false},       {dtNumber, "1.5", true},
+        {dtNumber, "one", false},         {dtDateTime, "2020/01/31", true}, {dtDateTime, "31st", false},
+        {dtBoolean, "True", true},        {dtBoolean, "yes", false},
+        {dtGUID, "{2B6D5F7A-1C3E-4F20-9A8B-0C1D2E3F4A5B}", true},         {dtGUID, "2B6D", false},
+        {dtText, "anything", true},
+    };
+    for (const auto& [dataType, value, fits] : cases)
+      QVERIFY2(ValueFitsDataType(dataType, value) == fits, value.c_str());
+    std::unique_ptr<TkorFillProjectInfo> header;
+    std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
+    QVERIFY(editor);
+    TCustomFillField& id = FieldOf(editor->Project(), "PARENT", "ID");
+    id.Values = {"3", "1", "2"};
+    editor->SelectField(id);
+    QVERIFY(editor->ChooseFillType(fltValuesFromList));
+    auto* list = editor->FieldFrame()->CurrentPage()->findChild<TfraValueList*>("fraValueList");
+    QVERIFY(list);
+    QCOMPARE(list->Values(), id.Values);
   }
 
   // The "All rows from lookup" answer: fields without a fill type take the lookup's columns

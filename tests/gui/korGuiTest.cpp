@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -21,7 +24,7 @@
 #include <regex>
 
 #include "app/korAppProjects.h"
-#include "commandline/korProgramStart.h"
+#include "app/korProgramStart.h"
 #include "config/korFillProjectInfo.h"
 #include "foundation/korFolders.h"
 #include "foundation/lxIniFile.h"
@@ -32,8 +35,10 @@
 #include "gui/fMain.h"
 #include "gui/fMessage.h"
 #include "gui/fRunProject.h"
+#include "gui/fSplash.h"
 #include "gui/fWelcomeFrame.h"
 #include "gui/korApplication.h"
+#include "gui/korHelp.h"
 #include "korProcess.h"
 
 namespace kor::test {
@@ -85,6 +90,15 @@ bool WaitForRunEnd(TfrmRunProject& window) {
 }
 }  // namespace
 
+// Takes the pages the program opens in the desktop's browser, so that tests open none.
+class TOpenedUrls : public QObject {
+  Q_OBJECT
+public:
+  QList<QUrl> Urls;
+public slots:
+  void Open(const QUrl& url) { Urls << url; }
+};
+
 class TGuiTest : public QObject {
   Q_OBJECT
 
@@ -92,6 +106,7 @@ private:
   std::unique_ptr<TempFolder> folder_;
   std::string environment_;
   std::unique_ptr<TfrmMain> main_;
+  TOpenedUrls opened_;
 
   ProcessResult Korvane(const std::string& arguments) { return RunKorvane(environment_, arguments); }
 
@@ -125,6 +140,7 @@ private slots:
     QCOMPARE(Korvane("project import '" + ShopProject + "' --database gone --name Gone").exitCode, 0);
     std::filesystem::remove(gone);
 
+    QDesktopServices::setUrlHandler("file", &opened_, "Open");
     StartProgram();
     main_ = std::make_unique<TfrmMain>(std::vector<std::string>{});
     main_->show();
@@ -148,9 +164,9 @@ private slots:
     QCOMPARE(main_->CurrentFrame(), first.data());
     QCOMPARE(frame->View()->model()->rowCount(), 3);
     // Actions of screens not built yet are there, disabled, and say why.
-    QTreeWidgetItem* logs = NavigationItem("Show Project Logs");
-    QVERIFY(!(logs->flags() & Qt::ItemIsEnabled));
-    QVERIFY(logs->toolTip(0).contains("log screens"));
+    QTreeWidgetItem* templates = NavigationItem("Show Template List");
+    QVERIFY(!(templates->flags() & Qt::ItemIsEnabled));
+    QVERIFY(templates->toolTip(0).contains("template screens"));
     QVERIFY(NavigationItem("Create New Project")->flags() & Qt::ItemIsEnabled);
     QVERIFY(frame->aNewProject->isEnabled());
     QVERIFY(frame->aEditProject->isEnabled());
@@ -169,6 +185,61 @@ private slots:
     QCOMPARE(main_->CurrentFrame(), welcome);
     emit welcome->Browser()->anchorClicked(QUrl("KOR::CALLHELP_SAMPLEVIDEO"));
     QTRY_COMPARE(main_->LastHelpContext(), 120);
+    QCOMPARE(opened_.Urls.size(), 2);
+    QCOMPARE(opened_.Urls[0].fileName(), QString("howto.htm"));
+    QCOMPARE(opened_.Urls[1].fileName(), QString("example-shop.htm"));
+  }
+
+  // F1 opens the page of what has the focus: the frame's, a dialog's, else the contents.
+  void ContextHelpOpensThePageOfTheFocus() {
+    opened_.Urls.clear();
+    auto* list = main_->ShowFrame<TfrmListProjectsFrame>();
+    list->View()->setFocus();
+    main_->aContextHelp->trigger();
+    main_->ShowFrame<TfrmWelcomeFrame>()->setFocus();
+    main_->aContextHelp->trigger();
+    main_->aHelp->trigger();
+    SetRunAnswer(mrNo);
+    std::unique_ptr<TfrmRunProject> window = TfrmRunProject::Create(main_.get(), Project("shop-project"), false);
+    window->show();
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window.get());
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    const QStringList expected = {"projects.htm#list", "index.htm", "index.htm", "projects.htm#run"};
+    QStringList pages;
+    for (const QUrl& url : opened_.Urls) {
+      QVERIFY2(QFileInfo::exists(url.toLocalFile()), qPrintable(url.toString()));
+      pages << url.fileName() + (url.hasFragment() ? "#" + url.fragment() : "");
+    }
+    QCOMPARE(pages, expected);
+  }
+
+  // Every link between the help pages leads to a page and an anchor that exist.
+  void HelpPagesLinkToWhatExists() {
+    const QDir help(QString::fromStdString(Folders().CommonDataFolder + "Help"));
+    const QStringList pages = help.entryList({"*.htm"});
+    QVERIFY(pages.contains("index.htm"));
+    const QRegularExpression link("href=\"([^\"#:]*)(?:#([^\"]*))?\"");
+    for (const QString& page : pages) {
+      const QString text = QString::fromStdString(ReadFile(help.filePath(page).toStdString()));
+      for (auto match = link.globalMatch(text); match.hasNext();) {
+        const auto found = match.next();
+        const QString target = found.captured(1).isEmpty() ? page : found.captured(1);
+        QVERIFY2(help.exists(target), qPrintable(page + " links to " + target));
+        if (!found.captured(2).isEmpty()) {
+          const QString anchor = "id=\"" + found.captured(2) + "\"";
+          QVERIFY2(QString::fromStdString(ReadFile(help.filePath(target).toStdString())).contains(anchor),
+                   qPrintable(page + " links to " + target + "#" + found.captured(2)));
+        }
+      }
+    }
+    for (int context : {0, 120, 200, 210, 300, 310, 320, 330, 340, 400, 410, 430, 9000}) {
+      const QUrl url = HelpPageUrl(context);
+      QVERIFY2(QFileInfo::exists(url.toLocalFile()), qPrintable(url.toString()));
+      if (url.hasFragment())
+        QVERIFY2(QString::fromStdString(ReadFile(url.toLocalFile().toStdString())).contains("id=\"" + url.fragment() + "\""),
+                 qPrintable(url.toString()));
+    }
   }
 
   void ErrorsLoseTheirStatement() {
@@ -319,7 +390,11 @@ private slots:
     QVERIFY(QTest::qWaitFor([&] { return !closing.isVisible(); }, 10000));
   }
 
-  void AboutClosesOnAClick() {
+  // The splash goes on its timer, the about dialog on a click; both free themselves.
+  void SplashAndAboutGoAway() {
+    QPointer<TfrmSplash> splash = new TfrmSplash(50);
+    splash->show();
+    QTRY_VERIFY(!splash);
     main_->aAbout->trigger();
     auto* about = main_->findChild<TfrmAbout*>();
     QVERIFY(about);
@@ -362,6 +437,29 @@ private slots:
     ProcessResult logs = Korvane("log list Gone");
     QCOMPARE(QString::fromStdString(logs.output).count("Gone"), 1);
     QVERIFY2(QString::fromStdString(logs.output).contains("1 errors"), logs.output.c_str());
+  }
+
+  // Last, as it closes the main window: a restore brings back what the backup held, then the
+  // program starts again.
+  void BackupThenRestoreRestarts() {
+    const QString file = QString::fromStdString(folder_->File("user.korbak"));
+    QString said;
+    AnswerNext(QMessageBox::Ok, &said);
+    main_->BackupUserDataTo(file);
+    QCOMPARE(said, QString("Backup finished."));
+    // The program starts again after a restore because its loaded lists are the old ones:
+    // the store is read through the command line here.
+    auto stored = [&] { return QString::fromStdString(Korvane("project list").output).contains("Big"); };
+    QCOMPARE(Korvane("project remove Big").exitCode, 0);
+    QVERIFY(!stored());
+    int restarts = 0;
+    main_->Restart = [&] { ++restarts; };
+    AnswerNext(QMessageBox::Ok, &said);
+    main_->RestoreUserDataFrom(file);
+    QCOMPARE(said, QString("Restore finished, the application will now be restarted."));
+    QCOMPARE(restarts, 1);
+    QVERIFY(!main_->isVisible());
+    QVERIFY(stored());
   }
 };
 

@@ -466,14 +466,19 @@ std::string TTextRandomCharOrDigitCommand::GetCommandString() const {
 }
 
 std::string TNumericSequenceValueCommand::GetCommandString() const {
+  // The trim flag is written only after the numbers: the parser would read "#S:t;" as a digit
+  // count and drop the flag. Without digits the plain "#S;" is a decimal without zeroes anyway.
   std::string text = "#S";
-  if (Digits() > 0 || StartAt() != 0)
+  if (Digits() > 0 || StartAt() != 0) {
     text += ":" + IntToStr(Digits() != 0 ? Digits() : static_cast<std::int64_t>(IntToStr(StartAt()).size())) + ":" +
             IntToStr(StartAt());
-  if (TrimZeroes()) text += ":t";
+    if (TrimZeroes()) text += ":t";
+  }
   return text + ";";
 }
 
+// As for the sequence: "#R:t;" would not compile (no digits for the run of nines), and the plain
+// "#R;" has nothing to trim.
 std::string TNumericRandomValueCommand::GetCommandString() const {
   std::string text = "#R";
   if (Digits() > 0 || Bottom() != 0 || Span() != 0) {
@@ -482,8 +487,8 @@ std::string TNumericRandomValueCommand::GetCommandString() const {
       digits = static_cast<std::int64_t>(std::max(IntToStr(Bottom()).size(), IntToStr(Span()).size()));
     text += ":" + IntToStr(digits) + ":" + IntToStr(Bottom());
     if (Span() != 0) text += ":" + IntToStr(Span());
+    if (TrimZeroes()) text += ":t";
   }
-  if (TrimZeroes()) text += ":t";
   return text + ";";
 }
 

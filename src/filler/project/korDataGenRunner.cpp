@@ -70,7 +70,11 @@ void TDataGeneratorRunner::Start() {
   // Cleared here rather than on the worker, so that a request right after Start counts.
   AbortRequested = false;
   running_ = true;
-  thread_ = std::thread([this] { Execute(); });
+  context_ = ForkGenerationContext();
+  thread_ = std::thread([this] {
+    TGenerationContextScope scope(context_);
+    Execute();
+  });
 }
 
 void TDataGeneratorRunner::WaitFor() {

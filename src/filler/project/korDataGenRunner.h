@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/korDateTime.h"
+#include "foundation/korRandom.h"
 
 namespace kor {
 
@@ -49,8 +50,11 @@ public:
   TDataGeneratorRunner(const TDataGeneratorRunner&) = delete;
   TDataGeneratorRunner& operator=(const TDataGeneratorRunner&) = delete;
 
-  // Starts a run on the worker thread; the log of the previous run is dropped.
+  // Starts a run on the worker thread; the log of the previous run is dropped. The run draws
+  // from a fork of the starting thread's generation context.
   void Start();
+  // The run's random sequence, GUIDs and "now" as the run left them.
+  const TGenerationContext& Context() const { return context_; }
   bool IsRunning() const { return running_; }
   // Waits until the worker has ended; raises what escaped the run's own error handling.
   void WaitFor();
@@ -89,6 +93,8 @@ private:
   TAbstractDataWriter& writer_;
   std::vector<TDataGenMessage> entries_;
   TkorFillable* currentItem_ = nullptr;
+  // The run's own random sequence, GUIDs and "now", forked from the starting thread's.
+  TGenerationContext context_;
   std::thread thread_;
   std::atomic<bool> running_{false};
   std::exception_ptr failure_;

@@ -3,6 +3,7 @@
 #include "filler/generation/korDataGen.h"
 #include "filler/project/korFillable.h"
 #include "foundation/korException.h"
+#include "foundation/korRandom.h"
 
 namespace kor {
 namespace {
@@ -40,7 +41,11 @@ TRowsAhead::TRowsAhead(TkorFillable& item, TAbstractDataWriter& writer, std::int
     batch->Slots.resize(BatchRows);
     free_.push_back(std::move(batch));
   }
-  thread_ = std::thread([this] { Produce(); });
+  // The rows are drawn from the run's sequence, as if the writer's thread computed them.
+  thread_ = std::thread([this, &context = GenerationContext()] {
+    TGenerationContextScope scope(context);
+    Produce();
+  });
   writer_.ahead_ = this;
 }
 

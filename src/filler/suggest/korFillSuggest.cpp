@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
 
+#include "db/korDBAccess.h"
+#include "db/korDBConnectivityFactory.h"
+#include "filler/generation/korDataLookup.h"
 #include "filler/generation/korFillFields.h"
 #include "filler/project/korFillOptions.h"
 #include "filler/project/korFillProject.h"
 #include "filler/project/korFillable.h"
+#include "foundation/korFolders.h"
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
 #include "schema/korDBObjects.h"
@@ -35,12 +40,29 @@ struct TReference {
   bool MultiColumn = false;
 };
 
+struct TForeignKeyFacts {
+  std::string Table;
+  std::vector<std::string> Columns;
+  std::vector<std::string> Referenced;
+};
+
+// A column that takes its value from one of the item's lookups.
+struct TFromLookup {
+  std::string Lookup;
+  std::string Column;
+  std::string Reason;
+};
+
 struct TTableFacts {
-  std::set<std::string> KeyColumns;        // of the primary key and unique constraints
-  std::set<std::string> KeyOfReferences;   // key columns that are all references of their key
+  std::vector<std::vector<std::string>> Keys;  // the primary key first, then the unique constraints
+  std::set<std::string> KeyColumns;            // columns that make their key unique with values of their own
+  std::vector<TForeignKeyFacts> ForeignKeys;
   std::map<std::string, TReference> References;
   std::map<std::string, std::string> TriggerSet;  // column -> trigger that assigns it on insert
+  std::set<std::string> Identity;                 // columns the database numbers itself
   std::vector<std::string> Checks;
+  std::map<std::string, TFromLookup> FromLookup;
+  std::set<std::string> InUnreadChecks;  // upper-case words of the checks not understood
 };
 
 template <class T, class F>
@@ -75,32 +97,18 @@ bool TriggerAssigns(const std::string& upperSource, const std::string& column) {
 
 TTableFacts FactsOf(IZPL_Table& table) {
   TTableFacts facts;
-  std::set<std::string> referenceColumns;
   ForEach<IZPL_ForeignKey>(table.GetForeignKeys(), [&](IZPL_ForeignKey& key) {
     const auto& columns = key.GetColumnNames();
     const auto& referenced = key.GetReferencedColumnNames();
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-      referenceColumns.insert(columns[c]);
-      if (facts.References.contains(columns[c])) continue;
-      facts.References[columns[c]] = {key.GetReferencedTableName(), c < referenced.size() ? referenced[c] : "",
-                                      columns.size() > 1};
-    }
+    if (columns.size() != referenced.size()) return;
+    facts.ForeignKeys.push_back({key.GetReferencedTableName(), columns, referenced});
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      if (!facts.References.contains(columns[c]))
+        facts.References[columns[c]] = {key.GetReferencedTableName(), referenced[c], columns.size() > 1};
   });
-  std::vector<std::vector<std::string>> keys;
-  if (IZPL_PrimaryKey* primary = table.GetPrimaryKey()) keys.push_back(primary->GetColumnNames());
+  if (IZPL_PrimaryKey* primary = table.GetPrimaryKey()) facts.Keys.push_back(primary->GetColumnNames());
   ForEach<IZPL_UniqueConstraint>(table.GetUniqueConstraints(),
-                                 [&](IZPL_UniqueConstraint& key) { keys.push_back(key.GetColumnNames()); });
-  for (const auto& columns : keys) {
-    bool allReferences = std::ranges::all_of(columns, [&](const std::string& c) { return referenceColumns.contains(c); });
-    for (const std::string& column : columns) {
-      // A key with a column of its own is unique through that column; references stay references.
-      if (referenceColumns.contains(column)) {
-        if (allReferences) facts.KeyOfReferences.insert(column);
-      } else {
-        facts.KeyColumns.insert(column);
-      }
-    }
-  }
+                                 [&](IZPL_UniqueConstraint& key) { facts.Keys.push_back(key.GetColumnNames()); });
   ForEach<IZPL_CheckConstraint>(table.GetCheckConstraints(),
                                 [&](IZPL_CheckConstraint& check) { facts.Checks.push_back(check.GetCheckSource()); });
   ForEach<IZPL_Trigger>(table.GetTriggers(), [&](IZPL_Trigger& trigger) {
@@ -113,6 +121,25 @@ TTableFacts FactsOf(IZPL_Table& table) {
   return facts;
 }
 
+bool IsNotNull(IZPL_Column& column) {
+  return column.GetNotNull() || (column.GetDomain() && column.GetDomain()->GetNotNull());
+}
+
+// Whether every one of the columns is NOT NULL (a reference with a nullable column can be NULL).
+bool AllNotNull(IZPL_Table& table, const std::vector<std::string>& names) {
+  bool all = true;
+  ForEach<IZPL_Column>(table.GetColumns(), [&](IZPL_Column& column) {
+    if (std::ranges::find(names, column.GetName()) != names.end() && !IsNotNull(column)) all = false;
+  });
+  return all;
+}
+
+bool IsColumnOf(IZPL_Table& table, const std::string& name) {
+  bool found = false;
+  ForEach<IZPL_Column>(table.GetColumns(), [&](IZPL_Column& column) { found = found || SameText(column.GetName(), name); });
+  return found;
+}
+
 // ---- simple CHECK conditions
 
 // What the conditions allow for one column: bounds and/or a list of values.
@@ -120,8 +147,25 @@ struct TLimits {
   std::optional<double> Low, High;
   bool LowStrict = false, HighStrict = false;
   std::optional<std::vector<std::string>> Values;
+  // Values a condition rules out (NOT (COL = 'x' AND ...)).
+  std::vector<std::string> Forbidden;
+  // Compared with text constants: the database judges the candidates, not these bounds.
+  bool TextCompared = false;
+  // "COL IS NULL OR ...": NULL is one of the values the check names.
+  bool NullAllowed = false;
   std::vector<std::string> Sources;  // the checks that set them, for the reason
-  bool Empty() const { return !Low && !High && !Values; }
+  bool Empty() const { return !Low && !High && !Values && Forbidden.empty(); }
+};
+
+// A column held within a value of another table's row:
+// CHECK (SALARY >= (SELECT MIN_SALARY FROM JOB WHERE ...)).
+struct TParentBound {
+  std::string Column;
+  std::string Table;
+  std::string ParentColumn;
+  bool Lower = false;  // the column is at least the parent's value
+  bool Strict = false;
+  std::string Source;
 };
 
 // A column held below or above another one (CHECK (LOW < HIGH)).
@@ -206,7 +250,13 @@ public:
     }
   }
 
+  // Bounds taken from other tables' rows, found by the last Read.
+  std::vector<TParentBound> ParentBounds;
+
   static void Merge(TLimits& into, const TLimits& from) {
+    into.TextCompared = into.TextCompared || from.TextCompared;
+    into.NullAllowed = into.NullAllowed || from.NullAllowed;
+    into.Forbidden.insert(into.Forbidden.end(), from.Forbidden.begin(), from.Forbidden.end());
     if (from.Low && (!into.Low || *from.Low > *into.Low)) into.Low = from.Low, into.LowStrict = from.LowStrict;
     if (from.High && (!into.High || *from.High < *into.High)) into.High = from.High, into.HighStrict = from.HighStrict;
     if (from.Values) {
@@ -230,6 +280,7 @@ private:
     if (AtSymbol("-")) negative = true, ++pos_;
     const TToken& token = Peek();
     if (token.Kind != TToken::tkNumber && token.Kind != TToken::tkString) return std::nullopt;
+    textConstant_ = token.Kind == TToken::tkString;
     ++pos_;
     return (negative ? "-" : "") + token.Text;
   }
@@ -238,15 +289,26 @@ private:
   // left NULL, but need not be); equalities on one column become its list.
   bool Alternatives(std::map<std::string, TLimits>& found, std::vector<TOrdering>& order) {
     std::vector<std::map<std::string, TLimits>> alternatives;
+    std::vector<TOrdering> ordered;
+    std::vector<std::string> nullable;
+    int orderings = 0;
     do {
       std::map<std::string, TLimits> one;
-      std::vector<TOrdering> ignored;
+      std::vector<TOrdering> some;
       bool isNull = false;
-      if (!Predicate(one, ignored, isNull)) return false;
-      if (!ignored.empty() && !AtWord("OR") && alternatives.empty()) order.insert(order.end(), ignored.begin(), ignored.end());
-      else if (!ignored.empty()) return false;
-      if (!isNull) alternatives.push_back(std::move(one));
+      if (!Predicate(one, some, isNull)) return false;
+      if (isNull) nullable.push_back(nullColumn_);
+      if (!some.empty()) ++orderings, ordered.insert(ordered.end(), some.begin(), some.end());
+      else if (!isNull) alternatives.push_back(std::move(one));
     } while (AtWord("OR") && ++pos_);
+    // An ordering holds alone or with IS NULL alternatives (a NULL passes a check anyway).
+    if (orderings > 0) {
+      if (orderings > 1 || !alternatives.empty()) return false;
+      order.insert(order.end(), ordered.begin(), ordered.end());
+      return true;
+    }
+    for (const std::string& column : nullable)
+      if (!alternatives.empty()) found[column].NullAllowed = true;
     if (alternatives.size() == 1) {
       for (auto& [column, limit] : alternatives[0]) Merge(found[column], limit);
       return true;
@@ -275,6 +337,7 @@ private:
   }
 
   bool Predicate(std::map<std::string, TLimits>& found, std::vector<TOrdering>& order, bool& isNull) {
+    if (AtWord("NOT") && pos_ + 1 < tokens_.size() && tokens_[pos_ + 1].Text == "(") return Forbids(found);
     if (AtSymbol("(")) {
       ++pos_;
       std::map<std::string, TLimits> inner;
@@ -310,6 +373,7 @@ private:
       if (!AtWord("NULL")) return false;
       ++pos_;
       isNull = !negated;
+      nullColumn_ = column;
       return true;
     }
     bool negated = AtWord("NOT");
@@ -340,6 +404,9 @@ private:
     if (Peek().Kind != TToken::tkSymbol) return false;
     const std::string op = Peek().Text;
     ++pos_;
+    if (AtSymbol("(") && pos_ + 1 < tokens_.size() && tokens_[pos_ + 1].Kind == TToken::tkWord &&
+        tokens_[pos_ + 1].Text == "SELECT")
+      return ParentBound(column, op);
     if (pos_ < tokens_.size() && tokens_[pos_].Kind == TToken::tkWord && !AtWord("VALUE") &&
         (pos_ + 1 == tokens_.size() || tokens_[pos_ + 1].Kind != TToken::tkSymbol || tokens_[pos_ + 1].Text == ")")) {
       // column op column
@@ -354,10 +421,21 @@ private:
     return constant && Compare(found[column], op, *constant);
   }
 
-  static bool Compare(TLimits& limit, const std::string& op, const std::string& constant) {
+  bool Compare(TLimits& limit, const std::string& op, const std::string& constant) const {
     if (op == "=") {
       limit.Values = std::vector<std::string>{constant};
       return true;
+    }
+    if (textConstant_) {
+      limit.TextCompared = true;
+      // A date written as text ('2000-01-01') bounds a date column.
+      int year = 0, month = 0, day = 0;
+      TDateTime date = 0;
+      if (std::sscanf(constant.c_str(), "%4d-%2d-%2d", &year, &month, &day) == 3 && TryEncodeDate(year, month, day, date)) {
+        if (op == ">" || op == ">=") limit.Low = date, limit.LowStrict = op == ">";
+        if (op == "<" || op == "<=") limit.High = date, limit.HighStrict = op == "<";
+      }
+      return op == ">" || op == ">=" || op == "<" || op == "<=" || op == "<>" || op == "!=";
     }
     double number = 0;
     if (!TryStrToFloat(constant, number)) return false;
@@ -373,9 +451,54 @@ private:
     return true;
   }
 
+  // column op (SELECT X FROM T WHERE ...): the value of another table's row bounds it.
+  bool ParentBound(const std::string& column, const std::string& op) {
+    pos_ += 2;
+    if (Peek().Kind != TToken::tkWord) return false;
+    TParentBound bound{column, "", Peek().Text, op == ">" || op == ">=", op == ">" || op == "<", ""};
+    ++pos_;
+    if (!AtWord("FROM") || op == "=" || op == "<>") return false;
+    ++pos_;
+    if (Peek().Kind != TToken::tkWord) return false;
+    bound.Table = Peek().Text;
+    SkipToClosing();
+    ParentBounds.push_back(bound);
+    return true;
+  }
+
+  // NOT (COL = 'x' AND ...): whatever the rest says, leaving out 'x' keeps the row valid.
+  bool Forbids(std::map<std::string, TLimits>& found) {
+    pos_ += 2;
+    const std::size_t start = pos_;
+    SkipToClosing();
+    bool any = false;
+    for (std::size_t i = start; i + 3 < pos_; ++i) {
+      const bool joined = i == start || tokens_[i - 1].Text == "AND";
+      const std::size_t after = i + 3;
+      const bool ends = after + 1 == pos_ || tokens_[after].Text == "AND";
+      if (joined && ends && tokens_[i].Kind == TToken::tkWord && tokens_[i + 1].Text == "=" &&
+          (tokens_[i + 2].Kind == TToken::tkString || tokens_[i + 2].Kind == TToken::tkNumber)) {
+        found[ColumnName(tokens_[i])].Forbidden.push_back(tokens_[i + 2].Text);
+        any = true;
+      }
+    }
+    return any;
+  }
+
+  // Past the parenthesis that closes the one just opened.
+  void SkipToClosing() {
+    for (int depth = 1; depth > 0; ++pos_) {
+      const TToken& token = tokens_.at(pos_);  // past the end: not understood
+      if (token.Kind == TToken::tkSymbol && token.Text == "(") ++depth;
+      else if (token.Kind == TToken::tkSymbol && token.Text == ")") --depth;
+    }
+  }
+
   std::vector<TToken> tokens_;
   std::string valueName_;
   std::size_t pos_ = 0;
+  bool textConstant_ = false;
+  std::string nullColumn_;
 };
 
 // ---- names
@@ -538,6 +661,62 @@ std::string Number(double value, int scale) {
   return Format("%.*f", scale, value);
 }
 
+// ---- lookups of the database's own rows
+
+// A text as an SQL string literal.
+std::string SQLText(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// The check without its CHECK word, VALUE (a domain's) written as the column.
+std::string CheckCondition(const std::string& source, const std::string& column) {
+  std::string text = Trim(source);
+  if (text.size() > 5 && SameText(text.substr(0, 5), "CHECK")) text = text.substr(5);
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '\'' || c == '"') {
+      const std::size_t end = std::min(text.find(c, i + 1), text.size() - 1);
+      out += text.substr(i, end - i + 1);
+      i = end + 1;
+    } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+      std::size_t end = i;
+      while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_' || text[end] == '$'))
+        ++end;
+      const std::string word = text.substr(i, end - i);
+      out += SameText(word, "VALUE") ? column : word;
+      i = end;
+    } else {
+      out += c;
+      ++i;
+    }
+  }
+  return out;
+}
+
+// The numbers 0 to 10^digits - 1 from ten digits crossed with themselves: no recursive query,
+// whose depth the server limits.
+constexpr const char* Digits =
+    "WITH D (N) AS (SELECT 0 FROM RDB$DATABASE UNION ALL SELECT 1 FROM RDB$DATABASE UNION ALL SELECT 2 FROM "
+    "RDB$DATABASE UNION ALL SELECT 3 FROM RDB$DATABASE UNION ALL SELECT 4 FROM RDB$DATABASE UNION ALL SELECT 5 FROM "
+    "RDB$DATABASE UNION ALL SELECT 6 FROM RDB$DATABASE UNION ALL SELECT 7 FROM RDB$DATABASE UNION ALL SELECT 8 FROM "
+    "RDB$DATABASE UNION ALL SELECT 9 FROM RDB$DATABASE)\n";
+
+// "expression AS name FROM D D1 CROSS JOIN D D2 ...", the expression made of N, the number.
+std::string FromNumbers(const std::string& expression, const std::string& name, int digits) {
+  std::string number;
+  std::string from;
+  for (int d = 1; d <= digits; ++d) {
+    number += Format("%sD%d.N * %s", d > 1 ? " + " : "", d, IntToStr(static_cast<std::int64_t>(std::pow(10, digits - d))));
+    from += Format("%sD D%d", d > 1 ? " CROSS JOIN " : "", d);
+  }
+  std::string text = expression;
+  for (std::size_t at; (at = text.find("{N}")) != std::string::npos;) text.replace(at, 3, "(" + number + ")");
+  return "SELECT " + text + " AS " + name + " FROM " + from;
+}
+
 class TSuggester {
 public:
   TSuggester(TkorFillProject& project, const TSuggestOptions& options) : project_(project), options_(options) {
@@ -547,15 +726,49 @@ public:
   std::vector<TFillSuggestion> Run(const std::vector<TkorFillable*>& chosen);
 
 private:
+  void OrderTables();
   void SuggestTable(TkorFillableRelation& item, IZPL_Table& table);
+  // Keys and references that take their values from lookups of the database's own rows.
+  void PlanKeys(TkorFillableRelation& item, IZPL_Table& table, TTableFacts& facts,
+                const std::map<std::string, TLimits>& limits);
+  void PlanReferenceLookups(TkorFillableRelation& item, IZPL_Table& table, TTableFacts& facts,
+                            const std::vector<TParentBound>& bounds);
+  // Values the column's own checks let through, judged by the database; for a key (unique) only
+  // values not yet in the table, one row each. False when the column needs no lookup.
+  bool FreeValues(TkorFillableRelation& item, IZPL_Table& table, TTableFacts& facts, TCustomFillField& field,
+                  const TLimits& limit, bool unique);
+  // Text columns whose own checks the suggestions cannot turn into a list or range.
+  void PlanCheckedTexts(TkorFillableRelation& item, IZPL_Table& table, TTableFacts& facts,
+                        const std::map<std::string, TLimits>& limits);
+  void KeyOfReferences(TkorFillableRelation& item, IZPL_Table& table, TTableFacts& facts,
+                       const std::vector<std::string>& key);
+  TSQLStatementDataLookup& AddLookup(TkorFillableRelation& item, const std::string& name, const std::string& sql,
+                                     const std::vector<std::string>& columns);
+  // The item inserts one row per row of the lookup (the first such lookup of the item).
+  bool RowPerLookupRow(TkorFillableRelation& item, TSQLStatementDataLookup& lookup);
+  std::string Quote(const std::string& name) const { return project_.GetStructureEngine()->QuoteName(name); }
+  // Whether any of the columns still takes a suggestion (it has no rule, or rules are replaced).
+  bool AnyOpen(TkorFillable& item, const std::vector<std::string>& columns) const {
+    return std::ranges::any_of(item.GetFields(), [&](const auto& field) {
+      return (options_.Replace || field->GetFillType() == fltNothing) &&
+             std::ranges::find(columns, field->GetName()) != columns.end();
+    });
+  }
+  // What a query answers on the target database (its first column); none without a connection
+  // or on an error (a server without the system column it reads).
+  std::optional<std::vector<std::string>> Values(const std::string& sql) const;
+  std::optional<std::int64_t> Count(const std::string& sql) const;
+  // Merges the column's domain check into its limits; false when that check is not understood.
+  static bool WithDomain(IZPL_Column* column, TLimits& limit);
   void SuggestProcedure(TkorFillable& item);
   // The rules for one field in their order of precedence; false when it is to stay empty.
   void SuggestField(TkorFillable& item, TCustomFillField& field, const TTableFacts* facts,
                     const std::map<std::string, TLimits>& limits, const std::vector<TOrdering>& orderings);
-  bool KeyValues(TCustomFillField& field, IZPL_TypedObject& typed, const std::string& tableName, TSuggestion& out);
+  bool KeyValues(TCustomFillField& field, IZPL_TypedObject& typed, const std::string& tableName, const TLimits& limit,
+                 TSuggestion& out);
   bool LimitedValues(TCustomFillField& field, IZPL_TypedObject& typed, const TLimits& limit, TSuggestion& out);
   void NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, const std::string& tableName,
-                    const TRange& range, TSuggestion& out);
+                    const TRange& range, bool notNull, TSuggestion& out);
   void NumberRange(TCustomFillField& field, double from, double to, int scale);
   void Add(const std::string& item, const std::string& field, const std::string& setting, const std::string& reason) {
     result_.push_back({item, field, setting, reason});
@@ -566,10 +779,354 @@ private:
   TSuggestOptions options_;
   TDateTime now_;
   std::map<std::string, std::int64_t> rows_;      // by table name
+  std::map<std::string, std::string> rowsReason_;  // by table name
   std::map<std::string, std::size_t> position_;   // by table name, in the fill order
   std::set<std::string> generatorsSetByTriggers_;
   std::vector<TFillSuggestion> result_;
 };
+
+void TSuggester::OrderTables() {
+  // The project's order puts parents first; where references form a cycle, it is broken here at
+  // a reference that may be NULL, so that the table it points to comes later.
+  project_.ShuffleTables(smAllTables);
+  std::vector<TkorFillable*> rest;
+  std::vector<TkorFillable*> placed;
+  for (const auto& item : project_.Items()) rest.push_back(item.get());
+  auto tableOf = [](TkorFillable* item) { return dynamic_cast<IZPL_Table*>(item->SchemaObject); };
+  auto remaining = [&](const std::string& name) -> IZPL_Table* {
+    for (TkorFillable* item : rest)
+      if (IZPL_Table* table = tableOf(item); table && table->GetName() == name) return table;
+    return nullptr;
+  };
+  // The tables still to place that the table references (only through NOT NULL references).
+  auto parents = [&](IZPL_Table& table, bool onlyNotNull) {
+    std::vector<IZPL_Table*> found;
+    ForEach<IZPL_ForeignKey>(table.GetForeignKeys(), [&](IZPL_ForeignKey& key) {
+      IZPL_Table* parent = remaining(key.GetReferencedTableName());
+      if (parent && parent != &table && (!onlyNotNull || AllNotNull(table, key.GetColumnNames()))) found.push_back(parent);
+    });
+    return found;
+  };
+  auto inCycle = [&](IZPL_Table& table) {
+    std::vector<IZPL_Table*> seen;
+    std::vector<IZPL_Table*> open = parents(table, false);
+    while (!open.empty()) {
+      IZPL_Table* next = open.back();
+      open.pop_back();
+      if (next == &table) return true;
+      if (std::ranges::find(seen, next) != seen.end()) continue;
+      seen.push_back(next);
+      for (IZPL_Table* parent : parents(*next, false)) open.push_back(parent);
+    }
+    return false;
+  };
+  while (!rest.empty()) {
+    auto next = std::ranges::find_if(rest, [&](TkorFillable* item) { return tableOf(item) && parents(*tableOf(item), false).empty(); });
+    if (next == rest.end())
+      next = std::ranges::find_if(rest, [&](TkorFillable* item) {
+        return tableOf(item) && inCycle(*tableOf(item)) && parents(*tableOf(item), true).empty();
+      });
+    // A cycle of NOT NULL references: its rows need rows that exist already (said on the columns).
+    if (next == rest.end()) next = std::ranges::find_if(rest, [&](TkorFillable* item) { return tableOf(item) != nullptr; });
+    if (next == rest.end()) next = rest.begin();
+    placed.push_back(*next);
+    rest.erase(next);
+  }
+  project_.SetItemOrder(placed);
+}
+
+std::optional<std::int64_t> TSuggester::Count(const std::string& sql) const {
+  std::optional<std::vector<std::string>> values = Values(sql);
+  if (!values || values->empty()) return std::nullopt;
+  return StrToInt64Def(values->front(), 0);
+}
+
+std::optional<std::vector<std::string>> TSuggester::Values(const std::string& sql) const {
+  TZPL_Connection* connection = project_.GetStructureEngine()->GetConnection();
+  if (!connection) return std::nullopt;
+  std::unique_ptr<TZPL_Transaction> transaction = CreateTransaction(*connection);
+  std::unique_ptr<TZPL_Cursor> cursor = CreateCursor(*connection);
+  cursor->SetTransaction(transaction.get());
+  try {
+    transaction->StartTransaction();
+    cursor->SetSQL(sql);
+    cursor->Open();
+    std::vector<std::string> values;
+    for (; !cursor->GetEof(); cursor->Next()) values.push_back(Trim(cursor->FieldAsString(0)));
+    cursor->Close();
+    transaction->Commit();
+    return values;
+  } catch (const std::exception&) {
+    // The lookup says what is wrong with the statement when the run loads it.
+    try {
+      if (transaction->GetActive()) transaction->Rollback();
+    } catch (const std::exception&) {
+      // The connection is gone: there is nothing left to end.
+    }
+    return std::nullopt;
+  }
+}
+
+TSQLStatementDataLookup& TSuggester::AddLookup(TkorFillableRelation& item, const std::string& name,
+                                               const std::string& sql, const std::vector<std::string>& columns) {
+  std::string unique = name;
+  for (int n = 2; item.FindLookup(unique); ++n) unique = Format("%s %d", name, n);
+  auto lookup = std::make_unique<TSQLStatementDataLookup>(&item);
+  lookup->LookupName = unique;
+  lookup->SQLText = sql;
+  for (std::size_t c = 0; c < columns.size(); ++c) lookup->Columns.Add(Format("%s=%d", columns[c], c + 1));
+  return static_cast<TSQLStatementDataLookup&>(item.AddLookup(std::move(lookup)));
+}
+
+bool TSuggester::RowPerLookupRow(TkorFillableRelation& item, TSQLStatementDataLookup& lookup) {
+  lookup.GetMode = 2;  // each row once, in random order
+  if (item.GetFillMode() == fmAllFromLookup) return false;
+  item.SetFillMode(fmAllFromLookup);
+  item.AllFromLookupName = lookup.LookupName;
+  return true;
+}
+
+void TSuggester::PlanKeys(TkorFillableRelation& item, IZPL_Table& table, TTableFacts& facts,
+                          const std::map<std::string, TLimits>& limits) {
+  auto fieldOf = [&](const std::string& name) -> TCustomFillField* {
+    for (const auto& field : item.GetFields())
+      if (field->GetName() == name) return field.get();
+    return nullptr;
+  };
+  for (const auto& key : facts.Keys) {
+    // The database gives the key (an insert trigger), or the user did.
+    if (std::ranges::any_of(key, [&](const std::string& c) { return facts.TriggerSet.contains(c) || facts.Identity.contains(c); }))
+      continue;
+    if (std::ranges::all_of(key, [&](const std::string& c) { return facts.References.contains(c); })) {
+      KeyOfReferences(item, table, facts, key);
+      continue;
+    }
+    // One column of its own carries the key's uniqueness; the key's other columns take the
+    // values their own rules give.
+    TCustomFillField* carrier = nullptr;
+    for (const std::string& column : key) {
+      TCustomFillField* field = fieldOf(column);
+      if (!carrier && field && !facts.References.contains(column) &&
+          (dynamic_cast<TNumericFillField*>(field) || dynamic_cast<TTextFillField*>(field) ||
+           dynamic_cast<TGUIDFillField*>(field)))
+        carrier = field;
+    }
+    if (!carrier) {
+      for (const std::string& column : key)
+        if (!facts.References.contains(column)) facts.KeyColumns.insert(column);
+      continue;
+    }
+    if (!options_.Replace && carrier->GetFillType() != fltNothing) continue;
+    TLimits limit;
+    if (auto found = limits.find(carrier->GetName()); found != limits.end()) limit = found->second;
+    WithDomain(carrier->Column, limit);
+    if (!FreeValues(item, table, facts, *carrier, limit, true)) facts.KeyColumns.insert(carrier->GetName());
+  }
+}
+
+bool TSuggester::FreeValues(TkorFillableRelation& item, IZPL_Table& table, TTableFacts& facts, TCustomFillField& field,
+                            const TLimits& limit, bool unique) {
+  IZPL_TypedObject* typed = field.GetTypedObject();
+  const std::string name = field.GetName();
+  const std::string column = Quote(name);
+  std::int64_t rows = rows_[table.GetName()];
+  // The column's own checks, as the database judges them: its domain's, and the table's that
+  // name no other column and read no other table.
+  std::vector<std::string> conditions;
+  if (field.Column && field.Column->GetDomain() && !field.Column->GetDomain()->GetCheckSource().empty())
+    conditions.push_back(CheckCondition(field.Column->GetDomain()->GetCheckSource(), column));
+  for (const std::string& check : facts.Checks) {
+    bool mine = false;
+    bool other = false;
+    for (const TToken& token : Tokenize(check)) {
+      if (token.Kind != TToken::tkWord) continue;
+      if (SameText(token.Text, name)) mine = true;
+      else if (token.Text == "SELECT" || IsColumnOf(table, token.Text)) other = true;
+    }
+    if (mine && !other) conditions.push_back(CheckCondition(check, column));
+  }
+  // Twenty times the rows to choose from, in at most five digits (each shape is a cross join).
+  int digits = 1;
+  while (digits < 5 && std::pow(10.0, digits) < static_cast<double>(rows) * 20) ++digits;
+  const bool checked = !conditions.empty();
+  if (!unique && !checked) return false;
+  std::vector<std::string> shapes;
+  std::string what;
+  if (dynamic_cast<TNumericFillField*>(&field) && unique) {
+    const double maximum = TypeMaximum(*typed);
+    // A generator goes on by itself; a wide integer drawn at random rarely meets an earlier run.
+    if (!SequenceFor(table.GetName(), name).empty()) return false;
+    if (dynamic_cast<TIntegerFillField*>(&field) && maximum >= 2147483647.0) return false;
+    const double low = !limit.Low ? 1 : limit.LowStrict ? std::floor(*limit.Low) + 1 : std::ceil(*limit.Low);
+    const double high = std::min(maximum, limit.High.value_or(maximum));
+    shapes.push_back(FromNumbers(Number(low, 0) + " + {N}", column, digits));
+    conditions.push_back(Format("%s <= %s", column, Number(std::floor(high), 0)));
+    what = Format("unique key of a small type → numbers from %s not yet in the table", Number(low, 0));
+  } else if (dynamic_cast<TTextFillField*>(&field)) {
+    const std::int64_t length = CharLength(*typed);
+    if (length >= 12 && !checked) return false;
+    // Digits, digits after a letter, and digits after each text the checks name (STARTING WITH 'V').
+    std::vector<std::string> prefixes = {"", "K"};
+    for (const std::string& condition : conditions)
+      for (const TToken& token : Tokenize(condition))
+        if (token.Kind == TToken::tkString && !token.Text.empty() && std::ranges::find(prefixes, token.Text) == prefixes.end())
+          prefixes.push_back(token.Text);
+    for (const std::string& prefix : prefixes) {
+      const int room = static_cast<int>(std::min<std::int64_t>(length - static_cast<std::int64_t>(prefix.size()), digits));
+      if (room >= 1)
+        shapes.push_back(
+            FromNumbers(Format("%s || LPAD(CAST({N} AS VARCHAR(5)), %d, '0')", SQLText(prefix), room), column, room));
+    }
+    what = unique ? Format("unique text key of %d characters → digits, alone or after a letter or a text its checks "
+                           "name, not yet in the table",
+                           length)
+                  : Format("a check on the text not read here → digits, alone or after a letter or a text the check "
+                           "names, that it lets through");
+  } else {
+    return false;
+  }
+  // The shapes may overlap ('0' + digits and digits): UNION keeps each value once.
+  std::string candidates = " FROM (\n";
+  for (std::size_t i = 0; i < shapes.size(); ++i) candidates += (i > 0 ? "\nUNION\n" : "") + shapes[i];
+  candidates += unique ? Format("\n) C\nWHERE NOT EXISTS (SELECT 1 FROM %s T WHERE T.%s = C.%s)", Quote(table.GetName()),
+                                column, column)
+                       : std::string("\n) C\nWHERE 1 = 1");
+  for (const std::string& condition : conditions) candidates += "\n  AND (" + Trim(condition) + ")";
+  if (!unique) {
+    // Any thousand of them to draw from; none at all: the column keeps its ordinary rule.
+    if (Count(std::string(Digits) + "SELECT COUNT(*)" + candidates).value_or(1) == 0) return false;
+    TSQLStatementDataLookup& lookup =
+        AddLookup(item, "checked " + name, std::string(Digits) + "SELECT FIRST 1000 C." + column + candidates, {name});
+    facts.FromLookup[name] = {lookup.LookupName, name, Format("%s, from the lookup \"%s\"", what, lookup.LookupName)};
+    return true;
+  }
+  // None of these shapes passes: the key keeps its ordinary rule. Few values left: a quarter of
+  // them, so that later runs find some too.
+  const std::optional<std::int64_t> free = Count(std::string(Digits) + "SELECT COUNT(*)" + candidates);
+  if (free == 0) return false;
+  if (free && *free / 4 < rows) {
+    rows = std::max<std::int64_t>(1, *free / 4);
+    rows_[table.GetName()] = item.Rows = rows;
+    Add(item.Name, "", Format("%d rows", rows),
+        Format("a quarter of the %d values of %s not yet in the table, so that later runs find some", *free, name));
+  }
+
+  TSQLStatementDataLookup& lookup =
+      AddLookup(item, "new " + name, std::string(Digits) + Format("SELECT FIRST %d C.%s", rows, column) + candidates, {name});
+  const bool perRow = RowPerLookupRow(item, lookup);
+  std::string reason = Format("%s, from the lookup \"%s\" (at most %d%s)", what, lookup.LookupName, rows,
+                              checked ? ", its checks judged by the database" : "");
+  if (perRow) reason += "; one row per value, so a later run inserts only new keys";
+  facts.FromLookup[name] = {lookup.LookupName, name, reason};
+  return true;
+}
+
+void TSuggester::PlanCheckedTexts(TkorFillableRelation& item, IZPL_Table& table, TTableFacts& facts,
+                                  const std::map<std::string, TLimits>& limits) {
+  for (const auto& field : item.GetFields()) {
+    const std::string name = field->GetName();
+    if (!dynamic_cast<TTextFillField*>(field.get()) || (!options_.Replace && field->GetFillType() != fltNothing) ||
+        facts.FromLookup.contains(name) || facts.References.contains(name) || facts.TriggerSet.contains(name) ||
+        facts.KeyColumns.contains(name))
+      continue;
+    TLimits limit;
+    if (auto found = limits.find(name); found != limits.end()) limit = found->second;
+    const bool domainRead = WithDomain(field->Column, limit);
+    // A list is a rule of its own; checks read as lists or ranges need no lookup.
+    if (limit.Values || !(limit.TextCompared || !domainRead || facts.InUnreadChecks.contains(UpperCase(name)))) continue;
+    FreeValues(item, table, facts, *field, limit, false);
+  }
+}
+
+void TSuggester::KeyOfReferences(TkorFillableRelation& item, IZPL_Table& table, TTableFacts& facts,
+                                 const std::vector<std::string>& key) {
+  // The foreign keys that give the key's columns; a reference to the own table keeps its link.
+  std::vector<const TForeignKeyFacts*> parents;
+  for (const std::string& column : key) {
+    auto found = std::ranges::find_if(facts.ForeignKeys, [&](const TForeignKeyFacts& fk) {
+      return std::ranges::find(fk.Columns, column) != fk.Columns.end();
+    });
+    if (found == facts.ForeignKeys.end() || found->Table == table.GetName()) return;
+    if (std::ranges::find(parents, &*found) == parents.end()) parents.push_back(&*found);
+  }
+  if (!AnyOpen(item, key)) return;
+  std::string select;
+  std::string from;
+  std::string same;
+  std::string names;
+  std::vector<std::string> columns;
+  for (std::size_t p = 0; p < parents.size(); ++p) {
+    const std::string alias = Format("P%d", p + 1);
+    from += (p > 0 ? " CROSS JOIN " : "") + Quote(parents[p]->Table) + " " + alias;
+    names += (p > 0 ? ", " : "") + parents[p]->Table;
+    for (std::size_t c = 0; c < parents[p]->Columns.size(); ++c) {
+      const std::string& child = parents[p]->Columns[c];
+      const std::string parent = alias + "." + Quote(parents[p]->Referenced[c]);
+      select += (columns.empty() ? "" : ", ") + parent + " AS " + Quote(child);
+      columns.push_back(child);
+      if (std::ranges::find(key, child) != key.end())
+        same += (same.empty() ? "" : " AND ") + Format("X.%s = %s", Quote(child), parent);
+    }
+  }
+  std::int64_t rows = rows_[table.GetName()];
+  if (parents.size() == 1 && rows_.contains(parents[0]->Table) && rows_[parents[0]->Table] / 2 < rows)
+    rows_[table.GetName()] = item.Rows = rows = std::max<std::int64_t>(1, rows_[parents[0]->Table] / 2);
+  const std::string sql = Format("SELECT FIRST %d %s\nFROM %s\nWHERE NOT EXISTS (SELECT 1 FROM %s X WHERE %s)", rows,
+                                 select, from, Quote(table.GetName()), same);
+  TSQLStatementDataLookup& lookup = AddLookup(item, "new " + table.GetName(), sql, columns);
+  const bool perRow = RowPerLookupRow(item, lookup);
+  std::string reason =
+      parents.size() == 1
+          ? Format("a key that is a reference → rows of %s not yet referenced here, from the lookup \"%s\" (at most %d)",
+                   names, lookup.LookupName, rows)
+          : Format("a key of references → combinations of existing rows of %s not yet in the table, from the lookup "
+                   "\"%s\" (at most %d)",
+                   names, lookup.LookupName, rows);
+  if (perRow) reason += "; one row for each, so a later run inserts only new ones";
+  for (const std::string& column : columns)
+    if (!facts.FromLookup.contains(column)) facts.FromLookup[column] = {lookup.LookupName, column, reason};
+}
+
+void TSuggester::PlanReferenceLookups(TkorFillableRelation& item, IZPL_Table& table, TTableFacts& facts,
+                                      const std::vector<TParentBound>& bounds) {
+  for (const TForeignKeyFacts& key : facts.ForeignKeys) {
+    if (key.Table == table.GetName()) continue;
+    if (std::ranges::all_of(key.Columns, [&](const std::string& c) { return facts.FromLookup.contains(c); })) continue;
+    std::vector<const TParentBound*> bounded;
+    for (const TParentBound& bound : bounds)
+      if (SameText(bound.Table, key.Table)) bounded.push_back(&bound);
+    // One column links on its own; several must come from one parent row, as must the columns
+    // that checks hold within the parent row's values.
+    if ((key.Columns.size() < 2 && bounded.empty()) || !AnyOpen(item, key.Columns)) continue;
+    // A nullable reference to a table filled later stays NULL: the cycle is broken there.
+    const bool later = position_.contains(key.Table) && position_[key.Table] > position_[table.GetName()];
+    if (later && !AllNotNull(table, key.Columns)) continue;
+    std::vector<std::string> columns = key.Referenced;
+    for (const TParentBound* bound : bounded)
+      if (std::ranges::find(columns, bound->ParentColumn) == columns.end()) columns.push_back(bound->ParentColumn);
+    std::string select;
+    for (const std::string& column : columns) select += (select.empty() ? "" : ", ") + Quote(column);
+    TSQLStatementDataLookup& lookup =
+        AddLookup(item, key.Table, Format("SELECT %s FROM %s", select, Quote(key.Table)), columns);
+    std::string joined;
+    for (const std::string& column : key.Columns) joined += (joined.empty() ? "" : ", ") + column;
+    for (std::size_t c = 0; c < key.Columns.size(); ++c)
+      facts.FromLookup[key.Columns[c]] = {
+          lookup.LookupName, key.Referenced[c],
+          Format("foreign key (%s) → an existing %s row, all its columns from the same row of the lookup \"%s\"%s", joined,
+                 key.Table, lookup.LookupName,
+                 later ? Format("; %s is filled later (a NOT NULL cycle): the rows need its existing rows", key.Table) : "")};
+    // Held within the parent row's values: the bound itself meets it (a strict one would not).
+    const TParentBound* chosen = nullptr;
+    for (const TParentBound* bound : bounded)
+      if (!bound->Strict && (!chosen || (bound->Lower && !chosen->Lower))) chosen = bound;
+    if (chosen)
+      facts.FromLookup[chosen->Column] = {
+          lookup.LookupName, chosen->ParentColumn,
+          Format("%s → %s's %s of the referenced row, from the same lookup row", Trim(chosen->Source), key.Table,
+                 chosen->ParentColumn)};
+  }
+}
 
 std::string TSuggester::SequenceFor(const std::string& table, const std::string& column) const {
   // A generator named after the table that no insert trigger already uses: GEN_T_ID, T_SEQ, ...
@@ -610,7 +1167,7 @@ std::vector<TFillSuggestion> TSuggester::Run(const std::vector<TkorFillable*>& c
     });
   });
 
-  project_.ShuffleTables(smAllTables);
+  OrderTables();
   std::size_t place = 0;
   for (const auto& item : project_.Items())
     if (auto* table = dynamic_cast<IZPL_Table*>(item->SchemaObject)) position_[table->GetName()] = place++;
@@ -620,12 +1177,31 @@ std::vector<TFillSuggestion> TSuggester::Run(const std::vector<TkorFillable*>& c
     auto* table = dynamic_cast<IZPL_Table*>(item->SchemaObject);
     if (!table) continue;
     std::int64_t parentRows = 0;
-    ForEach<IZPL_ForeignKey>(table->GetForeignKeys(), [&](IZPL_ForeignKey& key) {
-      auto found = rows_.find(key.GetReferencedTableName());
-      if (found != rows_.end() && key.GetReferencedTableName() != table->GetName())
-        parentRows = std::max(parentRows, found->second);
-    });
-    rows_[table->GetName()] = parentRows > 0 ? std::min(parentRows * 2, options_.Rows * 10) : options_.Rows;
+    std::int64_t oneToOne = 0;
+    const TTableFacts facts = FactsOf(*table);
+    for (const TForeignKeyFacts& key : facts.ForeignKeys) {
+      auto found = rows_.find(key.Table);
+      if (found == rows_.end() || key.Table == table->GetName()) continue;
+      parentRows = std::max(parentRows, found->second);
+      // A key that is this one reference: half the parent's rows, so that a later run still
+      // finds parent rows without one.
+      if (std::ranges::any_of(facts.Keys, [&](const auto& columns) {
+            return std::ranges::all_of(columns, [&](const std::string& c) {
+              return std::ranges::find(key.Columns, c) != key.Columns.end();
+            });
+          }))
+        oneToOne = std::max<std::int64_t>(1, found->second / 2);
+    }
+    if (oneToOne > 0) {
+      rows_[table->GetName()] = oneToOne;
+      rowsReason_[table->GetName()] = "half the rows of its parent: one row each, and parent rows left for a later run";
+    } else if (parentRows > 0) {
+      rows_[table->GetName()] = std::min(parentRows * 2, options_.Rows * 10);
+      rowsReason_[table->GetName()] = "twice the rows of its largest parent";
+    } else {
+      rows_[table->GetName()] = options_.Rows;
+      rowsReason_[table->GetName()] = "no table it references is filled before it: the default rows";
+    }
   }
 
   // In fill order, so that the reasons read from parents to children.
@@ -642,10 +1218,27 @@ std::vector<TFillSuggestion> TSuggester::Run(const std::vector<TkorFillable*>& c
   return result_;
 }
 
+bool TSuggester::WithDomain(IZPL_Column* column, TLimits& limit) {
+  if (!column || !column->GetDomain() || column->GetDomain()->GetCheckSource().empty()) return true;
+  const std::string source = column->GetDomain()->GetCheckSource();
+  std::map<std::string, TLimits> found;
+  std::vector<TOrdering> ignored;
+  TCheckReader reader(source, "\x01");
+  if (!reader.Read(found, ignored) || !found.contains("\x01")) return false;
+  TCheckReader::Merge(limit, found["\x01"]);
+  limit.Sources.push_back(Format("domain %s %s", column->GetDomainName(), Trim(source)));
+  return true;
+}
+
 void TSuggester::SuggestTable(TkorFillableRelation& item, IZPL_Table& table) {
-  const TTableFacts facts = FactsOf(table);
+  TTableFacts facts = FactsOf(table);
+  // Identity columns (Firebird 3 on): the schema does not tell them, the system table does.
+  if (auto identity = Values("SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = " +
+                             SQLText(table.GetName()) + " AND RDB$IDENTITY_TYPE IS NOT NULL"))
+    facts.Identity.insert(identity->begin(), identity->end());
   std::map<std::string, TLimits> limits;
   std::vector<TOrdering> orderings;
+  std::vector<TParentBound> bounds;
   for (const std::string& check : facts.Checks) {
     TCheckReader reader(check, "");
     std::map<std::string, TLimits> found;
@@ -660,8 +1253,15 @@ void TSuggester::SuggestTable(TkorFillableRelation& item, IZPL_Table& table) {
         ordering.Source = Trim(check);
         orderings.push_back(ordering);
       }
+      for (TParentBound& bound : reader.ParentBounds) {
+        bound.Source = Trim(check);
+        bounds.push_back(bound);
+      }
     } else {
       Add(item.Name, "", "", "not understood, not followed: " + Trim(check));
+      // NULL would pass it or not: the columns it names get none.
+      for (const TToken& token : Tokenize(check))
+        if (token.Kind == TToken::tkWord) facts.InUnreadChecks.insert(UpperCase(token.Text));
     }
   }
 
@@ -672,13 +1272,12 @@ void TSuggester::SuggestTable(TkorFillableRelation& item, IZPL_Table& table) {
     item.Rows = rows;
     item.SetFillMode(fmFixedRows);
     if (item.RowsPerTransaction <= 0) item.RowsPerTransaction = 1000;
-    if (changed) {
-      bool child = rows != options_.Rows;
-      Add(item.Name, "", Format("%d rows", rows),
-          child ? "twice the rows of its largest parent" : "a table that references no other: the default rows");
-    }
+    if (changed) Add(item.Name, "", Format("%d rows", rows), rowsReason_[table.GetName()]);
   }
 
+  PlanKeys(item, table, facts, limits);
+  PlanReferenceLookups(item, table, facts, bounds);
+  PlanCheckedTexts(item, table, facts, limits);
   for (const auto& field : item.GetFields()) {
     if (!options_.Replace && field->GetFillType() != fltNothing) continue;
     SuggestField(item, *field, &facts, limits, orderings);
@@ -702,12 +1301,22 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
   const std::string name = field.GetName();
   const std::string tableName = item.SchemaObject ? item.SchemaObject->GetName() : item.Name;
   IZPL_Column* column = field.Column;
-  const bool notNull = column && (column->GetNotNull() || (column->GetDomain() && column->GetDomain()->GetNotNull()));
+  const bool notNull = column && IsNotNull(*column);
   TSuggestion out;
   field.ClearFillType();
   field.IncludeNulls = false;
 
   auto report = [&]() { Add(item.Name, name, out.Setting, out.Reason); };
+  // Nullable plain columns get some NULLs; NOT NULL ones, keys and the columns of checks not
+  // understood none.
+  auto addNulls = [&](int percent) {
+    if (notNull || !column || !facts || field.GetFillType() == fltNothing || facts->KeyColumns.contains(name) ||
+        facts->InUnreadChecks.contains(UpperCase(name)) || field.GetDataType() == dtBoolean)
+      return;
+    field.IncludeNulls = true;
+    field.NullPercentage = percent;
+    out.Setting += Format(", %d%% NULL", percent);
+  };
 
   // Arrays take no parameter values.
   if (typed && !typed->GetArrayBounds().empty()) {
@@ -721,8 +1330,23 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
       out = {"left to the database", "set by the insert trigger " + trigger->second};
       return report();
     }
+    if (facts->Identity.contains(name)) {
+      out = {"left to the database", "an identity column: the database numbers the rows"};
+      return report();
+    }
   }
-  // 2. References.
+  // 2. Keys and references that come from a lookup of the database's rows.
+  if (facts) {
+    auto from = facts->FromLookup.find(name);
+    if (from != facts->FromLookup.end()) {
+      field.SetFillType(fltValueFromLookup);
+      field.LookupName = from->second.Lookup;
+      field.LookupColumn = from->second.Column;
+      out = {Format("%s of the lookup \"%s\"", from->second.Column, from->second.Lookup), from->second.Reason};
+      return report();
+    }
+  }
+  // 3. References.
   if (facts) {
     auto reference = facts->References.find(name);
     if (reference != facts->References.end()) {
@@ -734,7 +1358,8 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
                             : Format("nullable reference to %s, filled later (a cycle broken here): NULL", ref.Table)};
         return report();
       }
-      if (self && !ref.MultiColumn && facts->KeyColumns.contains(ref.Column)) {
+      const bool toKey = std::ranges::any_of(facts->Keys, [&](const auto& key) { return key.size() == 1 && key[0] == ref.Column; });
+      if (self && !ref.MultiColumn && toKey) {
         field.SetFillType(fltCopyColumn);
         field.CopyColumn = ref.Column;
         out = {"copy of " + ref.Column, "NOT NULL reference to its own table: each row references itself"};
@@ -743,10 +1368,9 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
       field.SetFillType(fltReferentialLink);
       field.RefTable = ref.Table;
       field.RefColumn = ref.Column;
-      field.ItemGetMode = facts->KeyOfReferences.contains(name) && !ref.MultiColumn ? igmUnique : igmRandom;
+      field.ItemGetMode = igmRandom;
       out = {Format("link to %s.%s", ref.Table, ref.Column),
              Format("foreign key → existing %s.%s", ref.Table, ref.Column)};
-      if (field.ItemGetMode == igmUnique) out.Reason += ", each used once (a key of references)";
       if (ref.MultiColumn) out.Reason += "; part of a key of several columns: pairs are drawn column by column";
       if (later) out.Reason += Format("; %s is filled later (a NOT NULL cycle): the rows need its existing rows", ref.Table);
       return report();
@@ -754,28 +1378,20 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
   }
   if (!typed) {
     // A free statement's parameter: its type is all there is.
-    NamedOrTyped(field, nullptr, tableName, {}, out);
+    NamedOrTyped(field, nullptr, tableName, {}, false, out);
     return report();
   }
-  // 3. Keys.
-  if (facts && facts->KeyColumns.contains(name) && KeyValues(field, *typed, tableName, out)) return report();
   // 4. Checks on the column and its domain.
   TLimits limit;
   auto limited = limits.find(name);
   if (limited == limits.end()) limited = limits.find(UpperCase(name));
   if (limited != limits.end()) limit = limited->second;
-  if (column && column->GetDomain() && !column->GetDomain()->GetCheckSource().empty()) {
-    const std::string source = column->GetDomain()->GetCheckSource();
-    std::map<std::string, TLimits> found;
-    std::vector<TOrdering> ignored;
-    TCheckReader reader(source, "\x01");
-    if (reader.Read(found, ignored) && found.contains("\x01")) {
-      TCheckReader::Merge(limit, found["\x01"]);
-      limit.Sources.push_back(Format("domain %s %s", column->GetDomainName(), Trim(source)));
-    } else if (!found.contains("\x01")) {
-      Add(item.Name, name, "", Format("domain %s check not understood, not followed: %s", column->GetDomainName(), Trim(source)));
-    }
-  }
+  if (!WithDomain(column, limit))
+    Add(item.Name, name, "",
+        Format("domain %s check not understood, not followed: %s", column->GetDomainName(),
+               Trim(column->GetDomain()->GetCheckSource())));
+  // 5. Keys.
+  if (facts && facts->KeyColumns.contains(name) && KeyValues(field, *typed, tableName, limit, out)) return report();
   // Two columns in order (LOW < HIGH): the lower one takes the lower half of the range.
   TRange range;
   std::string orderReason;
@@ -783,17 +1399,24 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
     const bool lower = SameText(ordering.Lower, name);
     const bool upper = SameText(ordering.Upper, name);
     if (!lower && !upper) continue;
+    orderReason = Format("%s: %s takes the lower values, %s the upper", ordering.Source, ordering.Lower, ordering.Upper);
+    if (field.GetDataType() == dtDateTime) {
+      // Dates: the lower one in the first year of the recent three, the upper one in the last.
+      range = lower ? TRange(DateOf(IncYear(now_, -3)), DateOf(IncYear(now_, -2)))
+                    : TRange(DateOf(IncYear(now_, -1)), DateOf(now_));
+      continue;
+    }
     const double low = limit.Low ? *limit.Low + 1 : 1;
     const double high = limit.High ? *limit.High - 1 : std::min(TypeMaximum(*typed), 1000000.0);
     const double middle = std::floor((low + high) / 2);
     range = lower ? TRange(low, middle - 1) : TRange(middle, high);
-    orderReason = Format("%s: %s takes the lower values, %s the upper", ordering.Source, ordering.Lower, ordering.Upper);
   }
   if (orderReason.empty() && !limit.Empty() && LimitedValues(field, *typed, limit, out)) {
     std::string sources;
     for (const std::string& source : limit.Sources)
       if (sources.find(source) == std::string::npos) sources += (sources.empty() ? "" : "; ") + source;
     out.Reason = sources;
+    addNulls(limit.NullAllowed ? 50 : 10);
     return report();
   }
   if (orderReason.empty()) {
@@ -801,21 +1424,15 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
     if (limit.High) range.second = *limit.High - (limit.HighStrict ? 1 : 0);
   }
   // 5. Names, 6. types.
-  NamedOrTyped(field, typed, tableName, range, out);
+  NamedOrTyped(field, typed, tableName, range, notNull, out);
   if (!orderReason.empty()) out.Reason = orderReason;
   else if (!limit.Sources.empty()) out.Reason += "; " + limit.Sources.front();
-  // Nullable plain columns get some NULLs; NOT NULL ones none.
-  if (!notNull && column && facts && field.GetFillType() != fltNothing && !facts->KeyColumns.contains(name) &&
-      field.GetDataType() != dtBoolean) {
-    field.IncludeNulls = true;
-    field.NullPercentage = 10;
-    out.Setting += ", 10% NULL";
-  }
+  addNulls(10);
   report();
 }
 
 bool TSuggester::KeyValues(TCustomFillField& field, IZPL_TypedObject& typed, const std::string& tableName,
-                           TSuggestion& out) {
+                           const TLimits& limit, TSuggestion& out) {
   if (auto* numeric = dynamic_cast<TNumericFillField*>(&field)) {
     std::string sequence = SequenceFor(tableName, field.GetName());
     if (!sequence.empty()) {
@@ -831,9 +1448,10 @@ bool TSuggester::KeyValues(TCustomFillField& field, IZPL_TypedObject& typed, con
       // Drawn from the whole range: a later run of the same project does not meet the keys of
       // this one, as increasing values from the same start would.
       integer->SetFillType(fltRandomValues);
-      integer->RandomFrom = 1;
-      integer->RandomTo = static_cast<std::int64_t>(std::min(maximum, 9.0e15));
-      out = {Format("random from 1 to %d", integer->RandomTo),
+      integer->RandomFrom = !limit.Low ? 1
+                            : static_cast<std::int64_t>(limit.LowStrict ? std::floor(*limit.Low) + 1 : std::ceil(*limit.Low));
+      integer->RandomTo = static_cast<std::int64_t>(std::min({maximum, 9.0e15, limit.High.value_or(9.0e15)}));
+      out = {Format("random from %d to %d", integer->RandomFrom, integer->RandomTo),
              "unique key without a generator → random over the type's range, so later runs rarely meet it"};
     } else {
       integer->SetFillType(fltIncreasingValues);
@@ -876,6 +1494,7 @@ bool TSuggester::LimitedValues(TCustomFillField& field, IZPL_TypedObject& typed,
   if (limit.Values && !limit.Values->empty()) {
     if (field.GetDataType() == dtLargeBinary || field.GetDataType() == dtLargeText) return false;
     std::vector<std::string> values = *limit.Values;
+    std::erase_if(values, [&](const std::string& v) { return std::ranges::find(limit.Forbidden, v) != limit.Forbidden.end(); });
     std::erase_if(values, [&](const std::string& v) {
       double number = 0;
       return (limit.Low && TryStrToFloat(v, number) && number < *limit.Low) ||
@@ -933,7 +1552,7 @@ void TSuggester::NumberRange(TCustomFillField& field, double from, double to, in
 }
 
 void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, const std::string& tableName,
-                              const TRange& range, TSuggestion& out) {
+                              const TRange& range, bool notNull, TSuggestion& out) {
   const TNameKind kind = NameKindOf(field.GetName(), tableName);
   const std::int64_t length = typed ? CharLength(*typed) : 40;
   const int scale = typed ? ScaleOf(*typed) : 2;
@@ -1039,7 +1658,15 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
       date->SetFillType(fltRandomValues);
       date->TimeFrom = 0;
       date->TimeTo = EncodeTime(23, 59, 59, 0);
-      if (kind == nkBirthDate) {
+      if (range.first || range.second) {
+        // Three years within the bounds, as near to now as they allow.
+        date->DateTo = std::floor(range.second.value_or(std::max(DateOf(now_), range.first.value_or(0) + 3 * 365)));
+        date->DateFrom = std::ceil(range.first.value_or(date->DateTo - 3 * 365));
+        if (!range.first || !range.second) date->DateFrom = std::max(date->DateFrom, date->DateTo - 3 * 365);
+        out = {Format("random from %s to %s", FormatDateTime("yyyy-mm-dd", date->DateFrom),
+                      FormatDateTime("yyyy-mm-dd", date->DateTo)),
+               "a date → within its check"};
+      } else if (kind == nkBirthDate) {
         date->DateFrom = EncodeDate(1950, 1, 1);
         date->DateTo = EncodeDate(2005, 12, 31);
         out = {"random from 1950-01-01 to 2005-12-31", "named like a birth date → adults' birth dates"};
@@ -1066,6 +1693,16 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
       out = {"1 to 3 paragraphs", "a text BLOB → paragraphs"};
       return;
     }
+    case dtLargeBinary:
+      if (auto* binary = dynamic_cast<TBlobFillField*>(&field); binary && notNull) {
+        // Bytes have no random kind: the sample images every user gets are real files to send.
+        binary->SetFillType(fltFilesFromFolder);
+        binary->Folder = Folders().SampleDataFolder + "Product Images";
+        binary->FileFilter = "*.*";
+        out = {"files of " + binary->Folder, "a NOT NULL binary BLOB → the sample images"};
+        return;
+      }
+      [[fallthrough]];
     default:
       out = {"NULL", "a binary BLOB or a type without values of its own: left NULL"};
       return;

@@ -31,8 +31,9 @@ struct TSuggestOptions {
 };
 
 // Suggests settings for the items (all of the project's when empty); the project keeps its
-// structure engine. Puts the tables in foreign-key order and turns on texts that fit their
-// columns.
+// structure engine, whose connection answers a few questions (identity columns, how many key
+// values are left). Puts the tables in foreign-key order, turns on texts that fit their
+// columns, and gives items the lookups their keys and references read.
 std::vector<TFillSuggestion> SuggestFillSettings(TkorFillProject& project, const std::vector<TkorFillable*>& items,
                                                  const TSuggestOptions& options);
 

@@ -152,6 +152,16 @@ TEST(Macro, CommandStringsRebuildTheSameCommands) {
     EXPECT_EQ(second, first) << macro << " became " << text;
     EXPECT_EQ(MacroFromCommands(MacroCommandList(second)), text);
   }
+  // Trim as the only setting is left out: "#R:t;" would not compile and "#S:t;" would lose it.
+  TCommandList trimmed;
+  for (std::int64_t code : {mcSequentialValueFormatted, mcRandomNumericalValueFormatted}) {
+    trimmed.push_back(NewMacroCommand(code));
+    static_cast<TNumericCommand&>(*trimmed.back()).SetTrimZeroes(true);
+  }
+  EXPECT_EQ(MacroFromCommands(trimmed), "#S;#R;");
+  EXPECT_EQ(CompileMacro("#S;#R;"), (TMaskedCommands{mcSequentialValue, 1, mcRandomNumericalValue}));
+  static_cast<TNumericSequenceValueCommand&>(*trimmed[0]).SetStartAt(7);
+  EXPECT_EQ(trimmed[0]->GetCommandString(), "#S:1:7:t;");
   EXPECT_TRUE(MacroHasColumnReference(CompileMacro("[x]{0}{Fr:a}#R:2;{C:1}")));
   EXPECT_FALSE(MacroHasColumnReference(CompileMacro("[{C:1}]{15}#S:15;")));
 }

@@ -301,7 +301,7 @@ TEST(RunnerRowsAhead, RowsComputedAheadAreTheRowsComputedOneByOne) {
     runner.WaitFor();
     outcome.rows = fixture.Writer().WrittenRows;
     outcome.attempted = runner.RowsAttempted;
-    outcome.nextDraw = Rng().Random(1u << 31);
+    outcome.nextDraw = TRandomGenerator(runner.Context().Random).Random(1u << 31);
     outcome.otherThread = fixture.Writer().ComputeThread != fixture.Writer().WriteThread;
     return outcome;
   };
@@ -316,6 +316,41 @@ TEST(RunnerRowsAhead, RowsComputedAheadAreTheRowsComputedOneByOne) {
   EXPECT_EQ(ahead.errors, serial.errors);
   EXPECT_EQ(ahead.attempted, serial.attempted);
   EXPECT_EQ(ahead.nextDraw, serial.nextDraw);
+}
+
+// A preview or a second run drawing on another thread must not shift a run's values: the run
+// draws from its own fork of the starting thread's sequence, GUIDs and "now".
+TEST(RunnerContext, ARunDrawsFromItsOwnContext) {
+  auto run = [](bool othersDraw) {
+    TProjectFixture fixture;
+    fixture.Project.SetDataTarget(tgtCSVFiles);
+    auto& item = fixture.AddCommand("T", {{"R", dtInteger}});
+    fixture.Field(item, 0).SetFillType(fltRandomValues);
+    item.Fill = true;
+    item.Rows = 3000;
+    Rng().SetSeed(11);
+    TDateTime fixed = EncodeDateTime(2020, 2, 29, 12, 0, 0, 0);
+    SetFixedNow(&fixed);
+    TDataGeneratorRunner runner(fixture.Project);
+    runner.Start();
+    TDateTime later = fixed + 1;
+    SetFixedNow(&later);
+    while (othersDraw && runner.IsRunning()) Rng().Random(100);
+    runner.WaitFor();
+    SetFixedNow(nullptr);
+    EXPECT_EQ(*runner.Context().FixedNow, fixed);
+    return fixture.Writer().WrittenRows;
+  };
+  std::vector<std::vector<TVariant>> quiet = run(false);
+  EXPECT_EQ(quiet.size(), 3000u);
+  EXPECT_EQ(run(true), quiet);
+
+  // The starting thread's own sequence moves on, so the next run does not repeat this one.
+  Rng().SetSeed(11);
+  TGenerationContext first = ForkGenerationContext();
+  TGenerationContext second = ForkGenerationContext();
+  EXPECT_EQ(first.Random.Seed(), 11u);
+  EXPECT_NE(second.Random.Seed(), first.Random.Seed());
 }
 
 TEST_F(RunnerTest, FailedPrepareEndsTheRun) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 
 #include "commandline/korCommandLine.h"
+#include "foundation/korText.h"
 #include "korProcess.h"
 #include "korTestSupport.h"
 
@@ -39,6 +41,16 @@ struct TSchemaCase {
 
 void PrintTo(const TSchemaCase& schema, std::ostream* out) { *out << schema.Name; }
 
+// The script's statements (a .gz one unpacked) without its own CREATE DATABASE and dialect lines,
+// which give way to the test's database.
+std::string StatementsOf(const std::string& script) {
+  std::istringstream in(script.ends_with(".gz") ? RunProcess("zcat '" + script + "'").output : ReadFile(script));
+  std::string statements;
+  for (std::string line; std::getline(in, line);)
+    if (!StartsText("create database", line) && !StartsText("set sql dialect", line)) statements += line + "\n";
+  return statements;
+}
+
 class SuggestedProjectTest : public ::testing::TestWithParam<TSchemaCase> {};
 
 // init, then two runs into the fresh database: every row of every table goes in both times (no
@@ -46,7 +58,7 @@ class SuggestedProjectTest : public ::testing::TestWithParam<TSchemaCase> {};
 TEST_P(SuggestedProjectTest, InitThenRunsInsertEveryRowTwice) {
   const TSchemaCase& schema = GetParam();
   TempFolder folder;
-  std::string database = CreateDatabase(folder, std::string(schema.Name) + ".fdb", ReadFile(schema.Script));
+  std::string database = CreateDatabase(folder, std::string(schema.Name) + ".fdb", StatementsOf(schema.Script));
   std::string project = folder.File("suggested.xml");
 
   ProcessResult init = RunKorvane("", "init '" + database + "' --out '" + project + "' --rows 60");
@@ -72,15 +84,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TSchemaCase{"rules",
                     std::string(KOR_SUGGEST_SCHEMAS) + "/rules.sql",
-                    13,
+                    22,
                     {"set by the insert trigger AUTO_BI", "the generator GEN_ITEM_ID",
                      "CHECK (SALARY BETWEEN 10000 AND 500000)", "domain D_GRADE", "one of new, open, shipped",
                      "MIN_SALARY takes the lower values", "a cycle broken here", "each row references itself",
                      "nullable reference to its own table", "unique text key", "a procedure's effects are unknown",
-                     "library list 3000", "e-mail addresses", "street addresses", "paragraphs"}},
+                     "library list 3000", "e-mail addresses", "street addresses", "paragraphs",
+                     // keys a second run must not meet
+                     "unique key of a small type → numbers from 1 not yet in the table",
+                     "numbers from 11 not yet in the table", "unique text key of 5 characters → digits",
+                     "combinations of existing rows of KEY_SMALL, KEY_SHAPED not yet in the table",
+                     "rows of KEY_SMALL not yet referenced here",
+                     // one parent row for several columns
+                     "foreign key (BAND_CODE, BAND_LEVEL) → an existing PAY_BAND row",
+                     "PAY_BAND's LOW_PAY of the referenced row", "ORDERED takes the lower values, SHIPPED the upper",
+                     "one of new, packed ", "a NOT NULL binary BLOB → the sample images",
+                     "an identity column: the database numbers the rows",
+                     "a check on the text not read here → digits",
+                     "a date → within its check; CHECK (LEGACY_DATE < '2001-01-01')"}},
         // The example shop without its hand-written project.
         TSchemaCase{"shop", std::string(KORVANE_SOURCE_DIR) + "/examples/shop/shop.sql", 6,
-                    {"CHECK (RATING BETWEEN 1 AND 5)", "foreign key → existing CUSTOMER.ID"}}),
+                    {"CHECK (RATING BETWEEN 1 AND 5)", "foreign key → existing CUSTOMER.ID"}},
+        // Firebird's own example, with its rows (from firebird3.0-examples).
+        TSchemaCase{"employee", "/usr/share/doc/firebird3.0-common-doc/examples/employee.sql.gz", 10,
+                    {"foreign key (JOB_CODE, JOB_GRADE, JOB_COUNTRY) → an existing JOB row",
+                     "JOB's MIN_SALARY of the referenced row", "unique text key of 3 characters",
+                     "nullable reference to EMPLOYEE, filled later (a cycle broken here)",
+                     "combinations of existing rows of EMPLOYEE, PROJECT", "one of new, open, waiting "}}),
     [](const ::testing::TestParamInfo<TSchemaCase>& info) { return std::string(info.param.Name); });
 
 TEST(InitCommandTest, BadInputIsRefusedWithoutWritingAProject) {

@@ -1,4 +1,4 @@
-#include "commandline/korProgramStart.h"
+#include "app/korProgramStart.h"
 
 #include "filler/generation/korDataLibrary.h"
 #include "foundation/korFolders.h"

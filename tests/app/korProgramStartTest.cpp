@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "commandline/korProgramStart.h"
+#include "app/korProgramStart.h"
 #include "filler/generation/korDataLibrary.h"
 #include "foundation/korFolders.h"
 #include "foundation/korVersion.h"
