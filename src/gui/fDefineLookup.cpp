@@ -57,6 +57,15 @@ QComboBox* DelimiterChoice(QWidget* parent, const std::vector<std::pair<QString,
   return combo;
 }
 
+QLabel* PageTitle(QWidget* page, const QString& text) {
+  auto* title = new QLabel(text, page);
+  QFont bold = title->font();
+  bold.setBold(true);
+  title->setFont(bold);
+  title->setContentsMargins(0, 0, 0, 8);
+  return title;
+}
+
 void SelectData(QComboBox* combo, const std::string& value) {
   combo->setCurrentIndex(std::max(0, combo->findData(Q(value))));
 }
@@ -119,8 +128,7 @@ TfrmDefineLookup::TfrmDefineLookup(QWidget* parent, TkorFillable& item, TCustomD
 QWidget* TfrmDefineLookup::BuildTypePage() {
   auto* page = new QWidget(this);
   auto* layout = new QVBoxLayout(page);
-  auto* title = new QLabel("<b>Lookup type</b><br>Where do the lookup's rows come from?", page);
-  layout->addWidget(title);
+  layout->addWidget(PageTitle(page, "Lookup type: where do the lookup's rows come from?"));
   rbTypes = new QButtonGroup(page);
   for (TLookupType type : {ltTable, ltView, ltCSVFile, ltSQLStatement}) {
     auto* button = new QRadioButton(Q(LookupTypeText(type)), page);
@@ -134,6 +142,7 @@ QWidget* TfrmDefineLookup::BuildTypePage() {
 QWidget* TfrmDefineLookup::BuildRelationPage() {
   auto* page = new QWidget(this);
   auto* form = new QFormLayout(page);
+  form->addRow(PageTitle(page, "Table or view: the rows of one relation, filtered and ordered."));
   lblRelation = new QLabel("Table", page);
   cbRelation = new QComboBox(page);
   form->addRow(lblRelation, cbRelation);
@@ -153,6 +162,7 @@ QWidget* TfrmDefineLookup::BuildRelationPage() {
 QWidget* TfrmDefineLookup::BuildCSVPage() {
   auto* page = new QWidget(this);
   auto* form = new QFormLayout(page);
+  form->addRow(PageTitle(page, "CSV file: the records of a text file; tick the fields to keep."));
   auto* fileRow = new QWidget(page);
   auto* fileLayout = new QHBoxLayout(fileRow);
   fileLayout->setContentsMargins(0, 0, 0, 0);
@@ -190,6 +200,7 @@ QWidget* TfrmDefineLookup::BuildCSVPage() {
 QWidget* TfrmDefineLookup::BuildSQLPage() {
   auto* page = new QWidget(this);
   auto* form = new QFormLayout(page);
+  form->addRow(PageTitle(page, "SQL statement: the rows of your own query."));
   edIdentifier = new QLineEdit(page);
   form->addRow("Identifier", edIdentifier);
   edSQL = new QPlainTextEdit(page);
@@ -209,6 +220,7 @@ QWidget* TfrmDefineLookup::BuildSQLPage() {
 QWidget* TfrmDefineLookup::BuildModePage() {
   auto* page = new QWidget(this);
   auto* form = new QFormLayout(page);
+  form->addRow(PageTitle(page, "How the lookup's rows are picked."));
   cbSelectMode = new QComboBox(page);
   for (TItemGetMode mode : {igmRandom, igmSequential, igmUnique}) cbSelectMode->addItem(Q(ItemGetModeText(mode)));
   form->addRow("Select-mode", cbSelectMode);

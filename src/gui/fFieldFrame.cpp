@@ -27,6 +27,9 @@ namespace kor {
 namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+// Numbers and dates need no more room than this.
+constexpr int NumberWidth = 170;
+
 // Days since 1899-12-30, the fraction being the time of day.
 const QDateTime DayZero(QDate(1899, 12, 30), QTime(0, 0));
 
@@ -60,7 +63,7 @@ QFormLayout* TfraFieldFrame::PageForm(TFillType fillType) {
   auto* page = new QWidget(pages_);
   auto* form = new QFormLayout(page);
   form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-  form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   pages_->addWidget(page);
   byFillType_[fillType] = page;
   return form;
@@ -105,6 +108,7 @@ QLineEdit* TfraFieldFrame::TextEdit(QFormLayout* form, const QString& caption, s
 QLineEdit* TfraFieldFrame::IntegerEdit(QFormLayout* form, const QString& caption,
                                        std::function<std::int64_t&()> value) {
   auto* edit = new QLineEdit(this);
+  edit->setMaximumWidth(NumberWidth);
   if (form) form->addRow(caption, edit);
   OnLoad([edit, value] {
     edit->setText(QString::number(value()));
@@ -121,6 +125,7 @@ QLineEdit* TfraFieldFrame::IntegerEdit(QFormLayout* form, const QString& caption
 
 QLineEdit* TfraFieldFrame::NumberEdit(QFormLayout* form, const QString& caption, std::function<long double&()> value) {
   auto* edit = new QLineEdit(this);
+  edit->setMaximumWidth(NumberWidth);
   if (form) form->addRow(caption, edit);
   OnLoad([edit, value] {
     edit->setText(Q(FloatToStr(static_cast<double>(value()))));
@@ -138,6 +143,7 @@ QLineEdit* TfraFieldFrame::NumberEdit(QFormLayout* form, const QString& caption,
 QSpinBox* TfraFieldFrame::Count(QFormLayout* form, const QString& caption, std::function<int&()> value) {
   auto* spin = new QSpinBox(this);
   spin->setRange(0, 1000000);
+  spin->setMaximumWidth(2 * NumberWidth);
   if (form) form->addRow(caption, spin);
   OnLoad([spin, value] { spin->setValue(value()); });
   connect(spin, &QSpinBox::valueChanged, this, [this, value](int count) { Store([&] { value() = count; }); });
@@ -205,6 +211,7 @@ QDateTimeEdit* TfraFieldFrame::DateTimeEdit(QFormLayout* form, const QString& ca
                                             std::function<TDateTime&()> value) {
   auto* edit = new QDateTimeEdit(this);
   edit->setDisplayFormat(displayFormat);
+  edit->setMaximumWidth(NumberWidth);
   edit->setMinimumDateTime(DayZero.addYears(-1799));
   edit->setCalendarPopup(displayFormat.contains("yyyy"));
   if (form) form->addRow(caption, edit);

@@ -14,6 +14,7 @@ TfraGUIDFieldFrame::TfraGUIDFieldFrame(QWidget* parent) : TfraFieldFrame(parent)
   QFormLayout* fixed = PageForm(fltFixedValue);
   QLineEdit* value = TextEdit(fixed, "Fixed value", [guid]() -> std::string& { return guid().FixedValue; });
   auto* generate = new QPushButton("Generate GUID Value", this);
+  generate->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   fixed->addRow(QString(), generate);
   connect(generate, &QPushButton::clicked, this, [this, value, guid] {
     const std::string made = GUIDToString(CreateGUID());

@@ -24,7 +24,9 @@
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTimer>
+#include <QMenu>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -152,13 +154,21 @@ void TfrmProjectEditor::Prepare() {
   bar->addSeparator();
   for (QAction* action : {aMoveUp, aMoveDown, aMoveToTop, aMoveToBottom}) bar->addAction(action);
   bar->addSeparator();
-  for (QAction* action : {aOrderAllTables, aOrderTablesToFill, aOrderTablesWithOptions}) bar->addAction(action);
+  // Related actions share a button with a menu, so the bar fits the window.
+  auto menuButton = [this, bar](const char* caption, std::initializer_list<QAction*> actions) {
+    auto* button = new QToolButton(bar);
+    button->setText(caption);
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(button);
+    for (QAction* action : actions) menu->addAction(action);
+    button->setMenu(menu);
+    bar->addWidget(button);
+  };
+  menuButton("Order By Foreign Keys", {aOrderAllTables, aOrderTablesToFill, aOrderTablesWithOptions});
+  menuButton("Custom SQL", {aCreateSQL, aCreateSQLForTable, aDeleteSQL});
   bar->addSeparator();
-  for (QAction* action : {aCreateSQL, aCreateSQLForTable, aDeleteSQL}) bar->addAction(action);
-  bar->addSeparator();
+  menuButton("Suggest Settings", {aSuggestSelected, aSuggestAll});
   bar->addAction(aClearSettings);
-  bar->addAction(aSuggestSelected);
-  bar->addAction(aSuggestAll);
   layout->addWidget(bar);
   tabs = new QTabWidget(this);
   tabs->addTab(BuildProjectPage(), "Project Settings");
@@ -197,9 +207,9 @@ void TfrmProjectEditor::BuildActions() {
                                  "Order the tables with fill settings by their foreign keys",
                                  [this] { Reorder(smTablesWithOptions); });
   aClearSettings = make("Clear Settings", "Clear the fill settings of every item", [this] { ClearSettings(); });
-  aSuggestSelected = make("Suggest Settings", "Suggest fill settings for the fields of the selected item that have none",
+  aSuggestSelected = make("For The Selected Item", "Suggest fill settings for the fields of the selected item that have none",
                           [this] { Suggest(true); });
-  aSuggestAll = make("Suggest Settings For All", "Suggest fill settings for every field that has none",
+  aSuggestAll = make("For All Items", "Suggest fill settings for every field that has none",
                      [this] { Suggest(false); });
   aDefineLookup = make("Define Lookup", "Define a new lookup for the item", [this] { DefineLookup(false); });
   aEditLookup = make("Edit Selected Lookup", "Change the selected lookup", [this] { DefineLookup(true); });
@@ -213,7 +223,10 @@ void TfrmProjectEditor::BuildActions() {
 
 QWidget* TfrmProjectEditor::BuildProjectPage() {
   auto* page = new QWidget(this);
-  auto* form = new QFormLayout(page);
+  auto* pageLayout = new QVBoxLayout(page);
+  auto* form = new QFormLayout;
+  pageLayout->addLayout(form);
+  pageLayout->addStretch();
   edName = new QLineEdit(page);
   edName->setMaxLength(ProjectNameLimit);
   form->addRow("&Name", edName);
@@ -265,6 +278,7 @@ QWidget* TfrmProjectEditor::BuildProjectPage() {
   QFormLayout* database = optionPage("Database related options");
   chkEmptyReverse = check(database, "Empty tables in reverse order", DB_EMPTY_TABLES_REVERSE_ORDER);
   lbAdditionalDatabases = new QListWidget;
+  lbAdditionalDatabases->setMaximumHeight(150);
   database->addRow("Additional Databases", lbAdditionalDatabases);
   QFormLayout* script = optionPage("Script related options");
   edScriptFile = text(script, "To File", FILE_FILENAME);
@@ -418,10 +432,9 @@ QWidget* TfrmProjectEditor::BuildDataPage() {
   tblPreview->setToolTip("The first rows the selected item would get");
   previewLayout->addWidget(tblPreview);
   right->addWidget(previewBox);
-  right->setStretchFactor(0, 3);
-  right->setStretchFactor(1, 1);
-  splitter->setStretchFactor(0, 2);
-  splitter->setStretchFactor(1, 3);
+  right->setSizes({520, 220});
+  splitter->setSizes({440, 800});
+  tvItems->header()->setStretchLastSection(true);
   preview_ = new TProjectPreview(*header_.DefaultDatabase, this);
   connect(preview_, &TProjectPreview::Ready, this, &TfrmProjectEditor::ShowPreview);
   previewTimer_ = new QTimer(this);
@@ -810,12 +823,15 @@ void TfrmProjectEditor::ShowPreview(const TPreviewResult& result) {
   if (!result.Error.empty()) {
     // The message of what failed, in the row it kept from being made.
     const int row = static_cast<int>(result.Rows.size());
-    tblPreview->setColumnCount(std::max(1, tblPreview->columnCount()));
+    if (tblPreview->columnCount() == 0) {
+      tblPreview->setColumnCount(1);
+      tblPreview->setHorizontalHeaderItem(0, new QTableWidgetItem("Error"));
+    }
     auto* cell = new QTableWidgetItem(Q(result.Error));
     cell->setForeground(QColor(170, 0, 0));
     cell->setToolTip(Q(result.Error));
     tblPreview->setItem(row, 0, cell);
-    tblPreview->setSpan(row, 0, 1, tblPreview->columnCount());
+    if (tblPreview->columnCount() > 1) tblPreview->setSpan(row, 0, 1, tblPreview->columnCount());
   }
   tblPreview->resizeColumnsToContents();
 }

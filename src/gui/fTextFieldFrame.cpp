@@ -58,6 +58,7 @@ TfraTextFieldFrame::TfraTextFieldFrame(QWidget* parent) : TfraFieldFrame(parent)
   lengthsLayout->addWidget(from);
   lengthsLayout->addWidget(new QLabel("to", lengths));
   lengthsLayout->addWidget(to);
+  lengthsLayout->addStretch();
   kind(sftRandom, "Random values", lengths);
   kind(sftURL, "Random URLs");
   kind(sftEmail, "Random E-mail addresses");
