@@ -318,6 +318,21 @@ void TfraFieldFrame::BuildCommonPages() {
     column->blockSignals(false);
   });
   SelectMode(link, false);
+  auto* orderBy = new QLineEdit(this);
+  orderBy->setPlaceholderText("columns, separated by commas");
+  link->addRow("Order By", orderBy);
+  OnLoad([this, orderBy] {
+    std::string text;
+    for (const std::string& column : field_->RefOrderBy) text += (text.empty() ? "" : ", ") + column;
+    orderBy->setText(Q(text));
+  });
+  connect(orderBy, &QLineEdit::textEdited, this, [this](const QString& text) {
+    Store([&] {
+      field_->RefOrderBy.clear();
+      for (const std::string& column : SplitString(text.toStdString(), ','))
+        if (!Trim(column).empty()) field_->RefOrderBy.push_back(Trim(column));
+    });
+  });
   TextEdit(link, "Where clause", [this]() -> std::string& { return field_->RefWhere; });
   NameChoice(link, "Different from", [this] { return QStringList{""} + OtherFieldNames(); },
              [this]() -> std::string& { return field_->RefNotSame; });

@@ -18,6 +18,7 @@
 #include "app/korAppDatabases.h"
 #include "app/korProgramStart.h"
 #include "config/dUser.h"
+#include "config/korDBRegistrationManager.h"
 #include "foundation/korFolders.h"
 #include "foundation/korFormat.h"
 #include "gui/fAbout.h"
@@ -237,8 +238,11 @@ void TfrmMain::ShowHelp(int context) {
     statusBar()->showMessage("Cannot open the help page " + HelpPageUrl(context).toLocalFile());
 }
 
-// Until the project editor comes, a new project for a registration shows the project list.
-void TfrmMain::CreateProjectFor(const QString&) { KorMessage(wmCreateProject, 0); }
+// A new project on the registration just made: the editor opens on it from the project list.
+void TfrmMain::CreateProjectFor(const QString& registration) {
+  ShowFrame<TfrmListProjectsFrame>()->NewProject(
+      TDBRegistrationManager::Instance().FindByGIDString(registration.toStdString()));
+}
 
 void TfrmMain::ExportUserData() { TfrmConfigDBExport::Open(this); }
 

@@ -205,6 +205,7 @@ private:
     parentID.SetFillType(fltReferentialLink);
     parentID.RefTable = "PARENT";
     parentID.RefColumn = "ID";
+    parentID.RefOrderBy = {"NAME", "ID"};
     auto& amount = static_cast<TFloatFillField&>(FieldOf(project, "CHILD", "AMOUNT"));
     amount.SetFillType(fltRandomValues);
     amount.RandomFrom = 1;
@@ -298,6 +299,7 @@ private:
     Control<QComboBox>(page, "Source")->setCurrentText("PARENT");
     QVERIFY(Control<QComboBox>(page, "Column")->findText("NAME") >= 0);
     Control<QComboBox>(page, "Column")->setCurrentText("ID");
+    Type(Control<QLineEdit>(page, "Order By"), "NAME, ID");
     editor->SelectField(FieldOf(project, "CHILD", "AMOUNT"));
     QVERIFY(editor->ChooseFillType(fltRandomValues));
     page = editor->FieldFrame()->CurrentPage();

@@ -38,6 +38,7 @@
 #include "gui/fListProjectLogsFrame.h"
 #include "gui/fListProjectsFrame.h"
 #include "gui/fMain.h"
+#include "gui/fProjectEditor.h"
 #include "gui/fMessage.h"
 #include "gui/fPreferences.h"
 #include "gui/fRegisterDatabase.h"
@@ -371,20 +372,27 @@ private slots:
     QVERIFY(!SelectDatabase(main_.get()));
   }
 
-  // Yes to the new-project question goes to the project list.
+  // Yes to the new-project question opens the project editor on the new registration, from
+  // the project list.
   void NewProjectAfterRegistering() {
     TfrmListDatabasesFrame* frame = DatabaseList();
     const std::string database = CreateShop(*folder_, "third.fdb");
+    QString editedDatabase;
     TModalScript script;
     script
         .Then(TModalScript::Dialog<TfrmRegisterDatabase>([&](TfrmRegisterDatabase& dialog) {
           Fill(dialog, "third", database);
           dialog.btnFinish->click();
         }))
-        .Then(TModalScript::Box(QMessageBox::Yes));
+        .Then(TModalScript::Box(QMessageBox::Yes))
+        .Then(TModalScript::Dialog<TfrmProjectEditor>([&](TfrmProjectEditor& editor) {
+          editedDatabase = editor.lblDatabase->text();
+          editor.reject();
+        }));
     frame->aDBRegister->trigger();
-    QVERIFY(script.Done());
+    QTRY_VERIFY(script.Done());
     QTRY_VERIFY(qobject_cast<TfrmListProjectsFrame*>(main_->CurrentFrame()));
+    QCOMPARE(editedDatabase, QString("third"));
   }
 
   // Logs per project; the filter, the sort (equal timestamps keep their stored order) and
