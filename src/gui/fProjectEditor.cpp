@@ -55,6 +55,7 @@
 #include "gui/fSelectLookups.h"
 #include "gui/fTextBlobFieldFrame.h"
 #include "gui/fTextFieldFrame.h"
+#include "gui/korHelp.h"
 #include "gui/korProjectItemsModel.h"
 #include "gui/korProjectPreview.h"
 #include "schema/korDBObjects.h"
@@ -132,6 +133,7 @@ bool TfrmProjectEditor::Edit(QWidget* parent, TkorFillProjectInfo& header) {
 TfrmProjectEditor::TfrmProjectEditor(QWidget* parent, TkorFillProjectInfo& header)
     : TfrmKORForm(parent), header_(header) {
   setWindowTitle(Caption);
+  SetHelpContext(this, 310);
   resize(1100, 720);
 }
 
@@ -150,10 +152,7 @@ void TfrmProjectEditor::Prepare() {
   auto* layout = new QVBoxLayout(this);
   auto* bar = new QToolBar(this);
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  for (QAction* action : {aSave, aOpenFromFile, aSaveToFile}) bar->addAction(action);
-  bar->addSeparator();
-  for (QAction* action : {aMoveUp, aMoveDown, aMoveToTop, aMoveToBottom}) bar->addAction(action);
-  bar->addSeparator();
+  bar->addAction(aSave);
   // Related actions share a button with a menu, so the bar fits the window.
   auto menuButton = [this, bar](const char* caption, std::initializer_list<QAction*> actions) {
     auto* button = new QToolButton(bar);
@@ -164,11 +163,17 @@ void TfrmProjectEditor::Prepare() {
     button->setMenu(menu);
     bar->addWidget(button);
   };
+  menuButton("Project File", {aOpenFromFile, aSaveToFile});
+  bar->addSeparator();
+  for (QAction* action : {aMoveUp, aMoveDown, aMoveToTop, aMoveToBottom}) bar->addAction(action);
+  bar->addSeparator();
   menuButton("Order By Foreign Keys", {aOrderAllTables, aOrderTablesToFill, aOrderTablesWithOptions});
   menuButton("Custom SQL", {aCreateSQL, aCreateSQLForTable, aDeleteSQL});
   bar->addSeparator();
   menuButton("Suggest Settings", {aSuggestSelected, aSuggestAll});
   bar->addAction(aClearSettings);
+  bar->addSeparator();
+  bar->addAction(aContextHelp);
   layout->addWidget(bar);
   tabs = new QTabWidget(this);
   tabs->addTab(BuildProjectPage(), "Project Settings");
@@ -206,6 +211,11 @@ void TfrmProjectEditor::BuildActions() {
   aOrderTablesWithOptions = make("Tables With Data Generate Options",
                                  "Order the tables with fill settings by their foreign keys",
                                  [this] { Reorder(smTablesWithOptions); });
+  aContextHelp = make("Context Help", "Help on the editor",
+                      [this] { ShowHelpPage(HelpContextOf(QApplication::focusWidget() ? QApplication::focusWidget() : this)); });
+  aContextHelp->setShortcut(Qt::Key_F1);
+  aContextHelp->setShortcutContext(Qt::WindowShortcut);
+  addAction(aContextHelp);
   aClearSettings = make("Clear Settings", "Clear the fill settings of every item", [this] { ClearSettings(); });
   aSuggestSelected = make("For The Selected Item", "Suggest fill settings for the fields of the selected item that have none",
                           [this] { Suggest(true); });
@@ -870,13 +880,21 @@ void TfrmProjectEditor::ClearSettings() {
 
 void TfrmProjectEditor::OpenFromFile() {
   const QString file = QFileDialog::getOpenFileName(this, "Open Project From File", {}, ProjectFilter);
-  if (file.isEmpty()) return;
+  if (!file.isEmpty()) LoadFile(file.toStdString());
+}
+
+void TfrmProjectEditor::LoadFile(const std::string& file) {
   TkorFillProject& project = Project();
   bool empty = true;
   for (const auto& item : project.Items()) empty = empty && !item->HasFillTypes() && item->Lookups().empty();
   const bool merge = !empty && AskQuestion(this, MergeQuestion);
   if (!merge) project.ClearSettings();
-  std::vector<std::string> missing = LoadProjectFromFile(project, file.toStdString(), merge);
+  std::vector<std::string> missing;
+  try {
+    missing = LoadProjectFromFile(project, file, merge);
+  } catch (const std::exception& e) {
+    TfrmMessage::ShowError(this, e.what());
+  }
   model_->Reload();
   LoadProjectPage();
   SelectionChanged();

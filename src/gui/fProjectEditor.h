@@ -71,6 +71,8 @@ public:
   bool ChooseAllRowsLookup(const QString& name);
   // The fill type for the selected field; false when refused.
   bool ChooseFillType(TFillType fillType);
+  // Reads a project file into the project; a project with settings asks whether to merge.
+  void LoadFile(const std::string& file);
   // Offers the CSV lookups in the old folder to follow to the new one ("Select Lookups").
   void ChangeExternalFolder(const std::string& folder);
   void DefineLookup(bool edit);
@@ -132,6 +134,7 @@ public:
   QAction* aOrderTablesToFill;
   QAction* aOrderTablesWithOptions;
   QAction* aClearSettings;
+  QAction* aContextHelp;
   QAction* aOpenFromFile;
   QAction* aSaveToFile;
   QAction* aSuggestSelected;

@@ -816,6 +816,39 @@ private slots:
              qPrintable(preview->item(0, 0)->text()));
   }
 
+  // A file opened on a project with settings merges when the user says so: columns that have
+  // a rule keep it, the others take the file's; otherwise the file's settings replace all.
+  void OpenFromFileMergesOnRequest() {
+    const std::string file = folder_->File("settings.xml");
+    {
+      std::unique_ptr<TkorFillProjectInfo> header;
+      std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
+      QVERIFY(editor);
+      auto& name = static_cast<TTextFillField&>(FieldOf(editor->Project(), "PARENT", "NAME"));
+      name.SetFillType(fltFixedValue);
+      name.FixedValue = "from file";
+      auto& label = static_cast<TTextFillField&>(FieldOf(editor->Project(), "CHILD", "LABEL"));
+      label.SetFillType(fltFixedValue);
+      label.FixedValue = "label";
+      SaveProjectToFile(editor->Project(), file);
+    }
+    for (const auto& [answer, kept] : {std::pair{QMessageBox::Yes, "in editor"}, std::pair{QMessageBox::No, "from file"}}) {
+      std::unique_ptr<TkorFillProjectInfo> header;
+      std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
+      QVERIFY(editor);
+      auto& name = static_cast<TTextFillField&>(FieldOf(editor->Project(), "PARENT", "NAME"));
+      name.SetFillType(fltFixedValue);
+      name.FixedValue = "in editor";
+      QString asked;
+      AnswerNext(&asked, answer);
+      editor->LoadFile(file);
+      QCOMPARE(asked, QString("The current project is not empty, do you want to merge the current project with the "
+                              "contents of the file?"));
+      QCOMPARE(static_cast<TTextFillField&>(FieldOf(editor->Project(), "PARENT", "NAME")).FixedValue, std::string(kept));
+      QCOMPARE(FieldOf(editor->Project(), "CHILD", "LABEL").GetFillType(), fltFixedValue);
+    }
+  }
+
   // A database that cannot be reached: the message, and no editor.
   void ConnectionFailure() {
     const std::string gone = CreateDatabase(*folder_, "gone.fdb", "COMMIT;");
