@@ -61,7 +61,9 @@ TLoadedProject::TLoadedProject(const TkorFillProjectInfo& header) {
   engine_ = std::make_unique<TFillStructureEngine>(database_.Connection.get(), database_.Schema.get());
   project_ = header.CreateProject();
   project_->SetStructureEngine(engine_.get());
-  CheckMissing(LoadProjectFromText(*project_, header.DocumentText, false), header.DefaultDatabase->Alias);
+  // A new project has no document yet: its items are the database's, without settings.
+  if (!header.DocumentText.empty())
+    CheckMissing(LoadProjectFromText(*project_, header.DocumentText, false), header.DefaultDatabase->Alias);
   FindPresets();
 }
 
@@ -122,21 +124,24 @@ void ExportProject(const TkorFillProjectInfo& header, const std::string& fileNam
   if (!file) throw EAppError(Format("Cannot write the project file \"%s\"", fileName));
 }
 
-TkorFillProjectInfo& CopyProject(TkorFillProjectInfo& header) {
-  std::string name = header.Alias + "_Copy";
-  CheckNameFree(name);
+std::unique_ptr<TkorFillProjectInfo> CloneProject(TkorFillProjectInfo& header) {
   // Read before the clone: a clone reads no links of its own.
   header.PresetDependencyIDs();
   header.AdditionalDatabaseIDs();
   std::unique_ptr<TkorBasePersistentObject> clone = header.Clone(1);
-  auto* copy = static_cast<TkorFillProjectInfo*>(clone.get());
+  std::unique_ptr<TkorFillProjectInfo> copy(static_cast<TkorFillProjectInfo*>(clone.release()));
   copy->SetNew();
   copy->GID.clear();
   copy->NewGID();
-  copy->Alias = name;
+  copy->Alias = header.Alias + "_Copy";
+  return copy;
+}
+
+TkorFillProjectInfo& CopyProject(TkorFillProjectInfo& header) {
+  CheckNameFree(header.Alias + "_Copy");
+  std::unique_ptr<TkorFillProjectInfo> copy = CloneProject(header);
   TdmUser::Instance().SaveObject(*copy);
-  clone.release();
-  return TkorFillProjectManager::Instance().Add(std::unique_ptr<TkorFillProjectInfo>(copy));
+  return TkorFillProjectManager::Instance().Add(std::move(copy));
 }
 
 void DeleteProject(TkorFillProjectInfo& header) { TkorFillProjectManager::Instance().Delete(header); }

@@ -31,7 +31,7 @@ int ProjectNumber(const TkorFillProjectInfo& header);
 class TLoadedProject {
 public:
   // Both find presets in the store (InstallStoredPresets).
-  // The header's project on its default database.
+  // The header's project on its default database (a new header's: the database's items).
   explicit TLoadedProject(const TkorFillProjectInfo& header);
   // A project document file on the registration's database.
   TLoadedProject(const std::string& fileName, const TCustomDBRegistration& registration);
@@ -62,7 +62,9 @@ TkorFillProjectInfo& ImportProject(const std::string& fileName, const TCustomDBR
                                    std::string name);
 // Writes the project's document as a project file (UTF-8, the declaration line first).
 void ExportProject(const TkorFillProjectInfo& header, const std::string& fileName);
-// A stored copy named after the original with "_Copy", with a new GUID and the same databases.
+// An unsaved copy named after the original with "_Copy", with a new GUID and the same databases.
+std::unique_ptr<TkorFillProjectInfo> CloneProject(TkorFillProjectInfo& header);
+// The copy stored; the name must be free.
 TkorFillProjectInfo& CopyProject(TkorFillProjectInfo& header);
 // Deletes the project; its run logs go with it.
 void DeleteProject(TkorFillProjectInfo& header);

@@ -10,27 +10,23 @@
 #include "config/korFillProjectInfo.h"
 #include "foundation/korFormat.h"
 #include "gui/fMessage.h"
+#include "gui/fProjectEditor.h"
 #include "gui/fRunProject.h"
+#include "gui/fSelectRegisteredDB.h"
 #include "gui/korHelp.h"
 #include "gui/korProjectListModel.h"
 
 namespace kor {
 
-namespace {
-// Creating, editing and copying need the project editor, which is not built yet.
-constexpr const char* kNeedsEditor = "Not available yet: comes with the project editor.";
-}  // namespace
-
 TfrmListProjectsFrame::TfrmListProjectsFrame(QWidget* parent) : TfrmKORFrame(parent) {
   SetHelpContext(this, 300);
-  aNewProject = MakeAction(this, "&New Project...", kNeedsEditor);
-  aEditProject = MakeAction(this, "&Edit Project...", kNeedsEditor);
-  aCopyProject = MakeAction(this, "&Copy Project...", kNeedsEditor);
+  aNewProject = MakeAction(this, "&New Project...", "Create a new project for a registered database");
+  aEditProject = MakeAction(this, "&Edit Project...", "Edit the selected project");
+  aCopyProject = MakeAction(this, "&Copy Project...", "Edit a copy of the selected project");
   aDeleteProject = MakeAction(this, "&Delete Project", "Delete the selected project and its logs");
   aRunProject = MakeAction(this, "&Run Project...", "Run the selected project on its database");
   aRunProjectAllDatabases =
       MakeAction(this, "Run Project On &All Databases...", "Run the selected project on all its databases");
-  for (QAction* action : {aNewProject, aEditProject, aCopyProject}) action->setEnabled(false);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -53,6 +49,9 @@ TfrmListProjectsFrame::TfrmListProjectsFrame(QWidget* parent) : TfrmKORFrame(par
   layout->addWidget(view_);
 
   connect(view_, &QTableView::doubleClicked, this, [this] { RunSelected(false); });
+  connect(aNewProject, &QAction::triggered, this, [this] { NewProject(); });
+  connect(aEditProject, &QAction::triggered, this, &TfrmListProjectsFrame::EditSelected);
+  connect(aCopyProject, &QAction::triggered, this, &TfrmListProjectsFrame::CopySelected);
   connect(aDeleteProject, &QAction::triggered, this, &TfrmListProjectsFrame::DeleteSelected);
   connect(aRunProject, &QAction::triggered, this, [this] { RunSelected(false); });
   connect(aRunProjectAllDatabases, &QAction::triggered, this, [this] { RunSelected(true); });
@@ -74,7 +73,8 @@ TkorFillProjectInfo* TfrmListProjectsFrame::Selected() const {
 
 void TfrmListProjectsFrame::UpdateActions() {
   const bool any = Selected() != nullptr;
-  for (QAction* action : {aDeleteProject, aRunProject, aRunProjectAllDatabases}) action->setEnabled(any);
+  for (QAction* action : {aEditProject, aCopyProject, aDeleteProject, aRunProject, aRunProjectAllDatabases})
+    action->setEnabled(any);
 }
 
 void TfrmListProjectsFrame::DeleteSelected() {
@@ -84,6 +84,38 @@ void TfrmListProjectsFrame::DeleteSelected() {
     return;
   DeleteProject(*header);
   RefreshFrame();
+}
+
+void TfrmListProjectsFrame::NewProject(const TCustomDBRegistration* database) {
+  if (!database) database = SelectDatabase(this);
+  if (!database) return;
+  std::unique_ptr<TkorFillProjectInfo> header = TkorFillProjectManager::Instance().NewHeader();
+  header->SetDefaultDatabase(database);
+  EditNew(std::move(header));
+}
+
+// The header joins the list only when the editor saved it.
+void TfrmListProjectsFrame::EditNew(std::unique_ptr<TkorFillProjectInfo> header) {
+  if (!TfrmProjectEditor::Edit(this, *header)) return;
+  TkorFillProjectInfo& added = TkorFillProjectManager::Instance().Add(std::move(header));
+  RefreshFrame();
+  Select(added);
+}
+
+void TfrmListProjectsFrame::EditSelected() {
+  TkorFillProjectInfo* header = Selected();
+  if (!header || !TfrmProjectEditor::Edit(this, *header)) return;
+  RefreshFrame();
+  Select(*header);
+}
+
+void TfrmListProjectsFrame::CopySelected() {
+  if (TkorFillProjectInfo* header = Selected()) EditNew(CloneProject(*header));
+}
+
+void TfrmListProjectsFrame::Select(const TkorFillProjectInfo& header) {
+  for (int row = 0; row < model_->rowCount(); ++row)
+    if (model_->Header(model_->index(row, 0)) == &header) view_->selectRow(row);
 }
 
 void TfrmListProjectsFrame::RunSelected(bool allDatabases) {

@@ -1,6 +1,7 @@
 #pragma once
-// The project list: the stored projects, run, deleted, and (with the project editor) created,
-// edited and copied.
+// The project list: the stored projects, created, edited, copied, run and deleted.
+
+#include <memory>
 
 #include "gui/fKORFrame.h"
 
@@ -9,6 +10,7 @@ class QTableView;
 
 namespace kor {
 
+class TCustomDBRegistration;
 class TProjectListModel;
 class TkorFillProjectInfo;
 
@@ -19,6 +21,8 @@ public:
   void RefreshFrame() override;
 
   QTableView* View() const { return view_; }
+  // Opens the editor on a new project of the database (the user picks one when none is given).
+  void NewProject(const TCustomDBRegistration* database = nullptr);
   QAction* aNewProject;
   QAction* aEditProject;
   QAction* aCopyProject;
@@ -30,6 +34,10 @@ private:
   TkorFillProjectInfo* Selected() const;
   void UpdateActions();
   void DeleteSelected();
+  void EditNew(std::unique_ptr<TkorFillProjectInfo> header);
+  void EditSelected();
+  void CopySelected();
+  void Select(const TkorFillProjectInfo& header);
   void RunSelected(bool allDatabases);
 
   TProjectListModel* model_;

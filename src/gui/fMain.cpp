@@ -18,6 +18,7 @@
 #include "app/korAppDatabases.h"
 #include "app/korProgramStart.h"
 #include "config/dUser.h"
+#include "config/korDBRegistrationManager.h"
 #include "foundation/korFolders.h"
 #include "foundation/korFormat.h"
 #include "gui/fAbout.h"
@@ -36,17 +37,6 @@
 namespace kor {
 
 namespace {
-// The screens of later versions: their actions are there, disabled, and say why.
-constexpr const char* kNotYet = "Not available yet: comes with the %s in a later version.";
-
-QAction* Later(QAction* action, const char* screens) {
-  action->setEnabled(false);
-  const QString hint = QString::fromStdString(Format(kNotYet, screens));
-  action->setStatusTip(hint);
-  action->setToolTip(hint);
-  return action;
-}
-
 constexpr const char* kBackupFilter = "KOR Data Backup Files (*.korbak);;All Files (*)";
 constexpr const char* kExportFilter = "Config Database Exports (*.korx)";
 }  // namespace
@@ -89,7 +79,8 @@ void TfrmMain::BuildActions() {
     return action;
   };
   aHome = make("&Home", [this] { ShowFrame<TfrmWelcomeFrame>(); });
-  aNewProject = Later(new QAction("&New Project...", this), "project editor");
+  aNewProject = make("&New Project...", [this] { ShowFrame<TfrmListProjectsFrame>()->NewProject(); });
+  aNewProject->setStatusTip("Create a new project for a registered database");
   aProjectList = make("Project &List", [this] { ShowFrame<TfrmListProjectsFrame>(); });
   aProjectLogs = make("Project L&ogs", [this] { ShowFrame<TfrmListProjectLogsFrame>(); });
   aRegisterDatabase = make("&Register Database", [this] { ShowFrame<TfrmListDatabasesFrame>()->aDBRegister->trigger(); });
@@ -219,10 +210,11 @@ void TfrmMain::ReplaceFrame(TfrmKORFrame* frame) {
 void TfrmMain::KorMessage(int message, int parameter) {
   switch (message) {
     case wmDBRegister: aRegisterDatabase->trigger(); statusBar()->showMessage(aRegisterDatabase->statusTip()); break;
-    case wmCreateProject:
-      ShowFrame<TfrmListProjectsFrame>();
-      statusBar()->showMessage(aNewProject->statusTip());
+    case wmCreateProject: {
+      // A non-zero parameter would name the registration; the welcome page sends 0.
+      ShowFrame<TfrmListProjectsFrame>()->NewProject();
       break;
+    }
     case wmCallHelp: ShowHelp(parameter); break;
     case wmSampleScripts:
       if (parameter == 1) QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(Folders().SampleDataFolder)));
@@ -236,8 +228,11 @@ void TfrmMain::ShowHelp(int context) {
     statusBar()->showMessage("Cannot open the help page " + HelpPageUrl(context).toLocalFile());
 }
 
-// Until the project editor comes, a new project for a registration shows the project list.
-void TfrmMain::CreateProjectFor(const QString&) { KorMessage(wmCreateProject, 0); }
+// A new project on the registration just made: the editor opens on it from the project list.
+void TfrmMain::CreateProjectFor(const QString& registration) {
+  ShowFrame<TfrmListProjectsFrame>()->NewProject(
+      TDBRegistrationManager::Instance().FindByGIDString(registration.toStdString()));
+}
 
 void TfrmMain::ExportUserData() { TfrmConfigDBExport::Open(this); }
 

@@ -230,7 +230,9 @@ TEST_F(PreviewCommand, WrongUseAndBadProjects) {
     TResult result = RunKorvane(c.args);
     EXPECT_EQ(result.ExitCode, c.exitCode);
     EXPECT_NE(result.Err.find(c.err), std::string::npos) << result.Err;
-    if (!c.out.empty()) EXPECT_EQ(result.Out, c.out);
+    if (!c.out.empty()) {
+      EXPECT_EQ(result.Out, c.out);
+    }
   }
 }
 

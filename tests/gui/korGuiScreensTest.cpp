@@ -38,6 +38,7 @@
 #include "gui/fListProjectLogsFrame.h"
 #include "gui/fListProjectsFrame.h"
 #include "gui/fMain.h"
+#include "gui/fProjectEditor.h"
 #include "gui/fMessage.h"
 #include "gui/fPreferences.h"
 #include "gui/fRegisterDatabase.h"
@@ -172,19 +173,6 @@ private slots:
   }
 
   void cleanupTestCase() { main_.reset(); }
-
-  // What this version builds is enabled, in the menu and in the navigation bar.
-  void ActionsAreEnabled() {
-    for (QAction* action : {main_->aRegisterDatabase, main_->aDatabaseList, main_->aProjectLogs, main_->aPreferences,
-                            main_->aExportUserData, main_->aImportUserData})
-      QVERIFY2(action->isEnabled(), qPrintable(action->text()));
-    for (const char* caption : {"Show Database List", "Register Database", "Show Project Logs", "Edit Preferences",
-                                "Export User Data", "Import User Data"}) {
-      auto found = main_->NavigationBar()->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
-      QVERIFY(!found.isEmpty());
-      QVERIFY2(found.first()->flags() & Qt::ItemIsEnabled, caption);
-    }
-  }
 
   // An embedded file and a server database with a password: tested, registered, listed.
   void RegisterAndTestConnections() {
@@ -360,20 +348,27 @@ private slots:
     QVERIFY(!SelectDatabase(main_.get()));
   }
 
-  // Yes to the new-project question goes to the project list.
+  // Yes to the new-project question opens the project editor on the new registration, from
+  // the project list.
   void NewProjectAfterRegistering() {
     TfrmListDatabasesFrame* frame = DatabaseList();
     const std::string database = CreateShop(*folder_, "third.fdb");
+    QString editedDatabase;
     TModalScript script;
     script
         .Then(TModalScript::Dialog<TfrmRegisterDatabase>([&](TfrmRegisterDatabase& dialog) {
           Fill(dialog, "third", database);
           dialog.btnFinish->click();
         }))
-        .Then(TModalScript::Box(QMessageBox::Yes));
+        .Then(TModalScript::Box(QMessageBox::Yes))
+        .Then(TModalScript::Dialog<TfrmProjectEditor>([&](TfrmProjectEditor& editor) {
+          editedDatabase = editor.lblDatabase->text();
+          editor.reject();
+        }));
     frame->aDBRegister->trigger();
-    QVERIFY(script.Done());
+    QTRY_VERIFY(script.Done());
     QTRY_VERIFY(qobject_cast<TfrmListProjectsFrame*>(main_->CurrentFrame()));
+    QCOMPARE(editedDatabase, QString("third"));
   }
 
   // Logs per project; the filter, the sort (equal timestamps keep their stored order) and

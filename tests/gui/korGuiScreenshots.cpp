@@ -1,9 +1,11 @@
 // Drives the program's own windows on a real display (scripts/screenshots.sh runs it under
 // xvfb-run) and saves what they show: the welcome page, the project list, the run window
 // after a run of the first stored project, the database screens, the project logs, the
-// transfer dialogs, the preferences, the macro editor and the template screens.
+// transfer dialogs, the preferences, the macro editor, the template screens, and the
+// project editor with its lookup wizard.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -11,22 +13,31 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/korAppProjects.h"
 #include "app/korProgramStart.h"
+#include "filler/project/korFillProject.h"
 #include "foundation/lxSettings.h"
 #include "gui/fConfigDBExport.h"
 #include "gui/fConfigDBImport.h"
+#include "gui/fCustomSQL.h"
 #include "gui/fDatabaseDependencies.h"
+#include "gui/fDefineLookup.h"
 #include "gui/fListDatabasesBaseFrame.h"
 #include "gui/fListDatabasesFrame.h"
 #include "gui/fListPresetsFrame.h"
@@ -36,10 +47,12 @@
 #include "gui/fNewPreset.h"
 #include "gui/fPreferences.h"
 #include "gui/fPresetOptionsFrame.h"
+#include "gui/fProjectEditor.h"
 #include "gui/fRegisterDatabase.h"
 #include "gui/fRunProject.h"
 #include "gui/fSelectRegisteredDB.h"
 #include "gui/korApplication.h"
+#include "gui/korProjectItemsModel.h"
 
 namespace {
 bool Save(QWidget& window, const QString& file) {
@@ -60,7 +73,7 @@ int main(int argc, char* argv[]) {
   kor::StartProgram();
   kor::TfrmMain main(std::vector<std::string>{});
   main.show();
-  QTest::qWaitForWindowExposed(&main);
+  if (!QTest::qWaitForWindowExposed(&main)) return 1;
   if (!Save(main, out.filePath("welcome.png"))) return 1;
   main.aProjectList->trigger();
   if (!Save(main, out.filePath("project-list.png"))) return 1;
@@ -162,5 +175,96 @@ int main(int argc, char* argv[]) {
     if (radio->text() == "Macro:" && radio->isVisibleTo(&wizard)) radio->setChecked(true);
   if (!Save(wizard, out.filePath("template-wizard.png"))) return 1;
   wizard.reject();
+
+  // The project editor on the frame of every data type, its item settings with the preview,
+  // and the lookup wizard.
+  {
+    std::unique_ptr<kor::TfrmProjectEditor> editor =
+        kor::TfrmProjectEditor::Create(&main, *kor::ProjectsInListOrder().front());
+    if (!editor) return 1;
+    kor::TkorFillProject& project = editor->Project();
+    // Two free SQL parameters show the frames the shop's tables have no column for.
+    auto blobs = std::make_unique<kor::TkorFillableSQLCommand>(project);
+    blobs->Name = "ADD_ATTACHMENT";
+    blobs->Statement = "execute procedure ADD_ATTACHMENT(:TOKEN, :CONTENT)";
+    blobs->SetParamCount(2);
+    blobs->SetParam(0, {"TOKEN", kor::dtGUID});
+    blobs->SetParam(1, {"CONTENT", kor::dtLargeBinary});
+    blobs->RebuildFields();
+    blobs->GetFields()[0]->SetFillType(kor::fltFixedValue);
+    static_cast<kor::TGUIDFillField&>(*blobs->GetFields()[0]).FixedValue = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
+    blobs->GetFields()[1]->SetFillType(kor::fltFilesFromFolder);
+    static_cast<kor::TBlobFillField&>(*blobs->GetFields()[1]).Folder = "/srv/pictures";
+    project.AddItem(std::move(blobs));
+    editor->ItemsModel().Reload();
+    editor->resize(1240, 820);
+    editor->show();
+    if (!QTest::qWaitForWindowExposed(editor.get())) return 1;
+    editor->tabs->setCurrentIndex(0);
+    if (!Save(*editor, out.filePath("editor-project-settings.png"))) return 1;
+    editor->tabs->setCurrentIndex(1);
+    auto field = [&project](const std::string& item, const std::string& name) -> kor::TCustomFillField& {
+      for (const auto& each : project.FindItem(item)->GetFields())
+        if (each->GetName() == name) return *each;
+      throw std::runtime_error("no field " + item + "." + name);
+    };
+    editor->SelectItem(*project.FindItem("ORDER_LINE"));
+    editor->tvItems->expand(editor->ItemsModel().IndexOf(*project.FindItem("ORDER_LINE")));
+    if (!QTest::qWaitFor([&] { return editor->tblPreview->rowCount() > 0; }, 20000))
+      std::fprintf(stderr, "The preview shows no rows\n");
+    if (!Save(*editor, out.filePath("editor-item-settings.png"))) return 1;
+    const std::vector<std::tuple<std::string, std::string, QString>> shots = {
+        {"CUSTOMER", "FIRST_NAME", "editor-text.png"},     {"CATEGORY", "ID", "editor-integer.png"},
+        {"PRODUCT", "PRICE", "editor-number.png"},          {"CUSTOMER", "CREATED", "editor-date.png"},
+        {"PRODUCT", "ACTIVE", "editor-boolean.png"},        {"PRODUCT", "DESCRIPTION", "editor-large-text.png"},
+        {"ADD_ATTACHMENT", "TOKEN", "editor-guid.png"},     {"ADD_ATTACHMENT", "CONTENT", "editor-large-binary.png"},
+        {"ORDERS", "STATUS", "editor-value-list.png"},      {"PRODUCT", "CATEGORY_ID", "editor-referential-link.png"},
+    };
+    for (const auto& [item, name, file] : shots) {
+      editor->SelectField(field(item, name));
+      QTest::qWait(400);  // the preview of the item comes from its worker
+      if (!Save(*editor, out.filePath(file))) return 1;
+    }
+
+    kor::TfrmDefineLookup wizard(editor.get(), *project.FindItem("ORDERS"));
+    wizard.show();
+    if (!Save(wizard, out.filePath("lookup-wizard-type.png"))) return 1;
+    wizard.SetLookupType(kor::ltTable);
+    wizard.Next();
+    wizard.cbRelation->setCurrentText("CUSTOMER");
+    wizard.edOrderBy->setText("LAST_NAME, FIRST_NAME");
+    wizard.edWhere->setText("CITY is not null");
+    if (!Save(wizard, out.filePath("lookup-wizard-table.png"))) return 1;
+    const QString csv = QDir(QDir::tempPath()).filePath("korvane-cities.csv");
+    QFile file(csv);
+    file.open(QIODevice::WriteOnly);
+    file.write("city;country;inhabitants\r\nAmsterdam;NL;921402\r\nBerlin;DE;3677472\r\nLisbon;PT;545796\r\n"
+               "\"Frankfurt; Main\";DE;773068\r\nOslo;NO;709037\r\n");
+    file.close();
+    wizard.Back();
+    wizard.SetLookupType(kor::ltCSVFile);
+    wizard.Next();
+    wizard.cbColumnDelimiter->setCurrentIndex(1);
+    wizard.chkSkipHeader->setChecked(true);
+    wizard.edFile->setText(csv);
+    wizard.RefreshPreview();
+    wizard.grdPreview->item(0, 1)->setCheckState(Qt::Unchecked);
+    if (!Save(wizard, out.filePath("lookup-wizard-csv.png"))) return 1;
+    QFile::remove(csv);
+    wizard.Back();
+    wizard.SetLookupType(kor::ltSQLStatement);
+    wizard.Next();
+    wizard.edIdentifier->setText("BIG_SPENDERS");
+    wizard.edSQL->setPlainText("select C.ID, C.EMAIL\nfrom CUSTOMER C\nwhere exists (select 1 from ORDERS O where O.CUSTOMER_ID = C.ID)");
+    wizard.GetColumns();
+    if (!Save(wizard, out.filePath("lookup-wizard-sql.png"))) return 1;
+    wizard.reject();
+
+    kor::TfrmCustomSQL statement(editor.get(), project, nullptr, project.FindItem("ORDERS"));
+    statement.show();
+    if (!Save(statement, out.filePath("custom-sql.png"))) return 1;
+    statement.reject();
+    editor->reject();
+  }
   return 0;
 }

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -132,14 +134,27 @@ private slots:
     QVERIFY(first);
     QCOMPARE(main_->CurrentFrame(), first.data());
     QCOMPARE(frame->View()->model()->rowCount(), 3);
-    // Actions of screens not built yet are there, disabled, and say why.
-    QTreeWidgetItem* newProject = NavigationItem("Create New Project");
-    QVERIFY(!(newProject->flags() & Qt::ItemIsEnabled));
-    QVERIFY(newProject->toolTip(0).contains("project editor"));
-    QVERIFY(!frame->aNewProject->isEnabled());
+    QVERIFY(frame->aNewProject->isEnabled());
+    QVERIFY(frame->aEditProject->isEnabled());
     QVERIFY(frame->aRunProject->isEnabled());
     main_->aHome->trigger();
     QVERIFY(qobject_cast<TfrmWelcomeFrame*>(main_->CurrentFrame()));
+  }
+
+  // Every item of the navigation bar and every entry of the main menu leads somewhere.
+  void EveryActionIsEnabled() {
+    QTreeWidget* bar = main_->NavigationBar();
+    for (int g = 0; g < bar->topLevelItemCount(); ++g)
+      for (int i = 0; i < bar->topLevelItem(g)->childCount(); ++i) {
+        QTreeWidgetItem* item = bar->topLevelItem(g)->child(i);
+        QVERIFY2(item->flags() & Qt::ItemIsEnabled, qPrintable(item->text(0)));
+      }
+    QList<QAction*> entries = main_->menuBar()->actions();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+      QVERIFY2(entries[i]->isEnabled(), qPrintable(entries[i]->text()));
+      if (QMenu* menu = entries[i]->menu()) entries += menu->actions();
+    }
+    QVERIFY(entries.size() > 20);
   }
 
   // kor:: links are answered by the main window and never followed.

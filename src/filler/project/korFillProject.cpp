@@ -141,6 +141,11 @@ void TkorFillProject::MoveItemDown(int index) {
   Change();
 }
 
+void TkorFillProject::RemoveItem(const TkorFillable& item) {
+  std::erase_if(items_, [&item](const std::unique_ptr<TkorFillable>& each) { return each.get() == &item; });
+  Change();
+}
+
 void TkorFillProject::MoveItemUp(int index) {
   if (index > 0 && index < ItemCount())
     std::swap(items_[static_cast<std::size_t>(index)], items_[static_cast<std::size_t>(index) - 1]);

@@ -58,6 +58,8 @@ public:
   int IndexOfItem(const TkorFillable* item) const;
   // Appends an item made for this project (free SQL statements come this way).
   TkorFillable& AddItem(std::unique_ptr<TkorFillable> item);
+  // Frees the item (free SQL statements go this way).
+  void RemoveItem(const TkorFillable& item);
   const TkorFillableList& Items() const { return items_; }
 
   TFillStructureEngine* GetStructureEngine() const { return engine_; }

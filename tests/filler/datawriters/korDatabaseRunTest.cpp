@@ -310,9 +310,15 @@ TEST(DatabaseRun, FieldsFollowTheirLookupsRow) {
       as.push_back(row[0]);
       EXPECT_EQ(row[1], "b" + row[0].substr(1));  // both columns from one lookup row
     }
-    if (!c.expected.empty()) EXPECT_EQ(as, c.expected);
-    if (c.mode == 2) EXPECT_EQ(std::set<std::string>(as.begin(), as.end()), (std::set<std::string>{"a1", "a2", "a3"}));
-    if (c.mode == 0) EXPECT_EQ(as.size(), 5u);
+    if (!c.expected.empty()) {
+      EXPECT_EQ(as, c.expected);
+    }
+    if (c.mode == 2) {
+      EXPECT_EQ(std::set<std::string>(as.begin(), as.end()), (std::set<std::string>{"a1", "a2", "a3"}));
+    }
+    if (c.mode == 0) {
+      EXPECT_EQ(as.size(), 5u);
+    }
     EXPECT_EQ(p.Logged("Error while getting values for item \"DST\", list exhausted. Please check your project settings."),
               c.exhausted)
         << p.LogText();

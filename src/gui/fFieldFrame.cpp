@@ -1,0 +1,404 @@
+#include "gui/fFieldFrame.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFormLayout>
+#include <QLabel>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "config/korPresetObjects.h"
+#include "filler/project/korFillable.h"
+#include "filler/project/korFillProject.h"
+#include "foundation/korFormat.h"
+#include "foundation/korGUID.h"
+#include "foundation/korText.h"
+#include "gui/fValueList.h"
+#include "schema/korDBObjects.h"
+
+namespace kor {
+
+namespace {
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Numbers and dates need no more room than this.
+constexpr int NumberWidth = 170;
+
+// Days since 1899-12-30, the fraction being the time of day.
+const QDateTime DayZero(QDate(1899, 12, 30), QTime(0, 0));
+
+void MarkInvalid(QLineEdit* edit, bool invalid) {
+  edit->setStyleSheet(invalid ? "QLineEdit { background: #ffd6d6; }" : QString());
+  edit->setToolTip(invalid ? "Invalid value." : QString());
+}
+}  // namespace
+
+QDateTime ToQDateTime(TDateTime value) {
+  return DayZero.addMSecs(static_cast<qint64>(value * MSecsPerDay + (value < 0 ? -0.5 : 0.5)));
+}
+
+TDateTime FromQDateTime(const QDateTime& value) {
+  return static_cast<double>(DayZero.msecsTo(QDateTime(value.date(), value.time()))) / static_cast<double>(MSecsPerDay);
+}
+
+TfraFieldFrame::TfraFieldFrame(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  pages_ = new QStackedWidget(this);
+  emptyPage_ = new QWidget(pages_);
+  pages_->addWidget(emptyPage_);
+  layout->addWidget(pages_);
+  BuildCommonPages();
+}
+
+QFormLayout* TfraFieldFrame::PageForm(TFillType fillType) {
+  auto found = byFillType_.find(fillType);
+  if (found != byFillType_.end()) return static_cast<QFormLayout*>(found->second->layout());
+  auto* page = new QWidget(pages_);
+  auto* form = new QFormLayout(page);
+  form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  pages_->addWidget(page);
+  byFillType_[fillType] = page;
+  return form;
+}
+
+QWidget* TfraFieldFrame::Page(TFillType fillType) const {
+  auto found = byFillType_.find(fillType);
+  return found == byFillType_.end() ? emptyPage_ : found->second;
+}
+
+QWidget* TfraFieldFrame::CurrentPage() const { return pages_->currentWidget(); }
+
+void TfraFieldFrame::SetField(TCustomFillField* field, TkorFillable* item) {
+  field_ = field;
+  item_ = item;
+  if (!field_) return;
+  loading_ = true;
+  for (const auto& loader : loaders_) loader();
+  loading_ = false;
+  ShowFillTypePage();
+}
+
+void TfraFieldFrame::ShowFillTypePage() {
+  if (field_) pages_->setCurrentWidget(Page(field_->GetFillType()));
+}
+
+void TfraFieldFrame::Store(const std::function<void()>& change) {
+  if (loading_ || !field_) return;
+  change();
+  item_->GetProject().Change();
+  emit Changed();
+}
+
+QLineEdit* TfraFieldFrame::TextEdit(QFormLayout* form, const QString& caption, std::function<std::string&()> value) {
+  auto* edit = new QLineEdit(this);
+  if (form) form->addRow(caption, edit);
+  OnLoad([edit, value] { edit->setText(Q(value())); });
+  connect(edit, &QLineEdit::textEdited, this, [this, value](const QString& text) { Store([&] { value() = text.toStdString(); }); });
+  return edit;
+}
+
+QLineEdit* TfraFieldFrame::IntegerEdit(QFormLayout* form, const QString& caption,
+                                       std::function<std::int64_t&()> value) {
+  auto* edit = new QLineEdit(this);
+  edit->setMaximumWidth(NumberWidth);
+  if (form) form->addRow(caption, edit);
+  OnLoad([edit, value] {
+    edit->setText(QString::number(value()));
+    MarkInvalid(edit, false);
+  });
+  connect(edit, &QLineEdit::textEdited, this, [this, edit, value](const QString& text) {
+    std::int64_t number = 0;
+    const bool valid = TryStrToInt64(Trim(text.toStdString()), number);
+    MarkInvalid(edit, !valid);
+    if (valid) Store([&] { value() = number; });
+  });
+  return edit;
+}
+
+QLineEdit* TfraFieldFrame::NumberEdit(QFormLayout* form, const QString& caption, std::function<long double&()> value) {
+  auto* edit = new QLineEdit(this);
+  edit->setMaximumWidth(NumberWidth);
+  if (form) form->addRow(caption, edit);
+  OnLoad([edit, value] {
+    edit->setText(Q(FloatToStr(static_cast<double>(value()))));
+    MarkInvalid(edit, false);
+  });
+  connect(edit, &QLineEdit::textEdited, this, [this, edit, value](const QString& text) {
+    bool valid = false;
+    const double number = QString(text).replace(',', '.').trimmed().toDouble(&valid);
+    MarkInvalid(edit, !valid);
+    if (valid) Store([&] { value() = number; });
+  });
+  return edit;
+}
+
+QSpinBox* TfraFieldFrame::Count(QFormLayout* form, const QString& caption, std::function<int&()> value) {
+  auto* spin = new QSpinBox(this);
+  spin->setRange(0, 1000000);
+  spin->setMaximumWidth(2 * NumberWidth);
+  if (form) form->addRow(caption, spin);
+  OnLoad([spin, value] { spin->setValue(value()); });
+  connect(spin, &QSpinBox::valueChanged, this, [this, value](int count) { Store([&] { value() = count; }); });
+  return spin;
+}
+
+QLineEdit* TfraFieldFrame::PathEdit(QFormLayout* form, const QString& caption, bool folder,
+                                    std::function<std::string&()> value) {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  QLineEdit* edit = TextEdit(nullptr, {}, value);
+  layout->addWidget(edit);
+  auto* browse = new QPushButton("...", row);
+  browse->setToolTip(folder ? "Select a folder" : "Select a file");
+  layout->addWidget(browse);
+  form->addRow(caption, row);
+  connect(browse, &QPushButton::clicked, this, [this, edit, caption, folder, value] {
+    const QString chosen = folder ? QFileDialog::getExistingDirectory(this, caption, edit->text())
+                                  : QFileDialog::getOpenFileName(this, caption, edit->text());
+    if (chosen.isEmpty()) return;
+    edit->setText(chosen);
+    Store([&] { value() = chosen.toStdString(); });
+  });
+  return edit;
+}
+
+QCheckBox* TfraFieldFrame::Check(QFormLayout* form, const QString& caption, std::function<bool&()> value) {
+  auto* check = new QCheckBox(caption, this);
+  if (form) form->addRow(QString(), check);
+  OnLoad([check, value] { check->setChecked(value()); });
+  connect(check, &QCheckBox::toggled, this, [this, value](bool on) { Store([&] { value() = on; }); });
+  return check;
+}
+
+QComboBox* TfraFieldFrame::Choice(QFormLayout* form, const QString& caption, const QStringList& texts,
+                                  std::function<int()> get, std::function<void(int)> set) {
+  auto* combo = new QComboBox(this);
+  combo->addItems(texts);
+  if (form) form->addRow(caption, combo);
+  OnLoad([combo, get] { combo->setCurrentIndex(get()); });
+  connect(combo, &QComboBox::currentIndexChanged, this, [this, set](int index) {
+    if (index >= 0) Store([&] { set(index); });
+  });
+  return combo;
+}
+
+QComboBox* TfraFieldFrame::NameChoice(QFormLayout* form, const QString& caption, std::function<QStringList()> options,
+                                      std::function<std::string&()> value) {
+  auto* combo = new QComboBox(this);
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  if (form) form->addRow(caption, combo);
+  OnLoad([combo, options, value] {
+    combo->clear();
+    combo->addItems(options());
+    combo->setCurrentText(Q(value()));
+  });
+  connect(combo, &QComboBox::currentTextChanged, this,
+          [this, value](const QString& text) { Store([&] { value() = text.toStdString(); }); });
+  return combo;
+}
+
+QDateTimeEdit* TfraFieldFrame::DateTimeEdit(QFormLayout* form, const QString& caption, const QString& displayFormat,
+                                            std::function<TDateTime&()> value) {
+  auto* edit = new QDateTimeEdit(this);
+  edit->setDisplayFormat(displayFormat);
+  edit->setMaximumWidth(NumberWidth);
+  edit->setMinimumDateTime(DayZero.addYears(-1799));
+  edit->setCalendarPopup(displayFormat.contains("yyyy"));
+  if (form) form->addRow(caption, edit);
+  OnLoad([edit, value] { edit->setDateTime(ToQDateTime(value())); });
+  connect(edit, &QDateTimeEdit::dateTimeChanged, this,
+          [this, value](const QDateTime& moment) { Store([&] { value() = FromQDateTime(moment); }); });
+  return edit;
+}
+
+QStringList TfraFieldFrame::OtherFieldNames() const {
+  QStringList names;
+  if (!item_) return names;
+  for (const auto& field : item_->GetFields())
+    if (field.get() != field_) names << Q(field->GetName());
+  return names;
+}
+
+QStringList TfraFieldFrame::RelationNames() const {
+  QStringList names;
+  if (!item_) return names;
+  TZPL_InterfaceList& relations = item_->GetSchema().GetRelations();
+  for (int i = 0; i < relations.Count(); ++i)
+    if (auto* relation = dynamic_cast<IZPL_SchemaObject*>(relations.Get(i))) names << Q(relation->GetDisplayName());
+  names.sort(Qt::CaseInsensitive);
+  return names;
+}
+
+QStringList TfraFieldFrame::RelationColumns(const std::string& relation) const {
+  QStringList names;
+  if (!item_ || relation.empty()) return names;
+  auto* found = dynamic_cast<IZPL_Relation*>(item_->GetSchema().GetRelations().FindByDisplayName(relation, true));
+  if (!found) return names;
+  TZPL_InterfaceList& columns = found->GetColumns();
+  for (int i = 0; i < columns.Count(); ++i) names << Q(columns.Get(i)->GetName());
+  return names;
+}
+
+QStringList TfraFieldFrame::LookupColumns(const std::string& lookup) const {
+  QStringList names;
+  TCustomDataLookup* found = item_ ? item_->FindLookup(lookup) : nullptr;
+  if (!found) return names;
+  for (int i = 0; i < found->Columns.Count(); ++i) names << Q(found->Columns.Name(i));
+  return names;
+}
+
+QStringList TfraFieldFrame::SequenceNames() const {
+  QStringList names;
+  if (!item_) return names;
+  TZPL_InterfaceList& sequences = item_->GetSchema().GetSequences();
+  for (int i = 0; i < sequences.Count(); ++i) names << Q(sequences.Get(i)->GetName());
+  return names;
+}
+
+void TfraFieldFrame::SelectMode(QFormLayout* form, bool lookupDefined) {
+  QStringList modes;
+  for (int mode = igmRandom; mode <= (lookupDefined ? igmLookupDefined : igmUnique); ++mode)
+    modes << Q(ItemGetModeText(static_cast<TItemGetMode>(mode)));
+  Choice(form, "Select-mode", modes, [this] { return static_cast<int>(field_->ItemGetMode); },
+         [this](int mode) { field_->ItemGetMode = static_cast<TItemGetMode>(mode); });
+  Check(form, "Wrap?", [this]() -> bool& { return field_->ItemWrap; });
+}
+
+bool ValueFitsDataType(TDataType dataType, const std::string& value) {
+  std::int64_t integer = 0;
+  double number = 0;
+  TDateTime moment = 0;
+  TGUID guid;
+  switch (dataType) {
+    case dtInteger: return TryStrToInt64(Trim(value), integer);
+    case dtNumber: return TryStrToFloat(Trim(value), number);
+    case dtDateTime: return TryStrToDateTime(Trim(value), moment);
+    case dtGUID: return TryStringToGUID(Trim(value), guid);
+    case dtBoolean: return SameText(value, "True") || SameText(value, "False") || TryStrToInt64(value, integer);
+    default: return true;
+  }
+}
+
+void TfraFieldFrame::BuildCommonPages() {
+  QFormLayout* list = PageForm(fltValuesFromList);
+  SelectMode(list, false);
+  Check(list, "Reset for each \"master\"", [this]() -> bool& { return field_->ResetForEachMaster; });
+  auto* values = new TfraValueList(this);
+  values->setObjectName("fraValueList");
+  list->addRow(values);
+  OnLoad([this, values] {
+    const TDataType dataType = field_->GetDataType();
+    values->SetValueCheck([dataType](const std::string& value) { return ValueFitsDataType(dataType, value); });
+    values->SetValues(field_->Values);
+  });
+  connect(values, &TfraValueList::Changed, this, [this, values] { Store([&] { field_->Values = values->Values(); }); });
+
+  QFormLayout* link = PageForm(fltReferentialLink);
+  QComboBox* source = NameChoice(link, "Source", [this] { return RelationNames(); },
+                                 [this]() -> std::string& { return field_->RefTable; });
+  QComboBox* column = NameChoice(link, "Column", [this] { return RelationColumns(field_->RefTable); },
+                                 [this]() -> std::string& { return field_->RefColumn; });
+  connect(source, &QComboBox::currentTextChanged, this, [this, column] {
+    if (Loading()) return;
+    const QString kept = column->currentText();
+    column->blockSignals(true);
+    column->clear();
+    column->addItems(RelationColumns(field_->RefTable));
+    column->setCurrentText(kept);
+    column->blockSignals(false);
+  });
+  SelectMode(link, false);
+  auto* orderBy = new QLineEdit(this);
+  orderBy->setPlaceholderText("columns, separated by commas");
+  link->addRow("Order By", orderBy);
+  OnLoad([this, orderBy] {
+    std::string text;
+    for (const std::string& column : field_->RefOrderBy) text += (text.empty() ? "" : ", ") + column;
+    orderBy->setText(Q(text));
+  });
+  connect(orderBy, &QLineEdit::textEdited, this, [this](const QString& text) {
+    Store([&] {
+      field_->RefOrderBy.clear();
+      for (const std::string& column : SplitString(text.toStdString(), ','))
+        if (!Trim(column).empty()) field_->RefOrderBy.push_back(Trim(column));
+    });
+  });
+  TextEdit(link, "Where clause", [this]() -> std::string& { return field_->RefWhere; });
+  NameChoice(link, "Different from", [this] { return QStringList{""} + OtherFieldNames(); },
+             [this]() -> std::string& { return field_->RefNotSame; });
+
+  QFormLayout* preset = PageForm(fltTemplate);
+  auto* presets = new QComboBox(this);
+  preset->addRow("Template", presets);
+  OnLoad([this, presets] {
+    presets->clear();
+    TPresetManager& manager = TPresetManager::Instance();
+    for (int i = 0; i < manager.Count(); ++i) {
+      TCustomPreset& candidate = manager.GetItem(i);
+      if (candidate.GetDataType() == field_->GetDataType()) presets->addItem(Q(candidate.Alias), Q(candidate.GID));
+    }
+    presets->setCurrentIndex(presets->findData(Q(field_->PresetID)));
+  });
+  connect(presets, &QComboBox::currentIndexChanged, this, [this, presets](int index) {
+    if (index >= 0) Store([&] { field_->PresetID = presets->itemData(index).toString().toStdString(); });
+  });
+
+  NameChoice(PageForm(fltCopyColumn), "Same as in ", [this] { return OtherFieldNames(); },
+             [this]() -> std::string& { return field_->CopyColumn; });
+  NameChoice(PageForm(fltValueFromMaster), "Column",
+             [this] {
+               return item_->GetMasterObjectType() == motLookup ? LookupColumns(item_->MasterObject)
+                                                                : RelationColumns(item_->MasterObject);
+             },
+             [this]() -> std::string& { return field_->RefColumn; });
+
+  QFormLayout* lookup = PageForm(fltValueFromLookup);
+  QComboBox* lookupName = NameChoice(lookup, "Lookup",
+                                     [this] {
+                                       QStringList names;
+                                       for (const auto& each : item_->Lookups()) names << Q(each->GetName());
+                                       return names;
+                                     },
+                                     [this]() -> std::string& { return field_->LookupName; });
+  QComboBox* lookupColumn = NameChoice(lookup, "Column", [this] { return LookupColumns(field_->LookupName); },
+                                       [this]() -> std::string& { return field_->LookupColumn; });
+  connect(lookupName, &QComboBox::currentTextChanged, this, [this, lookupColumn] {
+    if (Loading()) return;
+    lookupColumn->clear();
+    lookupColumn->addItems(LookupColumns(field_->LookupName));
+  });
+  SelectMode(lookup, true);
+
+  QFormLayout* routine = PageForm(fltStoredRoutine);
+  NameChoice(routine, "Routine",
+             [this] {
+               QStringList names;
+               TZPL_InterfaceList& procedures = item_->GetSchema().GetProcedures();
+               for (int i = 0; i < procedures.Count(); ++i) names << Q(procedures.Get(i)->GetName());
+               return names;
+             },
+             [this]() -> std::string& { return field_->RoutineName; });
+  TextEdit(routine, "Parameter", [this]() -> std::string& { return field_->RoutineResultParam; });
+
+  NameChoice(PageForm(fltBasedOnColumn), "Based on", [this] { return OtherFieldNames(); },
+             [this]() -> std::string& { return field_->BasedOnColumn; });
+  QFormLayout* binary = PageForm(fltBasedOnBinaryColumn);
+  NameChoice(binary, "Based on", [this] { return OtherFieldNames(); },
+             [this]() -> std::string& { return field_->BasedOnColumn; });
+  QStringList attributes;
+  for (int a = baFileName; a <= baFileSize; ++a) attributes << Q(BLOBAttributeText(static_cast<TBLOBAttribute>(a)));
+  Choice(binary, "Attribute", attributes, [this] { return static_cast<int>(field_->BLOBAttribute); },
+         [this](int a) { field_->BLOBAttribute = static_cast<TBLOBAttribute>(a); });
+}
+
+}  // namespace kor

@@ -1,0 +1,141 @@
+#include "gui/fTextFieldFrame.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+
+#include "filler/generation/korDataLibrary.h"
+#include "filler/generation/korFillFields.h"
+#include "filler/project/korFillable.h"
+#include "gui/fMacroEditor.h"
+
+namespace kor {
+
+namespace {
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+constexpr int CategoryLine = -1;
+}  // namespace
+
+TfraTextFieldFrame::TfraTextFieldFrame(QWidget* parent) : TfraFieldFrame(parent) {
+  auto text = [this]() -> TTextFillField& { return static_cast<TTextFillField&>(*Field()); };
+  QStringList conversions;
+  for (int c = ccNone; c <= ccLowerCase; ++c) conversions << Q(CaseConversionText(static_cast<TCaseConversion>(c)));
+  auto convertCase = [this, text, conversions](QFormLayout* form) {
+    Choice(form, "Convert case", conversions, [text] { return static_cast<int>(text().CaseConversion); },
+           [text](int c) { text().CaseConversion = static_cast<TCaseConversion>(c); });
+  };
+
+  QFormLayout* fixed = PageForm(fltFixedValue);
+  TextEdit(fixed, "Fixed value", [text]() -> std::string& { return text().FixedValue; });
+  convertCase(fixed);
+
+  QFormLayout* file = PageForm(fltFromFile);
+  PathEdit(file, "From file", false, [text]() -> std::string& { return text().FileName; });
+  convertCase(file);
+
+  // The random kinds: one choice, with the settings of a kind beside it.
+  QFormLayout* random = PageForm(fltRandomValues);
+  auto* kinds = new QButtonGroup(this);
+  auto kind = [this, kinds, random](TStringFillType value, const QString& caption, QWidget* settings = nullptr) {
+    auto* button = new QRadioButton(caption, this);
+    kinds->addButton(button, value);
+    random->addRow(button, settings ? settings : new QWidget(this));
+  };
+  auto* lengths = new QWidget(this);
+  auto* lengthsLayout = new QHBoxLayout(lengths);
+  lengthsLayout->setContentsMargins(0, 0, 0, 0);
+  QLineEdit* from = IntegerEdit(nullptr, {}, [text]() -> std::int64_t& { return text().LengthFrom; });
+  QLineEdit* to = IntegerEdit(nullptr, {}, [text]() -> std::int64_t& { return text().LengthTo; });
+  lengthsLayout->addWidget(new QLabel("length", lengths));
+  lengthsLayout->addWidget(from);
+  lengthsLayout->addWidget(new QLabel("to", lengths));
+  lengthsLayout->addWidget(to);
+  lengthsLayout->addStretch();
+  kind(sftRandom, "Random values", lengths);
+  kind(sftURL, "Random URLs");
+  kind(sftEmail, "Random E-mail addresses");
+  kind(sftStreetAddresses, "Random addresses (street + number)");
+  kind(sftFullNames, "Random full names (first && last name)");
+  auto* macroRow = new QWidget(this);
+  auto* macroLayout = new QHBoxLayout(macroRow);
+  macroLayout->setContentsMargins(0, 0, 0, 0);
+  QLineEdit* macro = TextEdit(nullptr, {}, [text]() -> std::string& { return text().Macro; });
+  macro->setObjectName("edMacro");
+  macroLayout->addWidget(macro);
+  auto* editMacro = new QPushButton("Edit...", macroRow);
+  editMacro->setToolTip("Compose the macro in the macro editor");
+  macroLayout->addWidget(editMacro);
+  connect(editMacro, &QPushButton::clicked, this, [this, macro, text] {
+    std::vector<std::string> names;
+    int edited = -1;
+    for (const auto& field : Item()->GetFields()) {
+      if (field.get() == Field()) edited = static_cast<int>(names.size());
+      names.push_back(field->GetName());
+    }
+    std::string value = text().Macro;
+    if (!EditMacro(this, value, names, edited)) return;
+    macro->setText(Q(value));
+    Store([&] { text().Macro = value; });
+  });
+  kind(sftMacro, "Macro:", macroRow);
+  kind(sftGUID, "Random GUID");
+  libraries_ = new QComboBox(this);
+  libraries_->setObjectName("cbDataLibrary");
+  kind(sftDataLibrary, "Data library:", libraries_);
+  OnLoad([kinds, text] {
+    if (QAbstractButton* button = kinds->button(text().StringFillType)) button->setChecked(true);
+    else if (QAbstractButton* checked = kinds->checkedButton()) {
+      kinds->setExclusive(false);
+      checked->setChecked(false);
+      kinds->setExclusive(true);
+    }
+  });
+  connect(kinds, &QButtonGroup::idToggled, this, [this, text](int id, bool on) {
+    if (on) Store([&] { text().StringFillType = static_cast<TStringFillType>(id); });
+  });
+  FillLibraries();
+  OnLoad([this, text] { libraries_->setCurrentIndex(libraries_->findData(text().DataLibraryID)); });
+  connect(libraries_, &QComboBox::activated, this, [this, text](int index) {
+    const int id = libraries_->itemData(index).toInt();
+    if (id == CategoryLine) {
+      QMessageBox::warning(this, "Data library", "Cannot select a category, please select one of the libraries.");
+      libraries_->setCurrentIndex(libraries_->findData(text().DataLibraryID));
+      return;
+    }
+    Store([&] { text().DataLibraryID = id; });
+  });
+  convertCase(random);
+
+  QFormLayout* increasing = PageForm(fltIncreasingValues);
+  IntegerEdit(increasing, "Step", [text]() -> std::int64_t& { return text().IncStep; });
+  IntegerEdit(increasing, "Start at", [text]() -> std::int64_t& { return text().IncStart; });
+  IntegerEdit(increasing, "Digits", [text]() -> std::int64_t& { return text().Digits; });
+  Check(increasing, "Include leading zeros", [text]() -> bool& { return text().LeadingZeros; });
+  Check(increasing, "Reset for each \"master\"", [this]() -> bool& { return Field()->ResetForEachMaster; });
+  convertCase(increasing);
+}
+
+// Libraries grouped under their category; a category line cannot be chosen.
+void TfraTextFieldFrame::FillLibraries() {
+  TDataLibrary& library = DataLibrary();
+  for (std::size_t category = 0; category < DataLibraryCategories.size(); ++category) {
+    libraries_->addItem(Q(std::string(DataLibraryCategories[category])), CategoryLine);
+    QFont bold = libraries_->font();
+    bold.setBold(true);
+    libraries_->setItemData(libraries_->count() - 1, bold, Qt::FontRole);
+    for (int i = 0; i < library.Count(); ++i) {
+      TDataLibraryInfo info = library.GetInfo(i);
+      if (info.Category == static_cast<int>(category)) libraries_->addItem("    " + Q(info.Name), info.ID);
+    }
+  }
+}
+
+}  // namespace kor
