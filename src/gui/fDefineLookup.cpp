@@ -28,6 +28,7 @@
 #include "foundation/korText.h"
 #include "foundation/lxCSVTools.h"
 #include "gui/fMessage.h"
+#include "gui/fOrderBy.h"
 #include "schema/korDBObjects.h"
 
 namespace kor {
@@ -150,7 +151,19 @@ QWidget* TfrmDefineLookup::BuildRelationPage() {
   form->addRow("Columns", lbColumns);
   edOrderBy = new QLineEdit(page);
   edOrderBy->setPlaceholderText("columns, separated by commas");
-  form->addRow("Order by", edOrderBy);
+  auto* orderBy = new QWidget(page);
+  auto* orderByLayout = new QHBoxLayout(orderBy);
+  orderByLayout->setContentsMargins(0, 0, 0, 0);
+  orderByLayout->addWidget(edOrderBy);
+  btnOrderBy = new QPushButton("...", orderBy);
+  btnOrderBy->setToolTip("Order By Clause");
+  orderByLayout->addWidget(btnOrderBy);
+  form->addRow("Order by", orderBy);
+  connect(btnOrderBy, &QPushButton::clicked, this, [this] {
+    QStringList columns;
+    for (int i = 0; i < lbColumns->count(); ++i) columns << lbColumns->item(i)->text();
+    EditOrderBy(edOrderBy, columns);
+  });
   edWhere = new QLineEdit(page);
   form->addRow("Where clause", edWhere);
   cbDatabase = DatabaseChoice(page);

@@ -52,6 +52,7 @@ public:
   QComboBox* cbRelation;
   QListWidget* lbColumns;
   QLineEdit* edOrderBy;
+  QPushButton* btnOrderBy;
   QLineEdit* edWhere;
   QComboBox* cbDatabase;
   // CSV file

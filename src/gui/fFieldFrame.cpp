@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "config/korPresetObjects.h"
 #include "filler/project/korFillable.h"
@@ -19,6 +22,7 @@
 #include "foundation/korFormat.h"
 #include "foundation/korGUID.h"
 #include "foundation/korText.h"
+#include "gui/fOrderBy.h"
 #include "gui/fValueList.h"
 #include "schema/korDBObjects.h"
 
@@ -32,6 +36,14 @@ constexpr int NumberWidth = 170;
 
 // Days since 1899-12-30, the fraction being the time of day.
 const QDateTime DayZero(QDate(1899, 12, 30), QTime(0, 0));
+
+// The field keeps a routine's inputs as name=value lines; an empty value is NULL.
+void SetRoutineInput(std::vector<std::string>& inputs, const std::string& name, const std::string& value) {
+  auto entry = std::ranges::find_if(
+      inputs, [&](const std::string& line) { return SameText(std::string_view(line).substr(0, line.find('=')), name); });
+  if (entry != inputs.end()) *entry = name + "=" + value;
+  else inputs.push_back(name + "=" + value);
+}
 
 void MarkInvalid(QLineEdit* edit, bool invalid) {
   edit->setStyleSheet(invalid ? "QLineEdit { background: #ffd6d6; }" : QString());
@@ -274,6 +286,23 @@ void TfraFieldFrame::SelectMode(QFormLayout* form, bool lookupDefined) {
   Check(form, "Wrap?", [this]() -> bool& { return field_->ItemWrap; });
 }
 
+// The routine's input parameters, each with the value the field gives it.
+void TfraFieldFrame::ShowRoutineInputs(QTreeWidget* inputs) const {
+  inputs->clear();
+  if (!field_) return;
+  auto* procedure =
+      dynamic_cast<IZPL_Procedure*>(item_->GetSchema().GetProcedures().FindByDisplayName(field_->RoutineName, true));
+  if (!procedure) return;
+  for (int i = 0; i < procedure->GetInputCount(); ++i) {
+    const std::string name = procedure->GetInputParameter(i)->GetName();
+    std::string value;
+    for (const std::string& line : field_->RoutineInputs)
+      if (const std::size_t eq = line.find('='); SameText(std::string_view(line).substr(0, eq), name))
+        value = eq == std::string::npos ? std::string() : line.substr(eq + 1);
+    new QTreeWidgetItem(inputs, {Q(name), Q(value)});
+  }
+}
+
 bool ValueFitsDataType(TDataType dataType, const std::string& value) {
   std::int64_t integer = 0;
   double number = 0;
@@ -320,7 +349,17 @@ void TfraFieldFrame::BuildCommonPages() {
   SelectMode(link, false);
   auto* orderBy = new QLineEdit(this);
   orderBy->setPlaceholderText("columns, separated by commas");
-  link->addRow("Order By", orderBy);
+  auto* orderByRow = new QWidget(this);
+  auto* orderByLayout = new QHBoxLayout(orderByRow);
+  orderByLayout->setContentsMargins(0, 0, 0, 0);
+  orderByLayout->addWidget(orderBy);
+  auto* chooseOrder = new QPushButton("...", orderByRow);
+  chooseOrder->setObjectName("btnOrderBy");
+  chooseOrder->setToolTip("Order By Clause");
+  orderByLayout->addWidget(chooseOrder);
+  link->addRow("Order By", orderByRow);
+  connect(chooseOrder, &QPushButton::clicked, this,
+          [this, orderBy] { EditOrderBy(orderBy, RelationColumns(field_->RefTable)); });
   OnLoad([this, orderBy] {
     std::string text;
     for (const std::string& column : field_->RefOrderBy) text += (text.empty() ? "" : ", ") + column;
@@ -380,7 +419,7 @@ void TfraFieldFrame::BuildCommonPages() {
   SelectMode(lookup, true);
 
   QFormLayout* routine = PageForm(fltStoredRoutine);
-  NameChoice(routine, "Routine",
+  QComboBox* routineName = NameChoice(routine, "Routine",
              [this] {
                QStringList names;
                TZPL_InterfaceList& procedures = item_->GetSchema().GetProcedures();
@@ -389,6 +428,25 @@ void TfraFieldFrame::BuildCommonPages() {
              },
              [this]() -> std::string& { return field_->RoutineName; });
   TextEdit(routine, "Parameter", [this]() -> std::string& { return field_->RoutineResultParam; });
+  auto* inputs = new QTreeWidget(this);
+  inputs->setObjectName("lvRoutineInputs");
+  inputs->setHeaderLabels({"Parameter", "Value"});
+  inputs->setRootIsDecorated(false);
+  routine->addRow("Input", inputs);
+  OnLoad([this, inputs] { ShowRoutineInputs(inputs); });
+  connect(routineName, &QComboBox::currentTextChanged, this, [this, inputs] {
+    if (!Loading()) ShowRoutineInputs(inputs);
+  });
+  connect(inputs, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* input) {
+    const QString name = input->text(0);
+    QInputDialog dialog(this);
+    dialog.setWindowTitle("Enter Value");
+    dialog.setLabelText(Q(Format("Enter a value as input for parameter \"%s\": ", name.toStdString())));
+    dialog.setTextValue(input->text(1));
+    if (dialog.exec() != QDialog::Accepted) return;
+    input->setText(1, dialog.textValue());
+    Store([&] { SetRoutineInput(field_->RoutineInputs, name.toStdString(), dialog.textValue().toStdString()); });
+  });
 
   NameChoice(PageForm(fltBasedOnColumn), "Based on", [this] { return OtherFieldNames(); },
              [this]() -> std::string& { return field_->BasedOnColumn; });

@@ -21,6 +21,7 @@ class QFormLayout;
 class QLineEdit;
 class QSpinBox;
 class QStackedWidget;
+class QTreeWidget;
 
 namespace kor {
 
@@ -81,6 +82,7 @@ protected:
 private:
   void BuildCommonPages();
   void SelectMode(QFormLayout* form, bool lookupDefined);
+  void ShowRoutineInputs(QTreeWidget* inputs) const;
 
   TCustomFillField* field_ = nullptr;
   TkorFillable* item_ = nullptr;

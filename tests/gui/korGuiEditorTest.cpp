@@ -50,6 +50,7 @@
 #include "gui/fListProjectsFrame.h"
 #include "gui/fMain.h"
 #include "gui/fMessage.h"
+#include "gui/fOrderBy.h"
 #include "gui/fProjectEditor.h"
 #include "gui/fSelectLookups.h"
 #include "gui/fSelectRegisteredDB.h"
@@ -299,7 +300,7 @@ private:
     Control<QComboBox>(page, "Source")->setCurrentText("PARENT");
     QVERIFY(Control<QComboBox>(page, "Column")->findText("NAME") >= 0);
     Control<QComboBox>(page, "Column")->setCurrentText("ID");
-    Type(Control<QLineEdit>(page, "Order By"), "NAME, ID");
+    Type(Control<QWidget>(page, "Order By")->findChild<QLineEdit*>(), "NAME, ID");
     editor->SelectField(FieldOf(project, "CHILD", "AMOUNT"));
     QVERIFY(editor->ChooseFillType(fltRandomValues));
     page = editor->FieldFrame()->CurrentPage();
@@ -676,6 +677,109 @@ private slots:
       for (TFillType fillType : FillTypesOffered(test.DataType, test.Sequences)) expected << Q(FillTypeText(fillType));
       QCOMPARE(offered, expected);
     }
+  }
+
+  // The routine's inputs list its input parameters; a double-click asks for a value, which the
+  // field keeps under the parameter's name (changed again, the entry is replaced, not added).
+  void StoredRoutineInputs() {
+    std::unique_ptr<TkorFillProjectInfo> header;
+    std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
+    QVERIFY(editor);
+    TCustomFillField& code = FieldOf(editor->Project(), "PARENT", "CODE");
+    code.RoutineName = "ADD_NOTE";
+    code.RoutineInputs = {"ID=7"};
+    editor->SelectField(code);
+    QVERIFY(editor->ChooseFillType(fltStoredRoutine));
+    QWidget* page = editor->FieldFrame()->CurrentPage();
+    auto* inputs = Control<QTreeWidget>(page, "Input");
+    QVERIFY(inputs);
+    QCOMPARE(inputs->topLevelItemCount(), 2);
+    QCOMPARE(inputs->topLevelItem(0)->text(0), QString("ID"));
+    QCOMPARE(inputs->topLevelItem(0)->text(1), QString("7"));
+    QCOMPARE(inputs->topLevelItem(1)->text(0), QString("TEXT"));
+    QCOMPARE(inputs->topLevelItem(1)->text(1), QString());
+    for (const QString& value : {QString("first"), QString("second")}) {
+      QString asked, title;
+      WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        if (!dialog) return static_cast<QDialog*>(modal)->reject();
+        title = dialog->windowTitle();
+        asked = dialog->labelText();
+        dialog->setTextValue(value);
+        dialog->accept();
+      });
+      emit inputs->itemDoubleClicked(inputs->topLevelItem(1), 1);
+      QCOMPARE(title, QString("Enter Value"));
+      QCOMPARE(asked, QString("Enter a value as input for parameter \"TEXT\": "));
+      QCOMPARE(inputs->topLevelItem(1)->text(1), value);
+      QCOMPARE(code.RoutineInputs, (std::vector<std::string>{"ID=7", "TEXT=" + value.toStdString()}));
+    }
+    // Another routine shows its own inputs (this one has none).
+    Control<QComboBox>(page, "Routine")->setCurrentText("NO_SUCH");
+    QCOMPARE(inputs->topLevelItemCount(), 0);
+  }
+
+  // "Order By Clause" beside the referential link's and the table lookup's Order By: the terms
+  // already there come first and ticked, the other columns follow; the ticked ones, moved and
+  // turned descending, go back into the box and from there into the settings.
+  void OrderByClause() {
+    std::unique_ptr<TkorFillProjectInfo> header;
+    std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
+    QVERIFY(editor);
+    TkorFillable& child = ItemOf(editor->Project(), "CHILD");
+    TCustomFillField& link = FieldOf(editor->Project(), "CHILD", "PARENT_ID");
+    editor->SelectField(link);
+    QVERIFY(editor->ChooseFillType(fltReferentialLink));
+    QWidget* page = editor->FieldFrame()->CurrentPage();
+    Control<QComboBox>(page, "Source")->setCurrentText("PARENT");
+    TfrmDefineLookup wizard(editor.get(), child);
+    wizard.SetLookupType(ltTable);
+    wizard.Next();
+    wizard.cbRelation->setCurrentText("PARENT");
+    struct TCase {
+      const char* Name;
+      QLineEdit* Box;
+      QPushButton* Button;
+    };
+    const std::vector<TCase> cases = {
+        {"referential link", Control<QWidget>(page, "Order By")->findChild<QLineEdit*>(),
+         page->findChild<QPushButton*>("btnOrderBy")},
+        {"table lookup", wizard.edOrderBy, wizard.btnOrderBy},
+    };
+    for (const TCase& test : cases) {
+      QVERIFY2(test.Box && test.Button, test.Name);
+      Type(test.Box, "name");
+      QStringList shown;
+      QString title, label;
+      WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TfrmOrderBy*>(modal);
+        if (!dialog) return static_cast<QDialog*>(modal)->reject();
+        title = dialog->windowTitle();
+        label = dialog->findChild<QLabel*>()->text();
+        for (int i = 0; i < dialog->lbColumns->count(); ++i)
+          shown << dialog->lbColumns->item(i)->text() + (dialog->lbColumns->item(i)->checkState() ? "+" : "");
+        dialog->lbColumns->item(1)->setCheckState(Qt::Checked);  // ID
+        dialog->lbColumns->setCurrentRow(1);
+        dialog->lbColumns->item(1)->setSelected(true);
+        dialog->rbDescending->click();
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+          if (button->text() == "Move Up") button->click();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+      });
+      test.Button->click();
+      QCOMPARE(title, QString("Order By Clause"));
+      QCOMPARE(label, QString("Select the columns and order for ordering the lookup data."));
+      QCOMPARE(shown, (QStringList{"NAME+", "ID", "CODE"}));
+      QCOMPARE(test.Box->text(), QString("ID DESC, NAME"));
+    }
+    QCOMPARE(link.RefOrderBy, (std::vector<std::string>{"ID DESC", "NAME"}));
+    wizard.Next();
+    QVERIFY(wizard.Finish());
+    auto* made = dynamic_cast<TTableDataLookup*>(wizard.Lookup());
+    QVERIFY(made);
+    QCOMPARE(made->OrderBy, (std::vector<std::string>{"ID DESC", "NAME"}));
+    // The database takes the clause as written.
+    made->Prepare({});
   }
 
   // The wizard: a name the item already has is refused and the wizard stays; a CSV file's

@@ -121,6 +121,16 @@ void TSQLResultDataLookup::Prepare(const TLookupMessage& message) {
   if (message) message(Format("Lookup \"%s\" prepared.", GetName()));
 }
 
+std::string OrderByTerm(const std::string& term, const std::function<std::string(std::string_view)>& quote) {
+  for (std::string_view direction : {" DESC", " ASC"}) {
+    if (term.size() <= direction.size()) continue;
+    const std::size_t at = term.size() - direction.size();
+    if (SameText(std::string_view(term).substr(at), direction))
+      return quote(Trim(term.substr(0, at))) + std::string(direction);
+  }
+  return quote(term);
+}
+
 std::string TDatabaseRelationDataLookup::GetSQL() const {
   KOR_ASSERT(GetOwner() != nullptr, Format("(%s) GetSQL: the lookup has no item", ClassName()));
   const IZPL_Schema& schema = GetOwner()->GetSchema();
@@ -128,7 +138,8 @@ std::string TDatabaseRelationDataLookup::GetSQL() const {
   if (!Where.empty()) sql += LineBreak + std::string("WHERE ") + Where;
   if (!OrderBy.empty()) {
     sql += LineBreak + std::string("ORDER BY ");
-    for (std::size_t i = 0; i < OrderBy.size(); ++i) sql += (i > 0 ? ", " : "") + schema.QuoteName(OrderBy[i]);
+    for (std::size_t i = 0; i < OrderBy.size(); ++i)
+      sql += (i > 0 ? ", " : "") + OrderByTerm(OrderBy[i], [&](std::string_view name) { return schema.QuoteName(name); });
   }
   return sql;
 }

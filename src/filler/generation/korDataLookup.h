@@ -21,6 +21,10 @@ using TLookupDataRow = std::vector<TVariant>;
 // Free-text progress while a lookup loads.
 using TLookupMessage = std::function<void(const std::string&)>;
 
+// One term of an ORDER BY list: the column quoted by the caller's quoting, a trailing " ASC" or
+// " DESC" kept after it (a name with a space in it is quoted whole).
+std::string OrderByTerm(const std::string& term, const std::function<std::string(std::string_view)>& quote);
+
 class TCustomDataLookup {
 public:
   explicit TCustomDataLookup(IFillableItem* owner) : owner_(owner) {}

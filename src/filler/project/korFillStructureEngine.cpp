@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "db/korDBConnectivityFactory.h"
+#include "filler/generation/korDataLookup.h"
 #include "filler/generation/korFillFields.h"
 #include "filler/project/korFillable.h"
 #include "foundation/korException.h"
@@ -192,7 +193,9 @@ void TFillStructureEngine::ReferenceValues(const std::string& tableName, const s
         for (const std::string& name : key->GetColumnNames()) keys += (keys.empty() ? "" : ", ") + QuoteName(name);
   }
   std::string orderClause;
-  for (const std::string& name : orderBy) orderClause += (orderClause.empty() ? "ORDER BY " : ", ") + QuoteName(name);
+  for (const std::string& term : orderBy)
+    orderClause += (orderClause.empty() ? "ORDER BY " : ", ") +
+                   OrderByTerm(term, [this](std::string_view name) { return QuoteName(name); });
   std::string whereClause = where.empty() ? std::string() : "WHERE " + where;
 
   std::string sql = !keys.empty() ? Format("select %s, %s as LINKVALUE from %s %s order by %0:s", keys,

@@ -108,6 +108,9 @@ TEST_F(DatabaseLookup, RelationStatementQuotesNamesAndAddsItsClauses) {
       {"PERSON", "", {}, "select * from PERSON"},
       {"PERSON", "ID > 5", {"NAME", "city"}, "select * from PERSON\r\nWHERE ID > 5\r\nORDER BY NAME, \"city\""},
       {"Person\"; drop table PERSON; --", "", {"ID"}, "select * from \"Person\"\"; drop table PERSON; --\"\r\nORDER BY ID"},
+      // A direction after the column stays outside its quotes.
+      {"PERSON", "", {"NAME DESC", "city asc", "Last Name"},
+       "select * from PERSON\r\nORDER BY NAME DESC, \"city\" ASC, \"Last Name\""},
   };
   for (const Case& c : cases) {
     TTableDataLookup lookup(owner_.get());
