@@ -110,6 +110,7 @@ std::unique_ptr<TfrmProjectEditor> TfrmProjectEditor::Create(QWidget* parent, Tk
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     editor->Prepare();
+    editor->savedState_ = editor->EditedState();
     QApplication::restoreOverrideCursor();
   } catch (const EZPL_DatabaseError& e) {
     QApplication::restoreOverrideCursor();
@@ -1001,10 +1002,7 @@ bool TfrmProjectEditor::Save() {
   TkorFillProject& project = Project();
   project.Description = edDescription->toPlainText().toStdString();
   ChangeExternalFolder(edExternalFolder->text().toStdString());
-  std::vector<std::string> extra;
-  for (int i = 0; i < lbAdditionalDatabases->count(); ++i)
-    if (lbAdditionalDatabases->item(i)->checkState() == Qt::Checked)
-      extra.push_back(lbAdditionalDatabases->item(i)->data(Qt::UserRole).toString().toStdString());
+  const std::vector<std::string> extra = CheckedAdditionalDatabases();
   const std::string previousName = header_.Alias;
   const std::vector<std::string> previousExtra = header_.AdditionalDatabaseIDs();
   header_.Alias = name;
@@ -1018,11 +1016,48 @@ bool TfrmProjectEditor::Save() {
     return false;
   }
   saved_ = true;
+  savedState_ = EditedState();
   return true;
 }
 
+std::vector<std::string> TfrmProjectEditor::CheckedAdditionalDatabases() const {
+  std::vector<std::string> extra;
+  for (int i = 0; i < lbAdditionalDatabases->count(); ++i)
+    if (lbAdditionalDatabases->item(i)->checkState() == Qt::Checked)
+      extra.push_back(lbAdditionalDatabases->item(i)->data(Qt::UserRole).toString().toStdString());
+  return extra;
+}
+
+std::string TfrmProjectEditor::EditedState() {
+  // The folder being typed counts as the project's; Save takes it the same way.
+  TkorFillProject& project = Project();
+  std::string state = ProjectDocumentText(project);
+  for (const std::string& part : {Trim(edName->text().toStdString()), edExternalFolder->text().toStdString()})
+    state += "\n" + part;
+  for (const std::string& database : CheckedAdditionalDatabases()) state += "\n" + database;
+  return state;
+}
+
+bool TfrmProjectEditor::HasUnsavedChanges() { return EditedState() != savedState_; }
+
 void TfrmProjectEditor::accept() {
   if (Save()) TfrmKORForm::accept();
+}
+
+void TfrmProjectEditor::reject() {
+  if (HasUnsavedChanges()) {
+    switch (QMessageBox::question(this, Caption, "Do you want to save the changes to the project?",
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+      case QMessageBox::Yes:
+        accept();
+        return;
+      case QMessageBox::No:
+        break;
+      default:
+        return;
+    }
+  }
+  TfrmKORForm::reject();
 }
 
 }  // namespace kor

@@ -56,6 +56,10 @@ public:
   // Stores the project in its header; false (the error shown) when it cannot be stored.
   bool Save();
   bool Saved() const { return saved_; }
+  // Whether the project differs from what was opened or last saved.
+  bool HasUnsavedChanges();
+  // Closing with unsaved changes asks whether to save them first.
+  void reject() override;
 
   // Selects the item's or the field's line in the tree.
   void SelectItem(const TkorFillable& item);
@@ -177,6 +181,9 @@ private:
   // Settings for the fields without a fill rule, with the reasons shown.
   void Suggest(bool selectedOnly);
   void accept() override;
+  // What saving stores: the project's document, its name and additional databases.
+  std::string EditedState();
+  std::vector<std::string> CheckedAdditionalDatabases() const;
   void RequestPreview();
   void ShowPreview(const TPreviewResult& result);
 
@@ -188,6 +195,7 @@ private:
   QTimer* previewTimer_ = nullptr;
   bool loading_ = false;
   bool saved_ = false;
+  std::string savedState_;
 };
 
 }  // namespace kor

@@ -953,6 +953,47 @@ private slots:
     }
   }
 
+  // Cancel or closing the window with unsaved changes asks to save them: Yes saves and closes,
+  // No closes without saving, Cancel stays. Without changes nothing is asked.
+  void CancelAsksToSave() {
+    struct TCase {
+      const char* Name;
+      bool Change;
+      bool ByClosing;
+      QMessageBox::StandardButton Answer;
+      bool Open;   // the editor stays
+      bool Saved;  // the project was stored in its header
+    };
+    const std::vector<TCase> cases = {
+        {"Close Unchanged", false, false, QMessageBox::NoButton, false, false},
+        {"Close Yes", true, false, QMessageBox::Yes, false, true},
+        {"Close No", true, true, QMessageBox::No, false, false},
+        {"Close Cancel", true, true, QMessageBox::Cancel, true, false},
+    };
+    for (const TCase& test : cases) {
+      std::unique_ptr<TkorFillProjectInfo> header;
+      std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
+      QVERIFY(editor);
+      editor->show();
+      QVERIFY(!editor->HasUnsavedChanges());
+      if (test.Change) {
+        Type(editor->edName, test.Name);
+        FieldOf(editor->Project(), "PARENT", "ID").SetFillType(fltIncreasingValues);
+      }
+      QCOMPARE(editor->HasUnsavedChanges(), test.Change);
+      QString asked;
+      if (test.Change) AnswerNext(&asked, test.Answer);
+      if (test.ByClosing) editor->close();
+      else editor->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+      QCOMPARE(asked, test.Change ? QString("Do you want to save the changes to the project?") : QString());
+      QVERIFY2(editor->isVisible() == test.Open, test.Name);
+      QVERIFY2(header->DocumentText.empty() != test.Saved, test.Name);
+      QCOMPARE(editor->Saved(), test.Saved);
+      if (test.Saved) QVERIFY(!editor->HasUnsavedChanges());
+      editor->hide();
+    }
+  }
+
   // A database that cannot be reached: the message, and no editor.
   void ConnectionFailure() {
     const std::string gone = CreateDatabase(*folder_, "gone.fdb", "COMMIT;");
