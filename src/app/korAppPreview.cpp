@@ -115,10 +115,13 @@ void KeepPreviewedValues(const TkorFillable& item, const TPreviewWriter& writer,
 
 std::string PreviewItem(TkorFillable& item, TPreviewWriter& writer, int rows, const TPreviewedValues& previewed) {
   std::string error;
+  writer.ErrorColumn.clear();
+  bool prepared = false;
   try {
     UsePreviewedValues(item, previewed);
     item.Prepare();
     writer.PrepareItem(item);
+    prepared = true;
     while (static_cast<int>(writer.Rows.size()) < rows && !item.GetFinishedGenerating()) {
       try {
         item.Tick();
@@ -127,8 +130,13 @@ std::string PreviewItem(TkorFillable& item, TPreviewWriter& writer, int rows, co
       }
       writer.WriteRow();
     }
+  } catch (const EFieldNotPrepared& e) {
+    error = Trim(e.what());
+    writer.ErrorColumn = e.Field();
   } catch (const std::exception& e) {
     error = Trim(e.what());
+    if (const int column = writer.FailedColumn(); prepared && column >= 0)
+      writer.ErrorColumn = writer.Headers[static_cast<std::size_t>(column)];
   }
   try {
     item.Unprepare();

@@ -31,6 +31,9 @@ public:
   std::vector<std::vector<std::string>> Rows;
   // Per column, the text and number values as a list of values would hold them.
   std::vector<std::vector<std::string>> ColumnValues;
+  // The column of the field whose values failed, set by PreviewItem; empty when the failure
+  // belongs to no column.
+  std::string ErrorColumn;
 
 protected:
   void DrawBLOBColumn(int column, TVariant& value) override;

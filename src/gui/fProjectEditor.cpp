@@ -1,6 +1,7 @@
 #include "gui/fProjectEditor.h"
 
 #include <QAction>
+#include <algorithm>
 #include <filesystem>
 #include <QApplication>
 #include <QCheckBox>
@@ -824,6 +825,7 @@ void TfrmProjectEditor::ShowPreview(const TPreviewResult& result) {
   TkorFillable* item = SelectedItem();
   if (!item || item->Name != result.Item) return;
   tblPreview->clear();
+  tblPreview->clearSpans();
   tblPreview->setColumnCount(static_cast<int>(result.Headers.size()));
   tblPreview->setRowCount(static_cast<int>(result.Rows.size()) + (result.Error.empty() ? 0 : 1));
   for (std::size_t c = 0; c < result.Headers.size(); ++c)
@@ -832,8 +834,11 @@ void TfrmProjectEditor::ShowPreview(const TPreviewResult& result) {
     for (std::size_t c = 0; c < result.Rows[r].size(); ++c)
       tblPreview->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(Q(result.Rows[r][c])));
   if (!result.Error.empty()) {
-    // The message of what failed, in the row it kept from being made.
+    // The message of what failed in the row it kept from being made: in the cell of the column
+    // whose value failed, else across the row.
     const int row = static_cast<int>(result.Rows.size());
+    const auto failed = std::ranges::find(result.Headers, result.ErrorColumn);
+    const int column = failed == result.Headers.end() ? -1 : static_cast<int>(failed - result.Headers.begin());
     if (tblPreview->columnCount() == 0) {
       tblPreview->setColumnCount(1);
       tblPreview->setHorizontalHeaderItem(0, new QTableWidgetItem("Error"));
@@ -841,8 +846,8 @@ void TfrmProjectEditor::ShowPreview(const TPreviewResult& result) {
     auto* cell = new QTableWidgetItem(Q(result.Error));
     cell->setForeground(QColor(170, 0, 0));
     cell->setToolTip(Q(result.Error));
-    tblPreview->setItem(row, 0, cell);
-    if (tblPreview->columnCount() > 1) tblPreview->setSpan(row, 0, 1, tblPreview->columnCount());
+    tblPreview->setItem(row, std::max(column, 0), cell);
+    if (column < 0 && tblPreview->columnCount() > 1) tblPreview->setSpan(row, 0, 1, tblPreview->columnCount());
   }
   tblPreview->resizeColumnsToContents();
 }

@@ -2,6 +2,7 @@
 
 #include "app/korAppDatabases.h"
 #include "app/korAppPreview.h"
+#include "filler/generation/korFillFields.h"
 #include "filler/project/korDataGenRunner.h"
 #include "filler/project/korFillProject.h"
 #include "filler/project/korFillProjectDocument.h"
@@ -79,6 +80,11 @@ TPreviewResult TProjectPreview::Make(const TRequest& request, std::optional<TOpe
         result.Headers = writer.Headers;
         result.Rows = writer.Rows;
         result.Error = error;
+        result.ErrorColumn = writer.ErrorColumn;
+        // A field that failed to prepare left no columns: they are the fields with a fill type.
+        if (result.Headers.empty() && !result.ErrorColumn.empty())
+          for (const auto& field : item->GetFields())
+            if (field->GetFillType() != fltNothing) result.Headers.push_back(field->GetName());
         break;
       }
       KeepPreviewedValues(*item, writer, previewed);

@@ -24,6 +24,8 @@ struct TPreviewResult {
   std::vector<std::vector<std::string>> Rows;
   // The error that ended the rows early, if any.
   std::string Error;
+  // The header of the column whose value failed; empty when the error belongs to no column.
+  std::string ErrorColumn;
 };
 
 class TProjectPreview : public QObject {

@@ -898,7 +898,8 @@ private slots:
     QVERIFY2(reasons.contains("CHILD.PARENT_ID: "), qPrintable(reasons));
   }
 
-  // The preview under the settings follows them; what fails shows its message in its row.
+  // The preview under the settings follows them. What fails shows its message in the cell of
+  // the column whose value failed, in the row it kept from being made, after the rows before it.
   void PreviewFollowsTheSettings() {
     std::unique_ptr<TkorFillProjectInfo> header;
     std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
@@ -911,13 +912,28 @@ private slots:
     QTRY_COMPARE_WITH_TIMEOUT(preview->rowCount(), 10, 20000);
     QCOMPARE(preview->horizontalHeaderItem(0)->text(), QString("ID"));
     QCOMPARE(preview->item(9, 0)->text(), QString("7"));
-    editor->SelectField(FieldOf(project, "PARENT", "NAME"));
+    TCustomFillField& name = FieldOf(project, "PARENT", "NAME");
+    auto failedCell = [preview](int rows) -> QTableWidgetItem* {
+      if (preview->rowCount() != rows + 1 || preview->columnCount() != 2) return nullptr;
+      if (preview->item(rows, 0) || preview->columnSpan(rows, 0) != 1) return nullptr;
+      return preview->item(rows, 1);
+    };
+    // A value that fails after three rows: the list is used up.
+    name.Values = {"a", "b", "c"};
+    name.ItemGetMode = igmSequential;
+    editor->SelectField(name);
+    QVERIFY(editor->ChooseFillType(fltValuesFromList));
+    QTRY_VERIFY_WITH_TIMEOUT(failedCell(3), 20000);
+    QCOMPARE(preview->horizontalHeaderItem(1)->text(), QString("NAME"));
+    QCOMPARE(preview->item(2, 1)->text(), QString("c"));
+    QCOMPARE(preview->item(2, 0)->text(), QString("7"));
+    QVERIFY2(failedCell(3)->text().contains("list exhausted"), qPrintable(failedCell(3)->text()));
+    // A field that cannot be prepared fails before any row.
     QVERIFY(editor->ChooseFillType(fltFromFile));
     Type(editor->FieldFrame()->CurrentPage()->findChild<QLineEdit*>(), Q(folder_->File("missing.txt")));
-    QTRY_VERIFY_WITH_TIMEOUT(preview->rowCount() == 1 && preview->item(0, 0), 20000);
-    QVERIFY2(preview->item(0, 0)->text().contains("\"NAME\": ") &&
-                 preview->item(0, 0)->text().contains("No text values available."),
-             qPrintable(preview->item(0, 0)->text()));
+    QTRY_VERIFY_WITH_TIMEOUT(failedCell(0), 20000);
+    QVERIFY2(failedCell(0)->text().contains("\"NAME\": ") && failedCell(0)->text().contains("No text values available."),
+             qPrintable(failedCell(0)->text()));
   }
 
   // A file opened on a project with settings merges when the user says so: columns that have

@@ -55,6 +55,7 @@ void TAbstractDataWriter::SetGenerator(int column, TCustomDataGenerator* generat
 }
 
 void TAbstractDataWriter::ResetColumns(int columnCount, int fieldCount) {
+  failedColumn_ = -1;
   auto n = static_cast<std::size_t>(columnCount);
   CopySources.assign(n, -1);
   NotSameColumns.assign(n, -1);
@@ -152,10 +153,12 @@ void TAbstractDataWriter::ComputeColumn(int step, int column, Compute compute) {
   try {
     compute();
   } catch (const EDataGeneratorAbort&) {
+    failedColumn_ = column;
     throw;  // ends the run, and must reach the driver as what it is
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
+    failedColumn_ = column;
     std::string text = StepErrorText(step);
     if (text.empty()) throw;
     throw Exception(Format(text, ColumnGenerators[static_cast<std::size_t>(column)]->GetColumnName(), "\r\n",

@@ -68,6 +68,8 @@ public:
   // nullptr for "no item": whatever the last item left open is finished.
   virtual void UnprepareItem(TkorFillable* item) = 0;
   virtual void EmptyTargetTable(TkorFillable& item) {}
+  // The writer column whose value failed last; -1 when none did since the columns were set up.
+  int FailedColumn() const { return failedColumn_; }
   virtual void Finish() {}
   virtual void ExecuteEvent(TkorFillable& item, TEventMoment moment) {}
   virtual void WriteRow() = 0;
@@ -154,6 +156,7 @@ private:
   // Columns that read other columns of the row, computed after the others.
   std::vector<bool> columnDeferred_;
   TRowsAhead* ahead_ = nullptr;
+  int failedColumn_ = -1;
   // The row the generators read other columns from while it is computed; last and on a line
   // of its own, as the computing thread sets it for every row.
   alignas(64) const TComputedRow* computing_ = nullptr;

@@ -259,8 +259,8 @@ void TkorFillable::Prepare() {
       field->PrepareInsert();
       field->PrepareGenerator();
     } catch (const std::exception& e) {
-      throw EDataGeneratorException(
-          Format("Error while preparing for column/parameter \"%s\": %s", field->GetName(), e.what()));
+      throw EFieldNotPrepared(Format("Error while preparing for column/parameter \"%s\": %s", field->GetName(), e.what()),
+                              field->GetName());
     }
   }
 }

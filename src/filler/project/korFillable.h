@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "filler/generation/korDataGen.h"
 #include "filler/generation/korDataLookup.h"
 #include "filler/generation/korFillFields.h"
 #include "filler/generation/korFillTypes.h"
@@ -45,6 +46,17 @@ public:
 private:
   std::string fillType_;
   std::string column_;
+};
+
+// A field that could not be prepared for generating; the message names it too.
+class EFieldNotPrepared : public EDataGeneratorException {
+public:
+  EFieldNotPrepared(std::string message, std::string field)
+      : EDataGeneratorException(std::move(message)), field_(std::move(field)) {}
+  const std::string& Field() const { return field_; }
+
+private:
+  std::string field_;
 };
 
 using TDataLookupList = std::vector<std::unique_ptr<TCustomDataLookup>>;
