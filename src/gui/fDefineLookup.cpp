@@ -27,6 +27,7 @@
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
 #include "foundation/lxCSVTools.h"
+#include "gui/fKORFrame.h"
 #include "gui/fMessage.h"
 #include "gui/fOrderBy.h"
 #include "schema/korDBObjects.h"
@@ -155,8 +156,7 @@ QWidget* TfrmDefineLookup::BuildRelationPage() {
   auto* orderByLayout = new QHBoxLayout(orderBy);
   orderByLayout->setContentsMargins(0, 0, 0, 0);
   orderByLayout->addWidget(edOrderBy);
-  btnOrderBy = new QPushButton("...", orderBy);
-  btnOrderBy->setToolTip("Order By Clause");
+  btnOrderBy = MakeChooserButton(orderBy, "Order By Clause");
   orderByLayout->addWidget(btnOrderBy);
   form->addRow("Order by", orderBy);
   connect(btnOrderBy, &QPushButton::clicked, this, [this] {
@@ -180,7 +180,7 @@ QWidget* TfrmDefineLookup::BuildCSVPage() {
   auto* fileLayout = new QHBoxLayout(fileRow);
   fileLayout->setContentsMargins(0, 0, 0, 0);
   edFile = new QLineEdit(fileRow);
-  auto* browse = new QPushButton("...", fileRow);
+  QPushButton* browse = MakeChooserButton(fileRow, "Select a file");
   fileLayout->addWidget(edFile);
   fileLayout->addWidget(browse);
   form->addRow("File", fileRow);

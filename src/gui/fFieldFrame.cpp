@@ -22,6 +22,7 @@
 #include "foundation/korFormat.h"
 #include "foundation/korGUID.h"
 #include "foundation/korText.h"
+#include "gui/fKORFrame.h"
 #include "gui/fOrderBy.h"
 #include "gui/fValueList.h"
 #include "schema/korDBObjects.h"
@@ -169,8 +170,7 @@ QLineEdit* TfraFieldFrame::PathEdit(QFormLayout* form, const QString& caption, b
   layout->setContentsMargins(0, 0, 0, 0);
   QLineEdit* edit = TextEdit(nullptr, {}, value);
   layout->addWidget(edit);
-  auto* browse = new QPushButton("...", row);
-  browse->setToolTip(folder ? "Select a folder" : "Select a file");
+  QPushButton* browse = MakeChooserButton(row, folder ? "Select a folder" : "Select a file");
   layout->addWidget(browse);
   form->addRow(caption, row);
   connect(browse, &QPushButton::clicked, this, [this, edit, caption, folder, value] {
@@ -353,9 +353,8 @@ void TfraFieldFrame::BuildCommonPages() {
   auto* orderByLayout = new QHBoxLayout(orderByRow);
   orderByLayout->setContentsMargins(0, 0, 0, 0);
   orderByLayout->addWidget(orderBy);
-  auto* chooseOrder = new QPushButton("...", orderByRow);
+  QPushButton* chooseOrder = MakeChooserButton(orderByRow, "Order By Clause");
   chooseOrder->setObjectName("btnOrderBy");
-  chooseOrder->setToolTip("Order By Clause");
   orderByLayout->addWidget(chooseOrder);
   link->addRow("Order By", orderByRow);
   connect(chooseOrder, &QPushButton::clicked, this,

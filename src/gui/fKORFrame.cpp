@@ -1,6 +1,7 @@
 #include "gui/fKORFrame.h"
 
 #include <QAction>
+#include <QPushButton>
 
 namespace kor {
 
@@ -9,6 +10,13 @@ QAction* MakeAction(QWidget* owner, const char* caption, const char* hint) {
   action->setToolTip(hint);
   action->setStatusTip(hint);
   return action;
+}
+
+QPushButton* MakeChooserButton(QWidget* parent, const char* hint) {
+  auto* button = new QPushButton("...", parent);
+  button->setToolTip(hint);
+  button->setFixedWidth(button->fontMetrics().horizontalAdvance("...") + 24);
+  return button;
 }
 
 }  // namespace kor

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QAction;
+class QPushButton;
 
 namespace kor {
 
@@ -17,5 +18,8 @@ public:
 
 // An action of a frame's toolbar or menu; its hint shows as tooltip and in the status bar.
 QAction* MakeAction(QWidget* owner, const char* caption, const char* hint);
+
+// The "..." button beside an edit that opens a chooser; as narrow as its text.
+QPushButton* MakeChooserButton(QWidget* parent, const char* hint);
 
 }  // namespace kor

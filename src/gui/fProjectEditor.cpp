@@ -51,6 +51,7 @@
 #include "gui/fFieldFrame.h"
 #include "gui/fGUIDFieldFrame.h"
 #include "gui/fIntegerFieldFrame.h"
+#include "gui/fKORFrame.h"
 #include "gui/fMessage.h"
 #include "gui/fNumberFieldFrame.h"
 #include "gui/fSelectLookups.h"
@@ -255,7 +256,7 @@ QWidget* TfrmProjectEditor::BuildProjectPage() {
   folderLayout->setContentsMargins(0, 0, 0, 0);
   edExternalFolder = new QLineEdit(folderRow);
   folderLayout->addWidget(edExternalFolder);
-  auto* browse = new QPushButton("...", folderRow);
+  QPushButton* browse = MakeChooserButton(folderRow, "Select a folder");
   folderLayout->addWidget(browse);
   optionsForm->addRow("External file folder", folderRow);
   cbDataTarget = new QComboBox(options);

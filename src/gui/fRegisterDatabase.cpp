@@ -19,6 +19,7 @@
 #include "app/korAppDatabases.h"
 #include "config/korDBRegistrationManager.h"
 #include "foundation/korText.h"
+#include "gui/fKORFrame.h"
 #include "gui/fMain.h"
 #include "gui/fMessage.h"
 #include "gui/korHelp.h"
@@ -81,9 +82,7 @@ TfrmRegisterDatabase::TfrmRegisterDatabase(QWidget* parent, TCustomDBRegistratio
   setsView->setMinimumWidth(220);
   edIBClientLibrary = new QLineEdit(details);
   edIBClientLibrary->setPlaceholderText("the system's Firebird client library");
-  auto* chooseLibrary = new QPushButton("...", details);
-  chooseLibrary->setToolTip("Choose the client library");
-  chooseLibrary->setFixedWidth(chooseLibrary->fontMetrics().horizontalAdvance("...") + 24);
+  QPushButton* chooseLibrary = MakeChooserButton(details, "Choose the client library");
   auto* libraryRow = new QHBoxLayout;
   libraryRow->addWidget(edIBClientLibrary);
   libraryRow->addWidget(chooseLibrary);

@@ -264,6 +264,10 @@ int main(int argc, char* argv[]) {
     statement.show();
     if (!Save(statement, out.filePath("custom-sql.png"))) return 1;
     statement.reject();
+    // The statement added for the pictures is not kept.
+    QTimer::singleShot(300, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(QMessageBox::No)->click();
+    });
     editor->reject();
   }
   return 0;
