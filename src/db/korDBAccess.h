@@ -277,6 +277,13 @@ public:
   virtual int GetProcedureKind() const { return 0; }
 };
 
+// A column an INSERT statement stores: its value comes from the statement's next parameter
+// mark, or from the generator when one is named.
+struct TZPL_InsertColumn {
+  std::string Name;
+  std::string Generator;
+};
+
 class TZPL_Statement : public TZPL_ExecutableCommand {
 public:
   std::function<void(TZPL_Statement&)> OnChange;
@@ -299,6 +306,10 @@ public:
   virtual void LogLines(std::string_view prefix, std::string_view text);
   virtual std::string GetPlan() = 0;
   virtual std::int64_t GetRowsAffected() = 0;
+  // What the INSERT of the SQL text stores (the table's own name and the columns in the
+  // order of the text), set after the text: a driver may store the rows by a faster way of
+  // its own, with the same outcome. A new text forgets it.
+  virtual void SetInsertTarget(const std::string& table, std::vector<TZPL_InsertColumn> columns) {}
 
 protected:
   void FireStatementEvent(TZPL_StatementEventKind kind);

@@ -147,6 +147,9 @@ public:
   void SetParamCheck(bool value) override { core_.SetParamCheck(value); }
   std::string GetPlan() override;
   std::int64_t GetRowsAffected() override { return core_.RowsAffected(); }
+  void SetInsertTarget(const std::string& table, std::vector<TZPL_InsertColumn> columns) override {
+    core_.SetInsertTarget(table, std::move(columns));
+  }
 };
 
 // EXECUTE PROCEDURE of a named procedure; its input parameters come first, then its outputs,

@@ -61,6 +61,11 @@ std::unique_ptr<TIBClientLibrary> OpenLibrary(const std::string& fileName) {
   KOR_IB_RESOLVE(isc_put_segment);
   KOR_IB_RESOLVE(isc_close_blob);
   KOR_IB_RESOLVE(isc_cancel_blob);
+  KOR_IB_RESOLVE(isc_compile_request);
+  KOR_IB_RESOLVE(isc_start_request);
+  KOR_IB_RESOLVE(isc_send);
+  KOR_IB_RESOLVE(isc_unwind_request);
+  KOR_IB_RESOLVE(isc_release_request);
   KOR_IB_RESOLVE(isc_service_attach);
   KOR_IB_RESOLVE(isc_service_detach);
   KOR_IB_RESOLVE(isc_service_start);

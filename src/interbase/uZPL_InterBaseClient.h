@@ -58,6 +58,11 @@ struct TIBClientLibrary {
   KOR_IB_ENTRY(isc_put_segment);
   KOR_IB_ENTRY(isc_close_blob);
   KOR_IB_ENTRY(isc_cancel_blob);
+  KOR_IB_ENTRY(isc_compile_request);
+  KOR_IB_ENTRY(isc_start_request);
+  KOR_IB_ENTRY(isc_send);
+  KOR_IB_ENTRY(isc_unwind_request);
+  KOR_IB_ENTRY(isc_release_request);
   KOR_IB_ENTRY(isc_service_attach);
   KOR_IB_ENTRY(isc_service_detach);
   KOR_IB_ENTRY(isc_service_start);

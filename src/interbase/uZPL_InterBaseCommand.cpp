@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "foundation/korEncoding.h"
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
 #include "interbase/uZPL_InterBase.h"
@@ -190,7 +191,15 @@ void TIBCommandCore::SetSQL(const std::string& sql) {
   if (sql == sql_) return;
   Unprepare();
   sql_ = sql;
+  insertTable_.clear();
+  insertColumns_.clear();
   ResetParams();
+}
+
+void TIBCommandCore::SetInsertTarget(const std::string& table, std::vector<TZPL_InsertColumn> columns) {
+  Unprepare();
+  insertTable_ = table;
+  insertColumns_ = std::move(columns);
 }
 
 void TIBCommandCore::SetParamCheck(bool value) {
@@ -308,9 +317,39 @@ void TIBCommandCore::Prepare() {
     inBlobs_.assign(static_cast<std::size_t>(marks), ISC_QUAD{});
     inVarying_.assign(static_cast<std::size_t>(marks), std::string());
     LayOutRow();
+    PrepareStore();
   } catch (...) {
     ReleaseHandle();
     throw;
+  }
+}
+
+void TIBCommandCore::PrepareStore() {
+  store_.reset();
+  if (insertTable_.empty() || statementType_ != stInsert || connection_->IsRemote()) return;
+  const auto marks = static_cast<std::size_t>(in_->sqld);
+  std::vector<TIBStoreField> fields;
+  for (const TDescribed& described : inDescribed_) {
+    std::optional<TIBStoreField> field =
+        TIBStoreRequest::FieldFor(described.SqlType, described.SubType, described.Length, described.Scale);
+    if (!field) return;
+    fields.push_back(*field);
+  }
+  std::vector<TIBStoreColumn> columns;
+  int mark = 0;
+  for (const TZPL_InsertColumn& column : insertColumns_)
+    columns.push_back(TIBStoreColumn{column.Name, column.Generator.empty() ? mark++ : -1, column.Generator});
+  if (static_cast<std::size_t>(mark) != marks) return;
+  try {
+    std::size_t length = 0;
+    std::string blr = TIBStoreRequest::BuildBLR(insertTable_, columns, fields, length);
+    auto store = std::make_unique<TIBStoreRequest>(connection_->Library(), std::move(fields), blr, length);
+    ISC_STATUS_ARRAY status{};
+    if (!store->Compile(connection_->Handle(), status)) throw connection_->Library().Error(status);
+    store_ = std::move(store);
+  } catch (const EZPL_DatabaseError& error) {
+    // The statement still takes every row.
+    connection_->LogError("< The rows go through the statement:", error.what());
   }
 }
 
@@ -339,6 +378,7 @@ void TIBCommandCore::LayOutRow() {
 
 void TIBCommandCore::Unprepare() {
   if (!handle_) return;
+  store_.reset();
   const TIBClientLibrary& library = connection_->Library();
   ISC_STATUS_ARRAY status{};
   cursorOpen_ = false;
@@ -352,6 +392,7 @@ void TIBCommandCore::Unprepare() {
 
 void TIBCommandCore::ReleaseHandle() noexcept {
   if (!handle_) return;
+  store_.reset();
   ISC_STATUS_ARRAY status{};
   if (connection_ && connection_->GetConnected()) connection_->Library().isc_dsql_free_statement(status, &handle_, DSQL_drop);
   handle_ = 0;
@@ -361,7 +402,10 @@ void TIBCommandCore::ReleaseHandle() noexcept {
   outCount_ = 0;
 }
 
-void TIBCommandCore::TransactionEnded() noexcept { cursorOpen_ = false; }
+void TIBCommandCore::TransactionEnded() noexcept {
+  cursorOpen_ = false;
+  if (store_) store_->TransactionEnded();
+}
 
 TIBCommandCore::TSlot& TIBCommandCore::Slot(int index) {
   KOR_ASSERT(index >= 0 && index < ParamCount(), Format("Parameter index out of bounds (%d)", index));
@@ -500,15 +544,7 @@ void TIBCommandCore::BindInputs() {
           var.sqldata = reinterpret_cast<ISC_SCHAR*>(&inBlobs_[mark]);
           break;
         }
-        bool tooLong = slot.Text.size() > MaxTextParamBytes;
-        if (text && checkTextLength_ && IsTextType(described.SqlType)) {
-          int charSet = CharSetOf(described.SubType);
-          tooLong = tooLong || CharCount(slot.Text, charSet) > static_cast<std::size_t>(described.Length / BytesPerChar(charSet));
-        }
-        if (tooLong) {
-          throw EZPL_DatabaseError(
-              Format("String truncation for parameter \"%s\", value \"%s\".", slot.Name, slot.Text));
-        }
+        CheckTextLength(slot, described);
         if (IsTextType(described.SqlType) && slot.Text.size() <= static_cast<std::size_t>(described.Length)) {
           // A VARCHAR as long as the parameter, as the statement describes it: the engine
           // takes it as it is, where a CHAR of the text's own length cost it a tenth more
@@ -532,6 +568,91 @@ void TIBCommandCore::BindInputs() {
       }
     }
   }
+}
+
+void TIBCommandCore::CheckTextLength(const TSlot& slot, const TDescribed& described) const {
+  bool tooLong = slot.Text.size() > MaxTextParamBytes;
+  if (slot.ValueKind == TSlot::skText && checkTextLength_ && IsTextType(described.SqlType)) {
+    int charSet = CharSetOf(described.SubType);
+    tooLong = tooLong || CharCount(slot.Text, charSet) > static_cast<std::size_t>(described.Length / BytesPerChar(charSet));
+  }
+  if (tooLong)
+    throw EZPL_DatabaseError(Format("String truncation for parameter \"%s\", value \"%s\".", slot.Name, slot.Text));
+}
+
+// Whether the number surely fits the described type. The statement converts a number to
+// that type before the row is run and reports an overflow as its own error, where the store
+// request meets it in the middle of the row; so a number that may not fit goes through the
+// statement.
+bool TIBCommandCore::InRange(double value, const TDescribed& described) {
+  if (!std::isfinite(value)) return false;
+  double limit = 0;
+  switch (described.SqlType & ~1) {
+    case SQL_SHORT: limit = 32767; break;
+    case SQL_LONG: limit = 2147483647.0; break;
+    case SQL_INT64: limit = 9.2e18; break;
+    case SQL_FLOAT: return std::fabs(value) <= std::numeric_limits<float>::max();
+    default: return true;
+  }
+  // One unit short of the limit: rounding cannot carry the value over it.
+  return std::fabs(value) * std::pow(10.0, -described.Scale) < limit - 1;
+}
+
+bool TIBCommandCore::SendStored() {
+  // Whether every value travels in its field's form, before anything is written.
+  for (std::size_t mark = 0; mark < positions_.size(); ++mark) {
+    const TSlot& slot = slots_[static_cast<std::size_t>(positions_[mark])];
+    const bool text = slot.ValueKind == TSlot::skText || slot.ValueKind == TSlot::skBytes;
+    bool fits = false;
+    switch (store_->Field(static_cast<int>(mark)).Kind) {
+      case TIBStoreField::sfText:
+        if (text) {
+          CheckTextLength(slot, inDescribed_[mark]);
+          // The request stores the bytes as they are; the statement refuses malformed UTF-8.
+          const int charSet = CharSetOf(inDescribed_[mark].SubType);
+          fits = slot.Text.size() <= static_cast<std::size_t>(inDescribed_[mark].Length) &&
+                 ((charSet != CS_UTF8 && charSet != CS_UNICODE_FSS) || IsValidUTF8(slot.Text));
+        }
+        break;
+      case TIBStoreField::sfInt64:
+        fits = slot.ValueKind == TSlot::skInt64 && InRange(static_cast<double>(slot.Scalar.Int), inDescribed_[mark]);
+        break;
+      case TIBStoreField::sfDouble:
+        fits = slot.ValueKind == TSlot::skDouble && InRange(slot.Scalar.Float, inDescribed_[mark]);
+        break;
+      case TIBStoreField::sfTimestamp: fits = slot.ValueKind == TSlot::skTimestamp; break;
+      case TIBStoreField::sfBoolean: fits = slot.ValueKind == TSlot::skBoolean; break;
+      case TIBStoreField::sfBlobId: fits = text; break;
+    }
+    if (!fits && slot.ValueKind != TSlot::skNull) return false;
+  }
+  for (std::size_t mark = 0; mark < positions_.size(); ++mark) {
+    const TSlot& slot = slots_[static_cast<std::size_t>(positions_[mark])];
+    const int m = static_cast<int>(mark);
+    store_->SetNull(m, slot.ValueKind == TSlot::skNull);
+    char* value = store_->Value(m);
+    switch (slot.ValueKind) {
+      case TSlot::skNull: break;
+      case TSlot::skInt64: std::memcpy(value, &slot.Scalar.Int, sizeof slot.Scalar.Int); break;
+      case TSlot::skDouble: std::memcpy(value, &slot.Scalar.Float, sizeof slot.Scalar.Float); break;
+      case TSlot::skTimestamp: std::memcpy(value, &slot.Scalar.Stamp, sizeof slot.Scalar.Stamp); break;
+      case TSlot::skBoolean: std::memcpy(value, &slot.Scalar.Boolean, sizeof slot.Scalar.Boolean); break;
+      case TSlot::skText:
+      case TSlot::skBytes:
+        if (store_->Field(m).Kind == TIBStoreField::sfBlobId) {
+          const ISC_QUAD id = WriteBlob(slot.Text);
+          std::memcpy(value, &id, sizeof id);
+        } else {
+          const auto length = static_cast<ISC_USHORT>(slot.Text.size());
+          std::memcpy(value, &length, sizeof length);
+          std::memcpy(value + sizeof length, slot.Text.data(), slot.Text.size());
+        }
+        break;
+    }
+  }
+  ISC_STATUS_ARRAY status{};
+  if (!store_->Send(transaction_->Handle(), status)) Check(status);
+  return true;
 }
 
 // Text BLOBs need no declaration of their character set: the server takes them, and gives
@@ -584,6 +705,11 @@ void TIBCommandCore::Execute() {
   Prepare();
   StartTransaction();
   if (cursorOpen_) CloseCursor();
+  lastStored_ = false;
+  if (store_ && SendStored()) {
+    lastStored_ = true;
+    return;
+  }
   BindInputs();
   const TIBClientLibrary& library = connection_->Library();
   ISC_STATUS_ARRAY status{};
@@ -637,6 +763,7 @@ void TIBCommandCore::CloseCursor() {
 
 std::int64_t TIBCommandCore::RowsAffected() {
   if (!handle_) return 0;
+  if (lastStored_) return 1;
   static const ISC_SCHAR recordsItem[] = {isc_info_sql_records};
   char reply[64] = {};
   ISC_STATUS_ARRAY status{};

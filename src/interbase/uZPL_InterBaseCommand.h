@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "db/korDBAccess.h"
+#include "interbase/uIBStoreRequest.h"
 #include "interbase/uZPL_InterBaseSQLParams.h"
 
 namespace kor {
@@ -44,6 +45,12 @@ public:
   void SetParamCheck(bool value);
   // Names the parameters of a stored procedure before Prepare: inputs, then outputs.
   void SetProcedureParams(std::vector<std::string> inputs, std::vector<std::string> outputs);
+
+  // On the embedded engine the rows of an INSERT with a target go through a store request
+  // (uIBStoreRequest.h); a row whose values do not travel in the request's forms goes through
+  // the statement.
+  void SetInsertTarget(const std::string& table, std::vector<TZPL_InsertColumn> columns);
+  bool StoresDirectly() const { return store_ != nullptr; }
 
   bool Prepared() const { return handle_ != 0; }
   void Prepare();
@@ -118,6 +125,13 @@ private:
   void Describe(bool input);
   void LayOutRow();
   void BindInputs();
+  // Raises the "String truncation" message for a text too long for its parameter.
+  void CheckTextLength(const TSlot& slot, const TDescribed& described) const;
+  void PrepareStore();
+  static bool InRange(double value, const TDescribed& described);
+  // The row through the store request; false when a value does not travel in its field's
+  // form (the statement takes the row then).
+  bool SendStored();
   ISC_QUAD WriteBlob(std::string_view data);
   std::string ReadBlob(const ISC_QUAD& id);
   TSlot& Slot(int index);
@@ -150,6 +164,10 @@ private:
   std::vector<std::size_t> dataOffsets_, nullOffsets_;
   const char* row_ = nullptr;
   std::vector<std::optional<std::string>> blobCache_;
+  std::string insertTable_;
+  std::vector<TZPL_InsertColumn> insertColumns_;
+  std::unique_ptr<TIBStoreRequest> store_;
+  bool lastStored_ = false;
 };
 
 // Conversions of the values that cross the interface; NULL reads as zero, false or "".

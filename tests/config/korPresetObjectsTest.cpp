@@ -318,7 +318,7 @@ TEST_F(Presets, ATemplateColumnRunsFromTheStoreAndHoldsItsPreset) {
   id.SetFillType(fltIncreasingValues);
   id.RandomFrom = id.FixedValue = 1;
   p.Run();
-  EXPECT_EQ(test::TDatabaseProject::Query(p.Database, "select CODE from ORDERS order by ID"),
+  EXPECT_EQ(p.Database.Query("select CODE from ORDERS order by ID"),
             (std::vector<std::vector<std::string>>{{"0001"}, {"0002"}, {"0003"}}))
       << p.LogText();
 

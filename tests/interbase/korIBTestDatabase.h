@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "db/korDBConnectivityFactory.h"
 #include "interbase/uZPL_InterBase.h"
@@ -42,6 +43,25 @@ public:
   void Execute(std::initializer_list<std::string> statements) const {
     auto connection = Connect();
     for (const std::string& sql : statements) connection->ExecuteCustom("CUSTOM", sql);
+  }
+
+  // The rows of a query as texts, NULL as "<null>", read on a connection of its own.
+  std::vector<std::vector<std::string>> Query(const std::string& sql) const {
+    auto connection = Connect();
+    auto transaction = CreateTransaction(*connection);
+    auto cursor = CreateCursor(*connection);
+    cursor->SetTransaction(transaction.get());
+    transaction->StartTransaction();
+    cursor->SetSQL(sql);
+    std::vector<std::vector<std::string>> rows;
+    for (cursor->Open(); !cursor->GetEof(); cursor->Next()) {
+      std::vector<std::string>& row = rows.emplace_back();
+      for (int i = 0; i < cursor->GetFieldCount(); ++i)
+        row.push_back(cursor->FieldIsNull(i) ? "<null>" : cursor->FieldAsString(i));
+    }
+    cursor->Close();
+    transaction->Commit();
+    return rows;
   }
 
 private:

@@ -243,7 +243,7 @@ void TDatabaseDataWriter::PrepareBatches(TkorFillable& item) {
   // Rows that read the database may read what the rows before them wrote; a refused row is
   // only reported to a listener.
   if (!table || columns == 0 || ReadsPerRow() || !OnRowFailed || !StructureEngine) return;
-  if (RowBatching == rbNever || (RowBatching == rbOverNetwork && !mainTarget_->Connection->IsRemote())) return;
+  if (RowBatching == rbNever || (RowBatching == rbAuto && !mainTarget_->Connection->IsRemote())) return;
 
   // A batch that divides the rows per transaction ends where a commit comes.
   int rows = kMaxBatchRows;
@@ -317,10 +317,13 @@ void TDatabaseDataWriter::PrepareTarget(TTargetDB& target, TkorFillable& item) {
 
   if (dynamic_cast<TkorFillableRelation*>(&item)) {
     WithPrefix("Error during database writer prepare for table" + suffix + ": ", [&] {
-      std::string text = StringReplaceAll(Trim(item.GetStatementText()), "/* PARAMS */ ", "");
+      auto& table = static_cast<TkorFillableRelation&>(item);
+      std::string text = StringReplaceAll(Trim(table.GetStatementText()), "/* PARAMS */ ", "");
       auto& statement = static_cast<TZPL_Statement&>(*target.Command);
       statement.Unprepare();
       statement.SetSQL(text);
+      if (RowBatching == rbAuto && table.SchemaObject)
+        statement.SetInsertTarget(table.SchemaObject->GetName(), table.GetInsertColumns());
       DoMessage("SQL: " + text, mkMessage, item.Name);
     });
   } else if (procedure) {

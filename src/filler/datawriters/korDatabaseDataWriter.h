@@ -6,10 +6,11 @@
 //
 // Over a network connection the rows of a table item go to the server in batches: one
 // prepared EXECUTE BLOCK that inserts a batch of rows per execution, one round trip instead of
-// one per row. (The embedded engine has no round trips to save, and its work per row is
-// the same or a little more in a block: its rows go one by one.) A batch the engine refuses has left nothing behind (a statement is undone as a
+// one per row. A batch the engine refuses has left nothing behind (a statement is undone as a
 // whole), and its rows are sent again one by one, so that exactly the refused rows fail, each
-// with its own message, as when every row goes on its own.
+// with its own message, as when every row goes on its own. The embedded engine has no round
+// trips to save: there the insert statement is told its table and columns, and the driver
+// stores the rows without running a statement per row.
 
 #include <memory>
 #include <string>
@@ -55,9 +56,10 @@ private:
   std::unique_ptr<TZPL_Connection> ownConnection_;
 };
 
-// When the rows of table items go in batches.
+// How the rows of table items go: the writer's choice by connection (batches over a network,
+// the driver's own way on the embedded engine), always in batches, or one statement per row.
 enum TRowBatching : std::uint8_t {
-  rbOverNetwork,
+  rbAuto,
   rbAlways,
   rbNever,
 };
@@ -83,7 +85,7 @@ public:
   void FlushRows() override;
 
   // The tests compare the two ways on the embedded engine.
-  TRowBatching RowBatching = rbOverNetwork;
+  TRowBatching RowBatching = rbAuto;
   // Rows per batch of the item prepared last; 0 when its rows went one by one.
   int BatchRows() const { return batchRows_; }
 

@@ -350,6 +350,23 @@ void TkorFillableRelation::BuildFields(TFillFieldList& fields) {
   GetStructureEngine().PrepareRelationFields(*this, fields);
 }
 
+namespace {
+
+// The generator whose next value the field takes in the INSERT, or empty.
+std::string InsertGenerator(const TCustomFillField& field) {
+  auto* numeric = dynamic_cast<const TNumericFillField*>(&field);
+  return numeric && field.GetFillType() == fltLinkToSequence ? numeric->GeneratorName : std::string();
+}
+
+}  // namespace
+
+std::vector<TZPL_InsertColumn> TkorFillableRelation::GetInsertColumns() {
+  std::vector<TZPL_InsertColumn> columns;
+  for (const auto& field : GetFields())
+    if (field->GetFillType() != fltNothing) columns.push_back(TZPL_InsertColumn{field->GetName(), InsertGenerator(*field)});
+  return columns;
+}
+
 std::string TkorFillableRelation::GetStatementText() {
   TFillStructureEngine& engine = GetStructureEngine();
   std::string columns;
@@ -363,9 +380,9 @@ std::string TkorFillableRelation::GetStatementText() {
       values += ", ";
     }
     columns += engine.QuoteName(field.GetName());
-    auto* numeric = dynamic_cast<const TNumericFillField*>(&field);
-    if (numeric && field.GetFillType() == fltLinkToSequence && !numeric->GeneratorName.empty())
-      values += Format("Gen_ID(%s,1)", engine.QuoteName(numeric->GeneratorName));
+    const std::string generator = InsertGenerator(field);
+    if (!generator.empty())
+      values += Format("Gen_ID(%s,1)", engine.QuoteName(generator));
     else
       values += Format(":P%u", i);
   }

@@ -168,6 +168,8 @@ public:
   // insert into T (A, B)
   // values (/* PARAMS */ :P0, Gen_ID(G,1))
   std::string GetStatementText() override;
+  // The columns of that INSERT in its order, for a driver that stores the rows its own way.
+  std::vector<TZPL_InsertColumn> GetInsertColumns();
   bool ShouldEmpty() const override { return EmptyTable; }
 
   bool EmptyTable = false;

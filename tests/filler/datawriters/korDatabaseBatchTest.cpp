@@ -1,7 +1,8 @@
-// Rows in batches and rows one by one give the same run: the same rows in the target and the
-// extra database, the same counts, and the same failure messages in the same order, for rows
-// refused by a CHECK constraint, by a unique key, and by the extra database alone; on the
-// embedded engine with batches forced, and on a server, where they are the writer's own choice.
+// Rows in batches, rows stored by the driver's own request and rows one statement each give
+// the same run: the same rows in the target and the extra database, the same counts, and the
+// same failure messages in the same order, for rows refused by a CHECK constraint, by a unique
+// key, and by the extra database alone; on the embedded engine with batches forced, on the
+// embedded engine where the writer chooses (stored rows), and on a server (batches).
 
 #include <gtest/gtest.h>
 
@@ -21,15 +22,16 @@ const char* const TableDDL = "create table B (ID integer not null primary key, C
                              "QTY integer check (QTY > 0), NAME varchar(12), TB blob sub_type text, "
                              "BB blob sub_type binary)";
 
-// How the rows go: one by one, in batches on the embedded engine, or to a server.
-enum TBatchWay { bwSingle, bwBatches, bwServer };
+// How the rows go: one statement each, in batches on the embedded engine, the writer's choice
+// on the embedded engine, or to a server.
+enum TBatchWay { bwSingle, bwBatches, bwEmbedded, bwServer };
 
 struct TBatchProject : TDatabaseProject {
   TBatchProject(TBatchWay way, const TFirebirdTestServer* server)
       : TDatabaseProject({TableDDL}, server ? server->ConnectPrefix() : "", server ? server->Password() : "masterkey") {
     Extra.Execute({TableDDL, "alter table B add constraint NOT_THREE check (QTY <> 3)"});
     WriteFile(Files.File("photo.bin"), std::string("\x00\x01\xFF\x7F", 4));
-    if (way != bwServer) Writer().RowBatching = way == bwBatches ? rbAlways : rbNever;
+    if (way == bwSingle || way == bwBatches) Writer().RowBatching = way == bwBatches ? rbAlways : rbNever;
     Writer().ClearTargetDatabases();
     Writer().AddTargetDatabase(ExtraRegistration);
 
@@ -82,6 +84,8 @@ struct TOutcome {
   Rows Target, Extra;
   std::vector<std::string> Summary, Errors;
   int BatchRows = 0;
+  // The main target's rows went through the driver's store request.
+  bool Stored = false;
 };
 
 // abortAt: the user asks the run to stop at that many rows (a progress report comes every
@@ -90,21 +94,26 @@ TOutcome RunWith(TBatchWay way, const TFirebirdTestServer* server = nullptr, std
   Rng().SetSeed(77);
   TBatchProject p(way, server);
   TDataGeneratorRunner runner(p.Project);
+  bool stored = false;
   runner.OnStatus = [&](TkorFillable*, std::uint8_t code) {
-    if (code == rsProgress && abortAt > 0 && runner.Iterations >= abortAt) runner.AbortRequested = true;
+    if (code != rsProgress) return;
+    if (auto* command = dynamic_cast<IIBCommand*>(p.Writer().MainTarget().Command.get()))
+      stored = stored || command->Core().StoresDirectly();
+    if (abortAt > 0 && runner.Iterations >= abortAt) runner.AbortRequested = true;
   };
   runner.Start();
   runner.WaitFor();
   p.Log = runner.LogEntries();
   TOutcome outcome;
   const char* sql = "select ID, CODE, QTY, NAME, TB, BB from B order by ID";
-  outcome.Target = p.Query(p.Database, sql);
-  outcome.Extra = p.Query(p.Extra, sql);
+  outcome.Target = p.Database.Query(sql);
+  outcome.Extra = p.Extra.Query(sql);
   // Without the speed.
   for (std::string line : p.Messages(mkMessage, "Unpreparing for item"))
     outcome.Summary.push_back(line.substr(0, line.find(" at a speed")));
   outcome.Errors = p.Messages(mkError, "");
   outcome.BatchRows = p.Writer().BatchRows();
+  outcome.Stored = stored;
   return outcome;
 }
 
@@ -125,11 +134,13 @@ TEST(DatabaseBatch, BatchesAndSingleRowsGiveTheSameRun) {
   EXPECT_EQ(single.Summary[0].find("1000 of 1000"), std::string::npos) << single.Summary[0];
   EXPECT_EQ(single.Target.size() - single.Extra.size(), static_cast<std::size_t>(count("NOT_THREE")));
 
-  for (TBatchWay way : {bwBatches, bwServer}) {
-    SCOPED_TRACE(way == bwServer ? "server" : "embedded");
+  EXPECT_FALSE(single.Stored);
+  for (TBatchWay way : {bwBatches, bwEmbedded, bwServer}) {
+    SCOPED_TRACE(way == bwServer ? "server" : way == bwBatches ? "embedded batches" : "embedded");
     TOutcome batched = RunWith(way, way == bwServer ? &server : nullptr);
-    // 300 rows per transaction: batches of 30.
-    EXPECT_EQ(batched.BatchRows, 30);
+    // 300 rows per transaction: batches of 30; the embedded engine stores row by row.
+    EXPECT_EQ(batched.BatchRows, way == bwEmbedded ? 0 : 30);
+    EXPECT_EQ(batched.Stored, way == bwEmbedded);
     EXPECT_EQ(batched.Summary, single.Summary);
     EXPECT_EQ(batched.Errors, single.Errors);
     EXPECT_EQ(batched.Target, single.Target);
@@ -141,14 +152,16 @@ TEST(DatabaseBatch, BatchesAndSingleRowsGiveTheSameRun) {
 // included.
 TEST(DatabaseBatch, AnAbortKeepsTheRowsOfTheUnfinishedBatch) {
   TOutcome single = RunWith(bwSingle, nullptr, 455);
-  TOutcome batched = RunWith(bwBatches, nullptr, 455);
-  ASSERT_EQ(batched.BatchRows, 30);
-  // 460 rows attempted; the last batch before the stop ended at row 450.
   EXPECT_GT(single.Target.size(), 0u);
   EXPECT_EQ(single.Target.back()[0], "460");
-  EXPECT_EQ(batched.Target, single.Target);
-  EXPECT_EQ(batched.Extra, single.Extra);
-  EXPECT_EQ(batched.Errors, single.Errors);
+  for (TBatchWay way : {bwBatches, bwEmbedded}) {
+    TOutcome other = RunWith(way, nullptr, 455);
+    // 460 rows attempted; the last batch before the stop ended at row 450.
+    ASSERT_EQ(other.BatchRows, way == bwBatches ? 30 : 0);
+    EXPECT_EQ(other.Target, single.Target);
+    EXPECT_EQ(other.Extra, single.Extra);
+    EXPECT_EQ(other.Errors, single.Errors);
+  }
 }
 
 }  // namespace

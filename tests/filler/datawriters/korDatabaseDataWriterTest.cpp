@@ -45,8 +45,7 @@ TEST(DatabaseWriter, ValuesReachTheirColumnsInTheirOwnKinds) {
   for (const auto& field : t.GetFields()) field->SetFillType(fltFixedValue);
 
   p.Run();
-  EXPECT_EQ(p.Query(p.Database,
-                    "select I, B, N, F, DT, TM, TS, V, C, BO, TB, octet_length(BB), BB = x'0001FF' from T"),
+  EXPECT_EQ(p.Database.Query("select I, B, N, F, DT, TM, TS, V, C, BO, TB, octet_length(BB), BB = x'0001FF' from T"),
             (Rows{{"-7", "9007199254740993", "12.34", "0.25", "2024/02/29", "13:14:15", "2024/02/29 23:59:58",
                    "h\xC3\xA9llo", "ab", "True", "line 1\r\nline \xE2\x82\xAC", "3", "True"}}))
       << p.LogText();
@@ -72,7 +71,7 @@ TEST(DatabaseWriter, AnEmptyTextIsNullExceptInTextColumns) {
     field.LookupColumn = name == std::string("N") ? "1" : "2";
   }
   p.Run();
-  EXPECT_EQ(p.Query(p.Database, "select N, '[' || V || ']' from T order by N nulls first"),
+  EXPECT_EQ(p.Database.Query("select N, '[' || V || ']' from T order by N nulls first"),
             (Rows{{"<null>", "[]"}, {"4", "[4]"}}))
       << p.LogText();
 }
@@ -134,12 +133,12 @@ TEST(DatabaseWriter, ExtraTargetsGetExactlyTheRowsTheTargetAccepted) {
   std::vector<TDataGenMessage> log = p.Run();
 
   const std::string all = "select ID, V, BO, B, TS, S, TB from T order by ID";
-  Rows main = p.Query(p.Database, all);
+  Rows main = p.Database.Query(all);
   EXPECT_EQ(main.size(), 19u);
-  EXPECT_EQ(p.Query(p.First, all), main);
-  EXPECT_EQ(p.Query(p.Second, all), main);
-  EXPECT_EQ(p.Query(p.Database, "select count(*) from T where V = 13 or B < 5000000000 or BO is null"), (Rows{{"0"}}));
-  EXPECT_EQ(p.Query(p.Database, "select count(distinct BO) from T"), (Rows{{"2"}}));
+  EXPECT_EQ(p.First.Query(all), main);
+  EXPECT_EQ(p.Second.Query(all), main);
+  EXPECT_EQ(p.Database.Query("select count(*) from T where V = 13 or B < 5000000000 or BO is null"), (Rows{{"0"}}));
+  EXPECT_EQ(p.Database.Query("select count(distinct BO) from T"), (Rows{{"2"}}));
 
   int sqlReports = 0, rejected = 0;
   for (const TDataGenMessage& m : log) {
@@ -168,8 +167,8 @@ TEST(DatabaseWriter, EmptyingCountsTheRowsOfEveryTarget) {
   EXPECT_EQ(p.Messages(2, "Emptying table"), (std::vector<std::string>{"Emptying table \"T\".", "Emptying table \"T\"."}));
   EXPECT_EQ(p.Messages(2, "rows deleted"), (std::vector<std::string>{"3 rows deleted from table \"T\".",
                                                                      "2 rows deleted from table \"T\". for database \"Extra\""}));
-  EXPECT_EQ(p.Query(p.Database, "select ID from T"), (Rows{{"5"}}));
-  EXPECT_EQ(p.Query(extra, "select ID from T"), (Rows{{"5"}}));
+  EXPECT_EQ(p.Database.Query("select ID from T"), (Rows{{"5"}}));
+  EXPECT_EQ(extra.Query("select ID from T"), (Rows{{"5"}}));
 
   // A table name from a project is one identifier, whatever it holds.
   std::vector<std::string> messages;
@@ -181,7 +180,7 @@ TEST(DatabaseWriter, EmptyingCountsTheRowsOfEveryTarget) {
   p.Writer().EmptyTargetTable(command);
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_TRUE(StartsText("Error while deleting rows from table \"T where ID > 0 or ID\": ", messages[0])) << messages[0];
-  EXPECT_EQ(p.Query(p.Database, "select ID from T"), (Rows{{"5"}}));
+  EXPECT_EQ(p.Database.Query("select ID from T"), (Rows{{"5"}}));
 }
 
 TEST(DatabaseWriter, CommitAndEventErrorsOfOneTargetAreMessages) {
@@ -202,10 +201,10 @@ TEST(DatabaseWriter, CommitAndEventErrorsOfOneTargetAreMessages) {
   id.FixedValue = 1;
   p.Run();
 
-  EXPECT_EQ(p.Query(p.Database, "select count(*) from T"), (Rows{{"3"}}));
-  EXPECT_EQ(p.Query(p.Database, "select N from AUDIT"), (Rows{{"3"}}));
-  EXPECT_EQ(p.Query(extra, "select TXT from LOG"), (Rows{{"before"}}));
-  EXPECT_EQ(p.Query(extra, "select count(*) from T"), (Rows{{"0"}}));
+  EXPECT_EQ(p.Database.Query("select count(*) from T"), (Rows{{"3"}}));
+  EXPECT_EQ(p.Database.Query("select N from AUDIT"), (Rows{{"3"}}));
+  EXPECT_EQ(extra.Query("select TXT from LOG"), (Rows{{"before"}}));
+  EXPECT_EQ(extra.Query("select count(*) from T"), (Rows{{"0"}}));
   std::vector<std::string> errors = p.Messages(1, "");
   ASSERT_EQ(errors.size(), 3u) << p.LogText();
   // The rows' commit, the after event (no AUDIT there), and that event's commit.
@@ -245,7 +244,7 @@ TEST(DatabaseWriter, ProcedureAndStatementItemsReadOtherColumnsByPosition) {
   p.Field<TCustomFillField>(sql, "Y").CopyColumn = "X";
 
   std::vector<TDataGenMessage> log = p.Run();
-  EXPECT_EQ(p.Query(p.Database, "select A, B, coalesce(C, '-') from T order by A"),
+  EXPECT_EQ(p.Database.Query("select A, B, coalesce(C, '-') from T order by A"),
             (Rows{{"1", "1", "-"}, {"2", "2", "-"}, {"70", "7", "sql"}}))
       << p.LogText();
   EXPECT_TRUE(p.Logged("Procedure: ADD_T"));
@@ -362,12 +361,11 @@ TEST(DatabaseWriter, ColumnsBasedOnABLOBColumnSeeTheFileOfTheirRow) {
     field.BLOBAttribute = a.attribute;
   }
   p.Run();
-  EXPECT_EQ(p.Query(p.Database, "select count(*) from T"), (Rows{{"40"}})) << p.LogText();
-  EXPECT_EQ(p.Query(p.Database,
-                    "select count(*) from T where not (PHOTO is null and NAME is null and BYTES is null "
+  EXPECT_EQ(p.Database.Query("select count(*) from T"), (Rows{{"40"}})) << p.LogText();
+  EXPECT_EQ(p.Database.Query("select count(*) from T where not (PHOTO is null and NAME is null and BYTES is null "
                     "or NAME = 'a.bin' and BYTES = 3 and PHOTO = 'abc' or NAME = 'b.bin' and BYTES = 5 and PHOTO = 'bcdef')"),
             (Rows{{"0"}}));
-  Rows kinds = p.Query(p.Database, "select count(distinct coalesce(NAME, '-')) from T");
+  Rows kinds = p.Database.Query("select count(distinct coalesce(NAME, '-')) from T");
   EXPECT_EQ(kinds, (Rows{{"3"}}));
 }
 

@@ -219,8 +219,7 @@ TEST(DatabaseRun, AShopIntoTheTargetAndTwoExtraDatabases) {
   EXPECT_TRUE(p.Messages(0, "").empty());
 
   // Counts: the old rows are gone, every tenth order line was refused and the run went on.
-  EXPECT_EQ(p.Query(p.Database,
-                    "select (select count(*) from CATEGORY), (select count(*) from CUSTOMER), "
+  EXPECT_EQ(p.Database.Query("select (select count(*) from CATEGORY), (select count(*) from CUSTOMER), "
                     "(select count(*) from PRODUCT), (select count(*) from ORDERS), (select count(*) from ORDER_LINE), "
                     "(select count(*) from REVIEW), (select count(*) from TAG), (select count(*) from NOTE), "
                     "(select count(*) from CATEGORY where ID = 900) from rdb$database"),
@@ -229,8 +228,7 @@ TEST(DatabaseRun, AShopIntoTheTargetAndTwoExtraDatabases) {
   EXPECT_EQ(p.Messages(1, "Error while inserting").size(), 10u);
 
   // Links: every child finds its parent, two orders per customer, tags name the categories.
-  EXPECT_EQ(p.Query(p.Database,
-                    "select (select count(*) from ORDER_LINE L where not exists (select * from ORDERS O where O.ID = L.ORDER_ID)), "
+  EXPECT_EQ(p.Database.Query("select (select count(*) from ORDER_LINE L where not exists (select * from ORDERS O where O.ID = L.ORDER_ID)), "
                     "(select count(*) from PRODUCT P where not exists (select * from CATEGORY C where C.ID = P.CATEGORY_ID)), "
                     "(select count(*) from CUSTOMER C where (select count(*) from ORDERS O where O.CUSTOMER_ID = C.ID) <> 2), "
                     "(select count(*) from TAG T where not exists (select * from CATEGORY C where C.NAME = T.NAME)), "
@@ -240,13 +238,13 @@ TEST(DatabaseRun, AShopIntoTheTargetAndTwoExtraDatabases) {
             (Rows{{"0", "0", "0", "0", "0", "1", "0"}}));
 
   // NULL shares: 25% of the e-mails and 10% of the order times, within tolerance.
-  Rows nulls = p.Query(p.Database, "select (select count(*) from CUSTOMER where EMAIL is null), "
+  Rows nulls = p.Database.Query("select (select count(*) from CUSTOMER where EMAIL is null), "
                                    "(select count(*) from ORDERS where ORDERED_AT is null) from rdb$database");
   EXPECT_NEAR(StrToInt(nulls[0][0]), 50, 20);
   EXPECT_NEAR(StrToInt(nulls[0][1]), 40, 20);
 
   // Events ran before and after the customers.
-  EXPECT_EQ(p.Query(p.Database, "select TXT from EVENT_LOG order by TXT desc"),
+  EXPECT_EQ(p.Database.Query("select TXT from EVENT_LOG order by TXT desc"),
             (Rows{{"before CUSTOMER"}, {"after 200"}}));
 
   // The extra databases hold exactly the target's rows.
@@ -255,9 +253,9 @@ TEST(DatabaseRun, AShopIntoTheTargetAndTwoExtraDatabases) {
         "select * from ORDERS order by ID", "select * from ORDER_LINE order by ORDER_ID, LINE_NO",
         "select * from REVIEW order by ID", "select * from TAG order by NAME", "select * from NOTE order by N",
         "select * from EVENT_LOG order by TXT"}) {
-    Rows main = p.Query(p.Database, sql);
-    EXPECT_EQ(p.Query(p.First, sql), main) << sql;
-    EXPECT_EQ(p.Query(p.Second, sql), main) << sql;
+    Rows main = p.Database.Query(sql);
+    EXPECT_EQ(p.First.Query(sql), main) << sql;
+    EXPECT_EQ(p.Second.Query(sql), main) << sql;
   }
 }
 
@@ -304,7 +302,7 @@ TEST(DatabaseRun, FieldsFollowTheirLookupsRow) {
       field.LookupColumn = name;
     }
     p.Run();
-    Rows rows = p.Query(p.Database, "select A, B from DST order by N");
+    Rows rows = p.Database.Query("select A, B from DST order by N");
     std::vector<std::string> as;
     for (const auto& row : rows) {
       as.push_back(row[0]);
@@ -385,7 +383,7 @@ TEST(DatabaseRun, RandomValuesStayInsideTheirBoundsAndAreValid) {
   };
   for (const Case& c : cases) {
     std::string sql = std::string("select ") + c.expression + ", count(*) from VAL group by 1 order by 1";
-    Rows rows = p.Query(p.Database, sql);
+    Rows rows = p.Database.Query(sql);
     std::vector<std::string> values;
     for (const auto& row : rows) values.push_back(row[0]);
     EXPECT_EQ(values, c.values) << c.expression;
@@ -397,8 +395,7 @@ TEST(DatabaseRun, RandomValuesStayInsideTheirBoundsAndAreValid) {
   }
 
   // Nothing outside its bounds or invalid; the bounds themselves are approached.
-  EXPECT_EQ(p.Query(p.Database,
-                    "select (select count(*) from VAL where N < 1 or N >= 2), "
+  EXPECT_EQ(p.Database.Query("select (select count(*) from VAL where N < 1 or N >= 2), "
                     "(select sign(count(*)) from VAL where N > 1.99), "
                     "(select count(*) from VAL where STAMP < '2013-01-01' or STAMP >= '2013-01-12'), "
                     "(select sign(count(*)) from VAL where STAMP > '2013-01-11 23:00'), "

@@ -88,24 +88,6 @@ struct TDatabaseProject {
     return text;
   }
 
-  // The rows of a query as texts, NULL as "<null>", read on a connection of its own.
-  static std::vector<std::vector<std::string>> Query(const TIBTestDatabase& database, const std::string& sql) {
-    auto connection = database.Connect();
-    auto transaction = CreateTransaction(*connection);
-    auto cursor = CreateCursor(*connection);
-    cursor->SetTransaction(transaction.get());
-    transaction->StartTransaction();
-    cursor->SetSQL(sql);
-    std::vector<std::vector<std::string>> rows;
-    for (cursor->Open(); !cursor->GetEof(); cursor->Next()) {
-      std::vector<std::string>& row = rows.emplace_back();
-      for (int i = 0; i < cursor->GetFieldCount(); ++i)
-        row.push_back(cursor->FieldIsNull(i) ? "<null>" : cursor->FieldAsString(i));
-    }
-    cursor->Close();
-    transaction->Commit();
-    return rows;
-  }
 
   struct TRegister {
     TRegister() {

@@ -1,0 +1,153 @@
+// An INSERT told its table and columns stores its rows through a compiled store request on
+// the embedded engine. Whatever way a row takes, the outcome must be the one of the plain
+// statement: the same rows for every type, NULLs and generators, the same errors for refused
+// rows, and rows that come after commits, rollbacks and refusals.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "korIBTestDatabase.h"
+
+namespace kor {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+const char* const TableDDL =
+    "create table T (ID integer not null primary key, SEQ bigint, SI smallint, I integer, BI bigint, "
+    "N92 numeric(9,2), N184 numeric(18,4), D double precision, F float, DT date, TM time, TS timestamp, "
+    "C5 char(5), V7 varchar(7), VW varchar(3) character set win1252, OC char(4) character set octets, "
+    "BO boolean, TB blob sub_type text, BB blob sub_type binary, constraint SMALL check (I is null or I < 1000))";
+
+// One row's values: a value per parameter, in the order of the columns below.
+using TRow = std::vector<TVariant>;
+const std::vector<TZPL_InsertColumn> Columns = {
+    {"ID", ""}, {"SEQ", "G"}, {"SI", ""}, {"I", ""},  {"BI", ""}, {"N92", ""}, {"N184", ""}, {"D", ""},  {"F", ""},  {"DT", ""},
+    {"TM", ""}, {"TS", ""},   {"C5", ""}, {"V7", ""}, {"VW", ""}, {"OC", ""},  {"BO", ""},   {"TB", ""}, {"BB", ""},
+};
+constexpr int BinaryBlob = 17;  // the parameter of BB
+
+// Two databases alike; into one the rows go through the statement alone.
+struct TTwoWays {
+  TTwoWays() {
+    for (auto* db : {&Stored, &Plain}) db->Execute({TableDDL, "create generator G"});
+  }
+
+  // Each row through both ways; after row r, after[r] 'c' commits and 'r' rolls back (the
+  // rest is committed at the end). What each row met ("ok" or the error), per way.
+  std::pair<std::vector<std::string>, std::vector<std::string>> Feed(const std::vector<TRow>& rows,
+                                                                     const std::string& after) {
+    std::vector<std::string> outcomes[2];
+    int way = 0;
+    for (auto* db : {&Stored, &Plain}) {
+      auto connection = db->Connect();
+      auto transaction = CreateTransaction(*connection);
+      auto insert = CreateStatement(*connection);
+      insert->SetTransaction(transaction.get());
+      insert->SetSQL("insert into T (ID, SEQ, SI, I, BI, N92, N184, D, F, DT, TM, TS, C5, V7, VW, OC, BO, TB, BB) "
+                     "values (:ID, gen_id(G, 1), :SI, :I, :BI, :N92, :N184, :D, :F, :DT, :TM, :TS, :C5, :V7, :VW, "
+                     ":OC, :BO, :TB, :BB)");
+      if (db == &Stored) insert->SetInsertTarget("T", Columns);
+      insert->Prepare();
+      if (db == &Stored) EXPECT_TRUE(dynamic_cast<IIBCommand&>(*insert).Core().StoresDirectly());
+      for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t p = 0; p < rows[r].size(); ++p) {
+          const TVariant& value = rows[r][p];
+          if (static_cast<int>(p) == BinaryBlob && !VarIsNull(value)) insert->SetParamAsBlob(static_cast<int>(p), std::get<std::string>(value));
+          else insert->SetParamValue(static_cast<int>(p), value);
+        }
+        try {
+          insert->Execute();
+          outcomes[way].push_back("ok");
+        } catch (const std::exception& e) {
+          outcomes[way].push_back(e.what());
+        }
+        const char action = r < after.size() ? after[r] : ' ';
+        if (action == 'c') transaction->Commit();
+        if (action == 'r') transaction->Rollback();
+      }
+      if (transaction->GetActive()) transaction->Commit();
+      ++way;
+    }
+    return {outcomes[0], outcomes[1]};
+  }
+
+  Rows Table(test::TIBTestDatabase& db) {
+    return db.Query("select ID, SEQ, SI, I, BI, N92, N184, D, F, DT, TM, TS, '[' || C5 || ']', '[' || V7 || ']', VW, "
+                    "OC, BO, TB, BB from T order by ID");
+  }
+
+  test::TIBTestDatabase Stored, Plain;
+};
+
+TVariant Date(double value) { return TVarDateTime{value}; }
+
+TEST(IBStoreRequest, RowsOfEveryTypeComeOutAsThroughTheStatement) {
+  const TVariant null;
+  const std::vector<TRow> rows = {
+      // Plain values of every type.
+      {std::int64_t{1}, std::int64_t{-32768}, std::int64_t{999}, std::int64_t{9007199254740993}, 1234567.891, -12.34565,
+       1.0 / 3, 2.5, Date(45000), Date(0.75), Date(45000.123456), std::string("ab"), std::string("abcdefg"),
+       std::string("\xC3\xA9t\xC3\xA9"), std::string("\x01\x02\x03\x04", 4), true, std::string("l\xC3\xAFne\r\nline"),
+       std::string("\x00\xFF\x10", 3)},
+      // NULL everywhere it may be.
+      {std::int64_t{2}, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null,
+       null},
+      // Empty texts, odd lengths, the other boolean.
+      {std::int64_t{3}, std::int64_t{32767}, std::int64_t{-5}, std::int64_t{-1}, 0.005, 99999999999999.9999, -0.0,
+       -1e30, Date(-657434), Date(0), Date(2958465.99998), std::string(""), std::string(""), std::string("a"),
+       std::string("zz"), false, std::string(""), std::string("")},
+      // Values of another kind than their column's: the engine converts them, as for the statement.
+      {std::string("4"), std::string("12"), 7.6, std::string("42"), std::int64_t{3}, std::string("2.5"),
+       std::int64_t{7}, std::int64_t{8}, std::string("2024-02-29"), std::string("13:14:15"),
+       std::string("2024-02-29 13:14:15"), std::int64_t{123}, std::int64_t{45}, std::string("x"), std::string("ab"),
+       std::string("true"), std::string("t"), std::string("b")},
+  };
+  TTwoWays ways;
+  auto [stored, plain] = ways.Feed(rows, "  c ");
+  EXPECT_EQ(stored, plain);
+  EXPECT_EQ(stored, std::vector<std::string>(rows.size(), "ok"));
+  EXPECT_EQ(ways.Table(ways.Stored), ways.Table(ways.Plain));
+  EXPECT_EQ(ways.Table(ways.Stored).size(), rows.size());
+}
+
+// Refused rows: the engine's own refusals, a text too long for its column, a value that does
+// not convert; the rows after each still go in, and a rollback takes back what was stored.
+TEST(IBStoreRequest, RefusedRowsFailAsThroughTheStatement) {
+  auto row = [](std::int64_t id, TVariant i, TVariant v7, TVariant n92 = TVariant()) {
+    TRow values(18);
+    values[0] = id;
+    values[2] = std::move(i);
+    values[12] = std::move(v7);
+    values[4] = std::move(n92);
+    return values;
+  };
+  const std::vector<TRow> rows = {
+      row(1, std::int64_t{1}, std::string("ok")),
+      row(2, std::int64_t{1000}, std::string("check")),        // CHECK
+      row(1, std::int64_t{2}, std::string("dup")),             // primary key
+      row(3, std::int64_t{3}, std::string("too long")),        // eight characters for seven
+      row(4, std::int64_t{4}, std::string("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9")),  // four characters, eight bytes
+      row(5, std::int64_t{5}, std::string("n"), std::string("abc")),  // no number
+      row(6, std::int64_t{3000000000}, std::string("range")),  // beyond INTEGER
+      row(11, std::int64_t{11}, std::string("\xC3(")),          // no UTF-8
+      row(12, std::int64_t{12}, std::string("big"), 1e8),      // beyond NUMERIC(9,2)
+      row(13, std::int64_t{13}, std::string("edge"), 9999999.994),  // rounds to the largest
+      row(7, std::int64_t{7}, std::string("ok")),
+      row(8, std::int64_t{8}, std::string("undone")),
+      row(9, std::int64_t{9}, std::string("undone")),
+      row(10, std::int64_t{10}, std::string("last")),
+  };
+  TTwoWays ways;
+  // Rows 8 and 9 go in a transaction that is rolled back.
+  auto [stored, plain] = ways.Feed(rows, "          c r");
+  EXPECT_EQ(stored, plain);
+  EXPECT_EQ(std::count(stored.begin(), stored.end(), "ok"), 7) << ::testing::PrintToString(stored);
+  EXPECT_NE(stored[1].find("SMALL"), std::string::npos) << stored[1];
+  EXPECT_NE(stored[3].find("String truncation"), std::string::npos) << stored[3];
+  EXPECT_EQ(ways.Table(ways.Stored), ways.Table(ways.Plain));
+}
+
+}  // namespace
+}  // namespace kor
