@@ -1,6 +1,7 @@
 #include "interbase/uIBStoreRequest.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <limits>
 
@@ -199,11 +200,20 @@ void TIBStoreRequest::SetNull(int mark, bool isNull) {
 }
 
 bool TIBStoreRequest::Send(isc_tr_handle* transaction, ISC_STATUS* status) {
-  if (!started_ || startedIn_ != *transaction) {
+  // CURRENT_TIMESTAMP is the time the request started at. Started again when the millisecond
+  // has moved on, each row takes the time a statement of its own would give it; a start costs
+  // about as much as a stored row, so not for every row.
+  const std::int64_t now =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  if (!started_ || startedIn_ != *transaction || startedAt_ != now) {
     library_.isc_start_request(status, &handle_, transaction, 0);
-    if (status[0] == 1 && status[1]) return false;
+    if (status[0] == 1 && status[1]) {
+      started_ = false;
+      return false;
+    }
     started_ = true;
     startedIn_ = *transaction;
+    startedAt_ = now;
   }
   library_.isc_send(status, &handle_, 0, static_cast<short>(message_.size()), message_.data(), 0);
   if (status[0] == 1 && status[1]) {

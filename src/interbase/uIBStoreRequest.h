@@ -56,7 +56,7 @@ public:
   char* Value(int mark) { return message_.data() + fields_[static_cast<std::size_t>(mark)].Offset; }
   void SetNull(int mark, bool isNull);
   // Sends the message: one row stored in the transaction; the request is started first when
-  // it is not yet running in that transaction. False with the status filled when the engine
+  // it is not yet running in that transaction, or started in another millisecond. False with the status filled when the engine
   // refused the row; the request is started again for the next one.
   bool Send(isc_tr_handle* transaction, ISC_STATUS* status);
   // The transaction ended: the engine has let go of the request.
@@ -72,6 +72,8 @@ private:
   isc_req_handle handle_ = 0;
   bool started_ = false;
   isc_tr_handle startedIn_ = 0;
+  // The millisecond of the system clock the request started in.
+  std::int64_t startedAt_ = 0;
 };
 
 }  // namespace kor

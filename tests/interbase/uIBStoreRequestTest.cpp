@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "korIBTestDatabase.h"
 
@@ -147,6 +149,31 @@ TEST(IBStoreRequest, RefusedRowsFailAsThroughTheStatement) {
   EXPECT_NE(stored[1].find("SMALL"), std::string::npos) << stored[1];
   EXPECT_NE(stored[3].find("String truncation"), std::string::npos) << stored[3];
   EXPECT_EQ(ways.Table(ways.Stored), ways.Table(ways.Plain));
+}
+
+// A default of CURRENT_TIMESTAMP and a trigger's CURRENT_TIMESTAMP take the time the row was
+// stored at, as for a statement run for each row, also when rows of one transaction come
+// apart in time.
+TEST(IBStoreRequest, RowsTakeTheTimeTheyAreStoredAt) {
+  test::TIBTestDatabase db;
+  db.Execute({"create table R (ID integer, MADE timestamp default current_timestamp, BY_TRIGGER timestamp)",
+              "create trigger R_BI for R before insert as begin new.BY_TRIGGER = current_timestamp; end"});
+  auto connection = db.Connect();
+  auto transaction = CreateTransaction(*connection);
+  auto insert = CreateStatement(*connection);
+  insert->SetTransaction(transaction.get());
+  insert->SetSQL("insert into R (ID) values (:ID)");
+  insert->SetInsertTarget("R", {{"ID", ""}});
+  insert->Prepare();
+  ASSERT_TRUE(dynamic_cast<IIBCommand&>(*insert).Core().StoresDirectly());
+  for (int id = 1; id <= 3; ++id) {
+    insert->SetParamAsInteger(0, id);
+    insert->Execute();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  transaction->Commit();
+  EXPECT_EQ(db.Query("select count(distinct MADE), count(distinct BY_TRIGGER), count(*) from R where MADE = BY_TRIGGER"),
+            (Rows{{"3", "3", "3"}}));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Packs data-library lists into their archives: each "datalib<ID>.txt" becomes
-// "<output folder>/datalib<ID>.dlb" holding that one file, AES-256 encrypted with the
+// "<output folder>/datalib<ID>.dlb" holding that one file, AES-128 encrypted with the
 // library's default password prefix followed by the ID.
 //
 // Usage: dlbpack <output folder> <datalib<ID>.txt>...
@@ -43,7 +43,7 @@ bool Pack(const fs::path& textFile, const fs::path& outFolder) {
   zip_int64_t index = source ? zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
   if (index < 0) zip_source_free(source);
   bool ok = index >= 0 && zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, 9) == 0 &&
-            zip_file_set_encryption(archive, index, ZIP_EM_AES_256, password.c_str()) == 0 &&
+            zip_file_set_encryption(archive, index, ZIP_EM_AES_128, password.c_str()) == 0 &&
             zip_file_set_mtime(archive, index, EntryTime, 0) == 0;
   if (!ok) {
     std::fprintf(stderr, "%s: %s\n", archiveFile.c_str(), zip_strerror(archive));
@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: dlbpack <output folder> <datalib<ID>.txt>...\n");
     return 2;
   }
-  if (!zip_encryption_method_supported(ZIP_EM_AES_256, 1)) {
-    std::fprintf(stderr, "this libzip cannot write AES-256 encrypted entries\n");
+  if (!zip_encryption_method_supported(ZIP_EM_AES_128, 1)) {
+    std::fprintf(stderr, "this libzip cannot write AES-128 encrypted entries\n");
     return 1;
   }
   bool ok = true;
