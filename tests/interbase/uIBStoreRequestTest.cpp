@@ -153,17 +153,17 @@ TEST(IBStoreRequest, RefusedRowsFailAsThroughTheStatement) {
 
 // A default of CURRENT_TIMESTAMP and a trigger's CURRENT_TIMESTAMP take the time the row was
 // stored at, as for a statement run for each row, also when rows of one transaction come
-// apart in time.
+// apart in time. (The names in quotes are stored as they are written.)
 TEST(IBStoreRequest, RowsTakeTheTimeTheyAreStoredAt) {
   test::TIBTestDatabase db;
-  db.Execute({"create table R (ID integer, MADE timestamp default current_timestamp, BY_TRIGGER timestamp)",
-              "create trigger R_BI for R before insert as begin new.BY_TRIGGER = current_timestamp; end"});
+  db.Execute({"create table \"Rows\" (\"id\" integer, MADE timestamp default current_timestamp, BY_TRIGGER timestamp)",
+              "create trigger R_BI for \"Rows\" before insert as begin new.BY_TRIGGER = current_timestamp; end"});
   auto connection = db.Connect();
   auto transaction = CreateTransaction(*connection);
   auto insert = CreateStatement(*connection);
   insert->SetTransaction(transaction.get());
-  insert->SetSQL("insert into R (ID) values (:ID)");
-  insert->SetInsertTarget("R", {{"ID", ""}});
+  insert->SetSQL("insert into \"Rows\" (\"id\") values (:ID)");
+  insert->SetInsertTarget("Rows", {{"id", ""}});
   insert->Prepare();
   ASSERT_TRUE(dynamic_cast<IIBCommand&>(*insert).Core().StoresDirectly());
   for (int id = 1; id <= 3; ++id) {
@@ -172,7 +172,7 @@ TEST(IBStoreRequest, RowsTakeTheTimeTheyAreStoredAt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   transaction->Commit();
-  EXPECT_EQ(db.Query("select count(distinct MADE), count(distinct BY_TRIGGER), count(*) from R where MADE = BY_TRIGGER"),
+  EXPECT_EQ(db.Query("select count(distinct MADE), count(distinct BY_TRIGGER), count(*) from \"Rows\" where MADE = BY_TRIGGER"),
             (Rows{{"3", "3", "3"}}));
 }
 
