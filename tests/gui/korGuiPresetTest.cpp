@@ -45,12 +45,6 @@ QTreeWidgetItem* Node(QTreeWidget* tree, const QString& caption) {
   auto found = tree->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
   return found.isEmpty() ? nullptr : found.first();
 }
-
-QStringList Children(QTreeWidgetItem* group) {
-  QStringList names;
-  for (int i = 0; i < group->childCount(); ++i) names << group->child(i)->text(0);
-  return names;
-}
 }  // namespace
 
 class TGuiPresetTest : public TGuiTestBase {
