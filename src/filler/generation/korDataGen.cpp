@@ -297,13 +297,15 @@ char32_t LowerChar(char32_t c) {
 void ConvertCase(std::string& text, TCaseConversion conversion) {
   if (conversion != ccUpperCase && conversion != ccLowerCase) return;
   bool upper = conversion == ccUpperCase;
-  bool ascii = true;
+  // Without branches per character, so that the compiler can take many at once.
+  const char from = upper ? 'a' : 'A';
+  const char shift = upper ? -32 : 32;
+  unsigned char high = 0;
   for (char& c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
-    else if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    else if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    high |= static_cast<unsigned char>(c);
+    c = static_cast<char>(c + (static_cast<unsigned char>(c - from) < 26 ? shift : 0));
   }
-  if (ascii) return;
+  if (high < 0x80) return;
   std::u32string codePoints = UTF8ToCodePoints(text);
   for (char32_t& c : codePoints) c = upper ? UpperChar(c) : LowerChar(c);
   text = CodePointsToUTF8(codePoints);

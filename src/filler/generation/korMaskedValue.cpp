@@ -349,7 +349,7 @@ void AppendCodePoints(const TMaskedCommands& commands, std::size_t from, std::st
     AppendUTF8(out, static_cast<char32_t>(commands[k]));
 }
 
-std::string_view RandomItem(std::string_view table) { return table.substr(Rng().Random(static_cast<std::uint32_t>(table.size())), 1); }
+char RandomItem(std::string_view table) { return table[Rng().Random(static_cast<std::uint32_t>(table.size()))]; }
 
 // A draw over a span of any size: one draw when it fits in 31 bits, as always;
 // larger spans combine two draws so that every value of the span can come out.
@@ -407,12 +407,12 @@ void EvaluateMacro(TMaskedCommands& commands, TMacroFiles& files, TMacroSources&
         }
         break;
       }
-      case mcUppercaseAlpha: out.append(RandomItem(UpperCaseLetters)); break;
-      case mcLowercaseAlpha: out.append(RandomItem(LowerCaseLetters)); break;
-      case mcMixedcaseAlpha: out.append(RandomItem(MixedCaseLetters)); break;
-      case mcRandomCharacter: out.append(RandomItem(RandomCharacters)); break;
-      case mcRandomDigit: out.append(RandomItem(Digits)); break;
-      case mcRandomHexDigit: out.append(RandomItem(HexDigits)); break;
+      case mcUppercaseAlpha: out.push_back(RandomItem(UpperCaseLetters)); break;
+      case mcLowercaseAlpha: out.push_back(RandomItem(LowerCaseLetters)); break;
+      case mcMixedcaseAlpha: out.push_back(RandomItem(MixedCaseLetters)); break;
+      case mcRandomCharacter: out.push_back(RandomItem(RandomCharacters)); break;
+      case mcRandomDigit: out.push_back(RandomItem(Digits)); break;
+      case mcRandomHexDigit: out.push_back(RandomItem(HexDigits)); break;
       case mcSequentialValue:
         out.append(IntToStr(commands[i + 1]++));
         break;
