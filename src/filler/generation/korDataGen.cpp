@@ -1,6 +1,8 @@
 #include "filler/generation/korDataGen.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "db/korDBAccess.h"
@@ -297,15 +299,30 @@ char32_t LowerChar(char32_t c) {
 void ConvertCase(std::string& text, TCaseConversion conversion) {
   if (conversion != ccUpperCase && conversion != ccLowerCase) return;
   bool upper = conversion == ccUpperCase;
-  // Without branches per character, so that the compiler can take many at once.
   const char from = upper ? 'a' : 'A';
-  const char shift = upper ? -32 : 32;
-  unsigned char high = 0;
-  for (char& c : text) {
-    high |= static_cast<unsigned char>(c);
-    c = static_cast<char>(c + (static_cast<unsigned char>(c - from) < 26 ? shift : 0));
+  // Eight characters at a time: a byte whose seven low bits lie in from..from+25 gets its top
+  // bit set in `letters` (no sum carries into the next byte), kept only for ASCII bytes; the
+  // case bit 0x20 of those flips.
+  constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+  std::uint64_t high = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t x;
+    std::memcpy(&x, text.data() + i, 8);
+    high |= x;
+    const std::uint64_t low = x & (0x7F * Ones);
+    const std::uint64_t atLeastFrom = low + static_cast<std::uint64_t>(0x80 - from) * Ones;
+    const std::uint64_t pastLast = low + static_cast<std::uint64_t>(0x80 - (from + 26)) * Ones;
+    const std::uint64_t letters = (atLeastFrom ^ pastLast) & ~x & (0x80 * Ones);
+    x ^= letters >> 2;
+    std::memcpy(text.data() + i, &x, 8);
   }
-  if (high < 0x80) return;
+  for (; i < text.size(); ++i) {
+    char& c = text[i];
+    high |= static_cast<unsigned char>(c);
+    if (static_cast<unsigned char>(c - from) < 26) c = static_cast<char>(c ^ 0x20);
+  }
+  if ((high & (0x80 * Ones)) == 0) return;
   std::u32string codePoints = UTF8ToCodePoints(text);
   for (char32_t& c : codePoints) c = upper ? UpperChar(c) : LowerChar(c);
   text = CodePointsToUTF8(codePoints);
