@@ -1,5 +1,7 @@
 #include "filler/datawriters/korCSVFileDataWriter.h"
 
+#include <cstring>
+
 #include "filler/generation/korDataGen.h"
 #include "filler/project/korFillOptions.h"
 #include "filler/project/korFillable.h"
@@ -38,51 +40,64 @@ void TCSVFileDataWriter::PrepareItem(TkorFillable& item) {
 }
 
 void TCSVFileDataWriter::AppendQuoted(std::string_view text, char quote) {
-  line_.push_back(quote);
+  std::string& out = PendingText;
+  out.push_back(quote);
   // Runs without a quote go in whole; each quote inside is doubled.
-  for (std::size_t hit = text.find(quote); hit != std::string_view::npos; hit = text.find(quote)) {
-    line_.append(text.substr(0, hit + 1)).push_back(quote);
-    text.remove_prefix(hit + 1);
+  for (const void* hit; (hit = std::memchr(text.data(), quote, text.size())) != nullptr;) {
+    auto length = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) + 1;
+    out.append(text.data(), length).push_back(quote);
+    text.remove_prefix(length);
   }
-  line_.append(text).push_back(quote);
+  out.append(text).push_back(quote);
 }
 
 void TCSVFileDataWriter::AppendDate(TDateTime value) {
   if (UseWindowsDate) {
-    line_.append(FormatDateTime(dateFormat_, value, FormatSettings));
+    PendingText.append(FormatDateTime(dateFormat_, value, FormatSettings));
     return;
   }
-  AppendDateTimeDigits(line_, value, "MM/DD/YYYY hh:mm:ss:zzz");
+  AppendDateTimeDigits(PendingText, value, "MM/DD/YYYY hh:mm:ss:zzz");
 }
 
 void TCSVFileDataWriter::WriteRow() {
   ComputeRow();
-  line_.clear();
+  // Straight into the text of the transaction; a row that fails on the way leaves nothing.
+  std::string& out = PendingText;
+  const std::size_t start = out.size();
+  try {
+    AppendRow(out);
+  } catch (...) {
+    out.resize(start);
+    throw;
+  }
+}
+
+void TCSVFileDataWriter::AppendRow(std::string& out) {
   for (int column = 0; column < ColumnCount(); ++column) {
     auto c = static_cast<std::size_t>(column);
-    if (column > 0) line_.push_back(ColumnDelimiter);
+    if (column > 0) out.push_back(ColumnDelimiter);
     const TVariant& value = RowValues[c];
-    if (VarIsNull(value)) {
-      if (ColumnFieldTypes[c] == ftString && TextDelimiter) AppendQuoted(NullText, TextDelimiter);
-      else line_.append(NullText);
+    if (auto* text = std::get_if<std::string>(&value)) {
+      if (TextDelimiter) AppendQuoted(*text, TextDelimiter);
+      else out.append(*text);
     } else if (auto* integer = std::get_if<std::int64_t>(&value)) {
-      AppendInteger(line_, *integer);
+      AppendInteger(out, *integer);
     } else if (auto* number = std::get_if<double>(&value)) {
-      AppendFloatText(line_, *number);
+      AppendFloatText(out, *number);
+    } else if (VarIsNull(value)) {
+      if (ColumnFieldTypes[c] == ftString && TextDelimiter) AppendQuoted(NullText, TextDelimiter);
+      else out.append(NullText);
     } else if (auto* date = std::get_if<TVarDateTime>(&value); date && ColumnFieldTypes[c] == ftDateTime) {
       AppendDate(date->Value);
     } else if (auto* flag = std::get_if<bool>(&value)) {
-      line_.append(*flag ? "True" : "False");
-    } else if (auto* text = std::get_if<std::string>(&value)) {
-      if (TextDelimiter) AppendQuoted(*text, TextDelimiter);
-      else line_.append(*text);
+      out.append(*flag ? "True" : "False");
     } else {
       std::string form;
       AppendTextForm(form, value);
       AppendQuoted(form, '\'');
     }
   }
-  BufferLine(line_);
+  out.append("\r\n");
 }
 
 }  // namespace kor

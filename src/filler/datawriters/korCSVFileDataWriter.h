@@ -19,9 +19,10 @@ public:
   bool UseWindowsDate = false;
 
 private:
+  void AppendRow(std::string& out);
+  // Both append to the text of the transaction.
   void AppendQuoted(std::string_view text, char quote);
   void AppendDate(TDateTime value);
-  std::string line_;
   std::string dateFormat_;  // the run's forms, for UseWindowsDate
 };
 

@@ -180,6 +180,11 @@ void TFileDataWriter::ConvertColumnValue(int column, TVariant& value) {
   }
 }
 
+bool TFileDataWriter::ConvertsColumn(int column) const {
+  TFieldType fieldType = ColumnFieldTypes[static_cast<std::size_t>(column)];
+  return fieldType == ftFloat || (fieldType == ftDateTime && ConvertsDateTimes);
+}
+
 std::string TFileDataWriter::StepErrorText(int step) const {
   return step == 3 ? "Error while setting value for column (\"%s\"):%s%s (pass 2)"
                    : "Error while setting value for column (\"%s\"):%s%s";

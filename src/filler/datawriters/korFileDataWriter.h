@@ -55,6 +55,7 @@ protected:
   // Numbers become doubles in float columns; date-time texts are read back with the run's
   // formats, except where the writer keeps them as they are.
   void ConvertColumnValue(int column, TVariant& value) override;
+  bool ConvertsColumn(int column) const override;
   std::string StepErrorText(int step) const override;
 
   std::string PendingText;

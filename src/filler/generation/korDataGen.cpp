@@ -1,6 +1,8 @@
 #include "filler/generation/korDataGen.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "db/korDBAccess.h"
@@ -297,13 +299,30 @@ char32_t LowerChar(char32_t c) {
 void ConvertCase(std::string& text, TCaseConversion conversion) {
   if (conversion != ccUpperCase && conversion != ccLowerCase) return;
   bool upper = conversion == ccUpperCase;
-  bool ascii = true;
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
-    else if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    else if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  const char from = upper ? 'a' : 'A';
+  // Eight characters at a time: a byte whose seven low bits lie in from..from+25 gets its top
+  // bit set in `letters` (no sum carries into the next byte), kept only for ASCII bytes; the
+  // case bit 0x20 of those flips.
+  constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+  std::uint64_t high = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t x;
+    std::memcpy(&x, text.data() + i, 8);
+    high |= x;
+    const std::uint64_t low = x & (0x7F * Ones);
+    const std::uint64_t atLeastFrom = low + static_cast<std::uint64_t>(0x80 - from) * Ones;
+    const std::uint64_t pastLast = low + static_cast<std::uint64_t>(0x80 - (from + 26)) * Ones;
+    const std::uint64_t letters = (atLeastFrom ^ pastLast) & ~x & (0x80 * Ones);
+    x ^= letters >> 2;
+    std::memcpy(text.data() + i, &x, 8);
   }
-  if (ascii) return;
+  for (; i < text.size(); ++i) {
+    char& c = text[i];
+    high |= static_cast<unsigned char>(c);
+    if (static_cast<unsigned char>(c - from) < 26) c = static_cast<char>(c ^ 0x20);
+  }
+  if ((high & (0x80 * Ones)) == 0) return;
   std::u32string codePoints = UTF8ToCodePoints(text);
   for (char32_t& c : codePoints) c = upper ? UpperChar(c) : LowerChar(c);
   text = CodePointsToUTF8(codePoints);
@@ -446,53 +465,52 @@ std::string_view TTextDataGenerator::ItemValue() {
   return Items[static_cast<std::size_t>(index)];
 }
 
-std::string_view TTextDataGenerator::MakeRandomText() {
-  Buffer.clear();
+void TTextDataGenerator::AppendRandomText(std::string& out) {
   switch (StringFillType) {
     case sftRandom: {
       // An upper bound below the lower one gives texts of the lower bound's length.
       std::int64_t span = std::max<std::int64_t>(std::int64_t{LengthTo} - LengthFrom + 1, 0);
       int length = LengthFrom + static_cast<int>(Rng().Random(static_cast<std::uint32_t>(span)));
       for (int i = 0; i < length; ++i)
-        Buffer.push_back(RandomCharacters[Rng().Random(static_cast<std::uint32_t>(RandomCharacters.size()))]);
+        out.push_back(RandomCharacters[Rng().Random(static_cast<std::uint32_t>(RandomCharacters.size()))]);
       break;
     }
     case sftGUID:
-      Buffer = GUIDToString(CreateGUID());
+      out.append(GUIDToString(CreateGUID()));
       break;
     case sftURL:
-      Buffer.append("www.").append(Pick(MailProviderLabels)).append(".").append(Pick(DomainSuffixes));
+      out.append("www.").append(Pick(MailProviderLabels)).append(".").append(Pick(DomainSuffixes));
       break;
     case sftEmail: {
-      Buffer.push_back(static_cast<char>('A' + Rng().Random(26)));
-      Buffer.push_back('.');
-      AppendMailName(Buffer, PickItem(Items));
+      out.push_back(static_cast<char>('A' + Rng().Random(26)));
+      out.push_back('.');
+      AppendMailName(out, PickItem(Items));
       // A name with no letter left gives the initial alone, never a dot before the "@".
-      if (Buffer.back() == '.') Buffer.pop_back();
-      Buffer.append("@").append(Pick(MailProviderLabels));
-      Buffer.append(".").append(Pick(DomainSuffixes));
+      if (out.back() == '.') out.pop_back();
+      out.append("@").append(Pick(MailProviderLabels));
+      out.append(".").append(Pick(DomainSuffixes));
       break;
     }
     case sftMacro:
-      EvaluateMacro(Commands, MacroFiles, *this, Buffer);
+      EvaluateMacro(Commands, MacroFiles, *this, out);
       break;
     case sftDataLibrary:
-      return PickItem(Items);
+      out.append(PickItem(Items));
+      break;
     case sftStreetAddresses: {
-      Buffer = PickItem(Items);
+      out.append(PickItem(Items)).push_back(' ');
       // House numbers 1 to 500: a draw of 0 stands for 500, so that every other draw keeps its number.
       std::uint32_t number = Rng().Random(500);
-      Buffer.append(" ").append(IntToStr(number == 0 ? 500 : number));
+      AppendZeroPadded(out, number == 0 ? 500 : number, 1);
       break;
     }
     case sftFullNames:
-      Buffer = PickItem(Items);
-      Buffer.append(" ").append(PickItem(SecondItems));
+      out.append(PickItem(Items)).push_back(' ');
+      out.append(PickItem(SecondItems));
       break;
     default:
       throw Exception("String fill type not supported in " + ClassName());
   }
-  return Buffer;
 }
 
 TVariant TTextDataGenerator::GetValue() {
@@ -502,44 +520,41 @@ TVariant TTextDataGenerator::GetValue() {
 }
 
 void TTextDataGenerator::GetValueInto(TVariant& value) {
-  std::string_view text;
-  switch (GetFillType()) {
+  TFillType fillType = GetFillType();
+  if (fillType == fltValueFromLookup || fillType == fltStoredRoutine || fillType == fltBasedOnBinaryColumn) {
+    value = fillType == fltValueFromLookup ? LookupValue("Used ItemGetMode not implemented (2).")
+            : fillType == fltStoredRoutine ? RoutineValue()
+                                           : BinaryAttributeValue();
+    if (auto* converted = std::get_if<std::string>(&value)) ConvertCase(*converted, CaseConversion);
+    return;
+  }
+  // Made straight in the text the value already holds, when it holds one: no copy in
+  // between and no new allocation per row.
+  auto* out = std::get_if<std::string>(&value);
+  if (!out) out = &value.emplace<std::string>();
+  out->clear();
+  switch (fillType) {
     case fltFixedValue:
-      text = FixedText;
+      out->assign(FixedText);
       break;
     case fltFromFile:
     case fltValuesFromList:
     case fltReferentialLink:
-      text = ItemValue();
+      out->assign(ItemValue());
       break;
     case fltRandomValues:
-      text = MakeRandomText();
+      AppendRandomText(*out);
       break;
     case fltIncreasingValues:
-      Buffer = Format(IncFormat, IncCurrent);
+      out->assign(Format(IncFormat, IncCurrent));
       IncCurrent = static_cast<int>(static_cast<unsigned>(IncCurrent) + static_cast<unsigned>(IncStep));
-      text = Buffer;
       break;
     case fltValueFromMaster:
-      Buffer = VariantToText(MasterValue(), FormatSettings);
-      text = Buffer;
+      out->assign(VariantToText(MasterValue(), FormatSettings));
       break;
-    case fltValueFromLookup:
-    case fltStoredRoutine:
-    case fltBasedOnBinaryColumn: {
-      value = GetFillType() == fltValueFromLookup ? LookupValue("Used ItemGetMode not implemented (2).")
-              : GetFillType() == fltStoredRoutine ? RoutineValue()
-                                                  : BinaryAttributeValue();
-      if (auto* converted = std::get_if<std::string>(&value)) ConvertCase(*converted, CaseConversion);
-      return;
-    }
     default:
       FillTypeNotSupported();
   }
-  // Into the text the value already holds, when it holds one: no new allocation per row.
-  auto* out = std::get_if<std::string>(&value);
-  if (!out) out = &value.emplace<std::string>();
-  out->assign(text);
   ConvertCase(*out, CaseConversion);
 }
 

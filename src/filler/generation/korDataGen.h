@@ -215,8 +215,8 @@ private:
   const std::vector<std::string>& LibraryList(int libraryID) override;
   std::string ColumnText(int columnIndex) override;
 
-  // The random text: a list entry itself, or one made in Buffer.
-  std::string_view MakeRandomText();
+  // The random text, appended to out.
+  void AppendRandomText(std::string& out);
   std::string_view ItemValue();
   // Every column the macro reads exists in the item and is filled.
   void CheckColumnReferences(const TFillFieldList& fields) const;

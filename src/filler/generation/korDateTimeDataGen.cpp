@@ -177,6 +177,14 @@ TVariant TDateTimeDataGenerator::BasedOnValue() {
 }
 
 TVariant TDateTimeDataGenerator::Result(TDateTime value) const {
+  if (DatesAsValues && !HasTime) {
+    // The day the value lies in is what its text reads back as, for any day with a
+    // four-digit year: no text in between.
+    static const TDateTime FirstDay = EncodeDate(1, 1, 1);
+    static const TDateTime LastDay = EncodeDate(9999, 12, 31);
+    TDateTime day = std::trunc(value) + 0.0;  // + 0.0: no negative zero
+    if (day >= FirstDay && day <= LastDay) return TVarDateTime{day};
+  }
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
   if (!HasTime) {
     // The day the value lies in, never the next one by rounding.

@@ -349,7 +349,9 @@ void AppendCodePoints(const TMaskedCommands& commands, std::size_t from, std::st
     AppendUTF8(out, static_cast<char32_t>(commands[k]));
 }
 
-std::string_view RandomItem(std::string_view table) { return table.substr(Rng().Random(static_cast<std::uint32_t>(table.size())), 1); }
+char RandomItem(TRandomGenerator& random, std::string_view table) {
+  return table[random.Random(static_cast<std::uint32_t>(table.size()))];
+}
 
 // A draw over a span of any size: one draw when it fits in 31 bits, as always;
 // larger spans combine two draws so that every value of the span can come out.
@@ -363,6 +365,8 @@ std::int64_t DrawInSpan(std::int64_t span) {
 }  // namespace
 
 void EvaluateMacro(TMaskedCommands& commands, TMacroFiles& files, TMacroSources& sources, std::string& out) {
+  // Looked up once: masks draw a character at a time.
+  TRandomGenerator& random = Rng();
   for (std::size_t i = 0; i < commands.size(); i += MacroCommandLength(commands, i)) {
     switch (commands[i]) {
       case mcConstantValue:
@@ -407,12 +411,12 @@ void EvaluateMacro(TMaskedCommands& commands, TMacroFiles& files, TMacroSources&
         }
         break;
       }
-      case mcUppercaseAlpha: out.append(RandomItem(UpperCaseLetters)); break;
-      case mcLowercaseAlpha: out.append(RandomItem(LowerCaseLetters)); break;
-      case mcMixedcaseAlpha: out.append(RandomItem(MixedCaseLetters)); break;
-      case mcRandomCharacter: out.append(RandomItem(RandomCharacters)); break;
-      case mcRandomDigit: out.append(RandomItem(Digits)); break;
-      case mcRandomHexDigit: out.append(RandomItem(HexDigits)); break;
+      case mcUppercaseAlpha: out.push_back(RandomItem(random, UpperCaseLetters)); break;
+      case mcLowercaseAlpha: out.push_back(RandomItem(random, LowerCaseLetters)); break;
+      case mcMixedcaseAlpha: out.push_back(RandomItem(random, MixedCaseLetters)); break;
+      case mcRandomCharacter: out.push_back(RandomItem(random, RandomCharacters)); break;
+      case mcRandomDigit: out.push_back(RandomItem(random, Digits)); break;
+      case mcRandomHexDigit: out.push_back(RandomItem(random, HexDigits)); break;
       case mcSequentialValue:
         out.append(IntToStr(commands[i + 1]++));
         break;

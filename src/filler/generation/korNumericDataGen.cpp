@@ -123,83 +123,113 @@ TVariant TNumericDataGenerator::ListValue() {
 }
 
 TVariant TNumericDataGenerator::GetValue() {
-  if (GetFillType() == fltValueFromLookup) return LookupValue("Used ItemGetMode not implemented.");
-  if (GetFillType() == fltStoredRoutine) return RoutineValue();
+  TVariant value;
+  GetValueInto(value);
+  return value;
+}
+
+void TNumericDataGenerator::GetValueInto(TVariant& value) {
+  if (GetFillType() == fltValueFromLookup) {
+    value = LookupValue("Used ItemGetMode not implemented.");
+    return;
+  }
+  if (GetFillType() == fltStoredRoutine) {
+    value = RoutineValue();
+    return;
+  }
   switch (GetDataType()) {
     case dtInteger:
-      return IntegerValue();
+      IntegerValueInto(value);
+      break;
     case dtNumber:
-      return NumberValue();
+      NumberValueInto(value);
+      break;
     case dtBoolean:
-      return BooleanValue();
+      BooleanValueInto(value);
+      break;
     default:
       throw Exception("Unsupported datatype in " + ClassName());
   }
 }
 
-TVariant TNumericDataGenerator::IntegerValue() {
+void TNumericDataGenerator::IntegerValueInto(TVariant& value) {
   switch (GetFillType()) {
     case fltFixedValue:
-      return IntFrom;
+      value = IntFrom;
+      break;
     case fltValuesFromList:
     case fltReferentialLink:
-      return ListValue();
+      value = ListValue();
+      break;
     case fltRandomValues: {
-      if (IntRoundTo == 0) return static_cast<std::int64_t>(IntFrom + static_cast<__int128>(DrawIndex(IntRandomCount())));
+      if (IntRoundTo == 0) {
+        value = static_cast<std::int64_t>(IntFrom + static_cast<__int128>(DrawIndex(IntRandomCount())));
+        break;
+      }
       // Multiples of the rounding unit inside the range, each equally likely.
       __int128 first = 0, step = 0;
       unsigned __int128 count = IntRoundedCount(first, step);
-      return static_cast<std::int64_t>((first + static_cast<__int128>(DrawIndex(count))) * step);
+      value = static_cast<std::int64_t>((first + static_cast<__int128>(DrawIndex(count))) * step);
+      break;
     }
-    case fltIncreasingValues: {
-      std::int64_t v = IntCurrent;
+    case fltIncreasingValues:
+      value = IntCurrent;
       IntCurrent = static_cast<std::int64_t>(static_cast<std::uint64_t>(IntCurrent) + static_cast<std::uint64_t>(IntTo));
-      return v;
-    }
+      break;
     case fltValueFromMaster:
-      return MasterValue();
+      value = MasterValue();
+      break;
     case fltBasedOnBinaryColumn:
-      return BinaryAttributeValue();
+      value = BinaryAttributeValue();
+      break;
     default:
       FillTypeNotSupported();
   }
 }
 
-TVariant TNumericDataGenerator::NumberValue() {
+void TNumericDataGenerator::NumberValueInto(TVariant& value) {
   switch (GetFillType()) {
     case fltFixedValue:
-      return static_cast<double>(FloatFrom);
+      value = static_cast<double>(FloatFrom);
+      break;
     case fltValuesFromList:
     case fltReferentialLink:
-      return ListValue();
+      value = ListValue();
+      break;
     case fltRandomValues: {
-      if (!TruncateFloat && FloatRoundTo == 0)
-        return static_cast<double>(Rng().RandomFloat() * (FloatTo - FloatFrom) + FloatFrom);
+      if (!TruncateFloat && FloatRoundTo == 0) {
+        value = static_cast<double>(Rng().RandomFloat() * (FloatTo - FloatFrom) + FloatFrom);
+        break;
+      }
       long double first = 0, last = 0, step = 0;
       FloatGrid(first, last, step);
       auto count = static_cast<unsigned __int128>(std::min(last - first + 1, 18446744073709551615.0L));
-      return static_cast<double>((first + static_cast<long double>(DrawIndex(count))) * step);
+      value = static_cast<double>((first + static_cast<long double>(DrawIndex(count))) * step);
+      break;
     }
-    case fltIncreasingValues: {
-      long double v = FloatCurrent;
+    case fltIncreasingValues:
+      value = static_cast<double>(FloatCurrent);
       FloatCurrent += FloatTo;
-      return static_cast<double>(v);
-    }
+      break;
     case fltValueFromMaster:
-      return MasterValue();
+      value = MasterValue();
+      break;
     default:
       FillTypeNotSupported();
   }
 }
 
-TVariant TNumericDataGenerator::BooleanValue() {
+void TNumericDataGenerator::BooleanValueInto(TVariant& value) {
   switch (GetFillType()) {
     case fltFixedValue:
-      return FixedBoolean;
+      value = FixedBoolean;
+      break;
     case fltValuesFromList:
-      return ListValue();
+      value = ListValue();
+      break;
     case fltRandomValues:
-      return Rng().Random(2) == 1;
+      value = Rng().Random(2) == 1;
+      break;
     default:
       FillTypeNotSupported();
   }

@@ -20,6 +20,8 @@ public:
   void ClearValues() override { ListValues.clear(); }
   void Validate() override;
   TVariant GetValue() override;
+  // Straight into the row's value: no value in between.
+  void GetValueInto(TVariant& value) override;
   void MasterHasAdvanced() override;
 
   // Lower bound, fixed value, or start of increasing values.
@@ -38,9 +40,9 @@ public:
 private:
   TVariant ParseListText(const std::string& text) const;
   TVariant ListValue();
-  TVariant IntegerValue();
-  TVariant NumberValue();
-  TVariant BooleanValue();
+  void IntegerValueInto(TVariant& value);
+  void NumberValueInto(TVariant& value);
+  void BooleanValueInto(TVariant& value);
   // Random integers: how many values the range holds; with rounding, the first multiple (as
   // a factor of step) and how many multiples lie inside the range (0: none).
   unsigned __int128 IntRandomCount() const;

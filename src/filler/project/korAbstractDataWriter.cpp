@@ -21,13 +21,14 @@ TVariant TAbstractDataWriter::GetColumnValue(int fieldIndex) {
 }
 
 bool TAbstractDataWriter::CanComputeAhead() const {
-  for (std::size_t c = 0; c < ColumnGenerators.size(); ++c)
+  for (std::size_t c = 0; c < plan_.size(); ++c)
     if (ColumnIsBLOB[c]) return false;
   return !ReadsPerRow();
 }
 
 bool TAbstractDataWriter::ReadsPerRow() const {
-  for (TCustomDataGenerator* generator : ColumnGenerators) {
+  for (const TColumnPlan& column : plan_) {
+    TCustomDataGenerator* generator = column.Generator;
     if (!generator) continue;
     TFillType fillType = generator->GetFillType();
     if (fillType == fltStoredRoutine || fillType == fltValueFromMaster || fillType == fltBasedOnBinaryColumn)
@@ -42,12 +43,12 @@ void TAbstractDataWriter::DoMessage(const std::string& text, std::uint8_t kind, 
 
 TCustomDataGenerator* TAbstractDataWriter::GetGenerator(int column) const {
   if (column < 0 || column >= ColumnCount()) throw ERangeError();
-  return ColumnGenerators[static_cast<std::size_t>(column)];
+  return plan_[static_cast<std::size_t>(column)].Generator;
 }
 
 void TAbstractDataWriter::SetGenerator(int column, TCustomDataGenerator* generator) {
   if (column < 0 || column >= ColumnCount()) throw ERangeError();
-  ColumnGenerators[static_cast<std::size_t>(column)] = generator;
+  plan_[static_cast<std::size_t>(column)].Generator = generator;
   if (generator) {
     generator->Row = this;
     generator->FormatSettings = &FormatSettings;
@@ -64,8 +65,7 @@ void TAbstractDataWriter::ResetColumns(int columnCount, int fieldCount) {
   ColumnIncludeNulls.assign(n, false);
   ColumnIsNull.assign(n, false);
   ColumnNullPercentage.assign(n, 0);
-  ColumnGenerators.assign(n, nullptr);
-  columnDeferred_.assign(n, false);
+  plan_.assign(n, TColumnPlan());
   RowValues.assign(n, TVariant());
   ColumnMap.assign(static_cast<std::size_t>(fieldCount), -1);
   HasDeferredColumns = HasCopyColumns = HasNotSameColumns = false;
@@ -94,7 +94,7 @@ void TAbstractDataWriter::LinkColumns(TkorFillable& item) {
     int column = ColumnMap[k];
     if (column < 0) continue;
     const TCustomFillField& field = *fields[k];
-    TCustomDataGenerator* generator = ColumnGenerators[static_cast<std::size_t>(column)];
+    TCustomDataGenerator* generator = plan_[static_cast<std::size_t>(column)].Generator;
     if (!generator) continue;
     switch (generator->GetFillType()) {
       case fltCopyColumn: {
@@ -121,13 +121,18 @@ void TAbstractDataWriter::LinkColumns(TkorFillable& item) {
     }
     if (generator->HasColumnReference()) HasDeferredColumns = true;
   }
-  for (std::size_t c = 0; c < ColumnGenerators.size(); ++c) {
-    TCustomDataGenerator* generator = ColumnGenerators[c];
+  for (std::size_t c = 0; c < plan_.size(); ++c) {
+    TColumnPlan& plan = plan_[c];
+    plan.NullPercentage = ColumnNullPercentage[c];
+    plan.IncludeNulls = ColumnIncludeNulls[c];
+    plan.IsBLOB = ColumnIsBLOB[c];
+    plan.Converts = ConvertsColumn(static_cast<int>(c));
+    TCustomDataGenerator* generator = plan.Generator;
     if (!generator) continue;
     generator->DatesAsValues = ConvertsDateTimes && ColumnFieldTypes[c] == ftDateTime;
     TFillType fillType = generator->GetFillType();
-    columnDeferred_[c] = fillType == fltCopyColumn || fillType == fltBasedOnColumn ||
-                         fillType == fltBasedOnBinaryColumn || generator->HasColumnReference();
+    plan.Deferred = fillType == fltCopyColumn || fillType == fltBasedOnColumn || fillType == fltBasedOnBinaryColumn ||
+                    generator->HasColumnReference();
   }
 }
 
@@ -161,7 +166,7 @@ void TAbstractDataWriter::ComputeColumn(int step, int column, Compute compute) {
     failedColumn_ = column;
     std::string text = StepErrorText(step);
     if (text.empty()) throw;
-    throw Exception(Format(text, ColumnGenerators[static_cast<std::size_t>(column)]->GetColumnName(), "\r\n",
+    throw Exception(Format(text, plan_[static_cast<std::size_t>(column)].Generator->GetColumnName(), "\r\n",
                            Trim(e.what())));
   }
 }
@@ -169,8 +174,9 @@ void TAbstractDataWriter::ComputeColumn(int step, int column, Compute compute) {
 void TAbstractDataWriter::TakeGeneratedValue(TComputedRow& row, int column) {
   auto c = static_cast<std::size_t>(column);
   TVariant& value = row.Values[c];
-  ColumnGenerators[c]->GetValueInto(value);
-  ConvertColumnValue(column, value);
+  const TColumnPlan& plan = plan_[c];
+  plan.Generator->GetValueInto(value);
+  if (plan.Converts) ConvertColumnValue(column, value);
   row.IsNull[c] = VarIsNull(value);
 }
 
@@ -195,20 +201,20 @@ void TAbstractDataWriter::ComputeRowInto(TComputedRow& row) {
   std::vector<bool>& isNull = row.IsNull;
   for (int column = 0; column < columns; ++column) {
     auto c = static_cast<std::size_t>(column);
-    isNull[c] = true;
+    const TColumnPlan& plan = plan_[c];
     // A generated value goes into the one the row holds from before, keeping its memory.
-    if (!ColumnGenerators[c] || columnDeferred_[c]) {
+    if (!plan.Generator || plan.Deferred) {
       values[c] = TVariant();
+      isNull[c] = true;
       continue;
     }
     ComputeColumn(1, column, [&] {
-      if (ColumnIncludeNulls[c] && static_cast<int>(Rng().Random(100)) < ColumnNullPercentage[c]) {
+      if (plan.IncludeNulls && static_cast<int>(Rng().Random(100)) < plan.NullPercentage) {
         values[c] = TVariant();
-        return;
-      }
-      isNull[c] = false;
-      if (ColumnIsBLOB[c]) {
+        isNull[c] = true;
+      } else if (plan.IsBLOB) {
         values[c] = TVariant();
+        isNull[c] = false;
         DrawBLOBColumn(column, values[c]);
       } else {
         TakeGeneratedValue(row, column);
@@ -219,8 +225,8 @@ void TAbstractDataWriter::ComputeRowInto(TComputedRow& row) {
   if (HasCopyColumns || HasDeferredColumns) {
     for (int column = 0; column < columns; ++column) {
       auto c = static_cast<std::size_t>(column);
-      TCustomDataGenerator* generator = ColumnGenerators[c];
-      if (!generator || !columnDeferred_[c]) continue;
+      TCustomDataGenerator* generator = plan_[c].Generator;
+      if (!generator || !plan_[c].Deferred) continue;
       ComputeColumn(2, column, [&] {
         switch (generator->GetFillType()) {
           case fltCopyColumn: {
@@ -253,7 +259,7 @@ void TAbstractDataWriter::ComputeRowInto(TComputedRow& row) {
       auto c = static_cast<std::size_t>(column);
       int other = NotSameColumns[c];
       // A NULL drawn on purpose stays NULL.
-      if (other < 0 || ColumnIsBLOB[c] || isNull[c] || !ColumnGenerators[c]) continue;
+      if (other < 0 || ColumnIsBLOB[c] || isNull[c] || !plan_[c].Generator) continue;
       ComputeColumn(3, column, [&] {
         for (int extra = 0; extra < 5 && VarSameValue(values[c], values[static_cast<std::size_t>(other)]); ++extra)
           TakeGeneratedValue(row, column);

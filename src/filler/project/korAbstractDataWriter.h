@@ -114,7 +114,7 @@ public:
   TFormatSettings FormatSettings;
 
 protected:
-  int ColumnCount() const { return static_cast<int>(ColumnGenerators.size()); }
+  int ColumnCount() const { return static_cast<int>(plan_.size()); }
   // Sizes the per-column arrays for the item: every column empty, every field unmapped.
   void ResetColumns(int columnCount, int fieldCount);
   // Takes a column's settings and generator from its field.
@@ -132,6 +132,8 @@ protected:
   void ComputeRowInto(TComputedRow& row);
   // Turns the value into what the writer keeps; a NULL result makes the column NULL.
   virtual void ConvertColumnValue(int column, TVariant& value) {}
+  // Whether ConvertColumnValue may change the column's values; asked once per item.
+  virtual bool ConvertsColumn(int column) const { return true; }
   // A BLOB column's value; a writer that writes no BLOB content leaves it NULL.
   virtual void DrawBLOBColumn(int column, TVariant& value) {}
   // Whether the date-time texts of date-time columns are read back as dates; their
@@ -148,13 +150,24 @@ protected:
 private:
   friend class TRowsAhead;
 
+  // How a column's value is made, settled once per item (LinkColumns) so that a row asks
+  // no more than it needs.
+  struct TColumnPlan {
+    TCustomDataGenerator* Generator = nullptr;
+    int NullPercentage = 0;
+    bool IncludeNulls = false;
+    bool IsBLOB = false;
+    // Reads other columns of the row: computed after the others.
+    bool Deferred = false;
+    // The writer converts the generated value.
+    bool Converts = false;
+  };
+
   template <class Compute>
   void ComputeColumn(int step, int column, Compute compute);
   void TakeGeneratedValue(TComputedRow& row, int column);
 
-  std::vector<TCustomDataGenerator*> ColumnGenerators;
-  // Columns that read other columns of the row, computed after the others.
-  std::vector<bool> columnDeferred_;
+  std::vector<TColumnPlan> plan_;
   TRowsAhead* ahead_ = nullptr;
   int failedColumn_ = -1;
   // The row the generators read other columns from while it is computed; last and on a line

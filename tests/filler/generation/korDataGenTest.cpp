@@ -269,6 +269,40 @@ TEST(TextDataGenerator, CaseConversionCoversAccentedLetters) {
   EXPECT_EQ(Text(generator->GetValue()), "émile müller-łoś straße");
 }
 
+// Every ASCII character, at every position within a group of eight: only A-Z and a-z change,
+// their neighbours ('@', '[', '`', '{') and all else stay; a text ending in a non-ASCII letter
+// is converted whole.
+TEST(TextDataGenerator, CaseConversionChangesLettersOnly) {
+  std::string ascii;
+  for (int c = 1; c < 0x80; ++c) ascii.push_back(static_cast<char>(c));
+  auto expected = [&](bool upper) {
+    std::string text = ascii;
+    for (char& c : text)
+      if (upper ? c >= 'a' && c <= 'z' : c >= 'A' && c <= 'Z') c = static_cast<char>(c ^ 0x20);
+    return text;
+  };
+  struct Case {
+    TCaseConversion Conversion;
+    std::string Text;
+    std::string Expected;
+  };
+  const Case cases[] = {
+      {ccUpperCase, ascii, expected(true)},
+      {ccLowerCase, ascii, expected(false)},
+      {ccNone, ascii, ascii},
+      {ccUpperCase, "abcdefgh-ijklmnop.qrstuvwxyz@é", "ABCDEFGH-IJKLMNOP.QRSTUVWXYZ@É"},
+      {ccLowerCase, "ABCDEFGH-IJKLMNOP.QRSTUVWXYZ@É", "abcdefgh-ijklmnop.qrstuvwxyz@é"},
+  };
+  auto generator = TextGenerator(fltFixedValue);
+  TVariant value = std::string(300, 'x');  // a longer text before: the value is remade, not overlaid
+  for (const Case& test : cases) {
+    generator->FixedText = test.Text;
+    generator->CaseConversion = test.Conversion;
+    generator->GetValueInto(value);
+    EXPECT_EQ(Text(value), test.Expected) << CaseConversionText(test.Conversion);
+  }
+}
+
 TEST(TextDataGenerator, MacrosReadTheRow) {
   Rng().SetSeed(9);
   auto generator = TextGenerator(fltRandomValues);
