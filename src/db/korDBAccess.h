@@ -282,6 +282,7 @@ public:
 struct TZPL_InsertColumn {
   std::string Name;
   std::string Generator;
+  bool operator==(const TZPL_InsertColumn&) const = default;
 };
 
 class TZPL_Statement : public TZPL_ExecutableCommand {

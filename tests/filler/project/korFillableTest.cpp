@@ -312,6 +312,8 @@ TEST_F(FillableTest, InsertTextOfATable) {
   c.SetFillType(fltLinkToSequence);
   c.GeneratorName = "G";
   EXPECT_EQ(t.GetStatementText(), "insert into T (B, C)\r\nvalues (/* PARAMS */ :P1, Gen_ID(G,1))\r\n");
+  // The same columns for a driver that stores rows its own way: names as stored.
+  EXPECT_EQ(static_cast<TkorFillableRelation&>(t).GetInsertColumns(), (std::vector<TZPL_InsertColumn>{{"B", ""}, {"C", "G"}}));
 
   c.GeneratorName = "gen_c";
   EXPECT_EQ(t.GetStatementText(), "insert into T (B, C)\r\nvalues (/* PARAMS */ :P1, Gen_ID(\"gen_c\",1))\r\n");
@@ -321,6 +323,7 @@ TEST_F(FillableTest, InsertTextOfATable) {
   TkorFillable& lower = *Project.FindItem("\"lower\"");
   Field(lower, 0).SetFillType(fltRandomValues);
   EXPECT_EQ(lower.GetStatementText(), "insert into \"lower\" (\"Mixed\")\r\nvalues (/* PARAMS */ :P0)\r\n");
+  EXPECT_EQ(static_cast<TkorFillableRelation&>(lower).GetInsertColumns(), (std::vector<TZPL_InsertColumn>{{"Mixed", ""}}));
 }
 
 TEST_F(FillableTest, ExecuteProcedureTextPassesNullForUnfilledParameters) {
