@@ -84,7 +84,7 @@ public:
   void WriteRow() override;
   void FlushRows() override;
 
-  // The tests compare the two ways on the embedded engine.
+  // The tests compare the ways on the embedded engine.
   TRowBatching RowBatching = rbAuto;
   // Rows per batch of the item prepared last; 0 when its rows went one by one.
   int BatchRows() const { return batchRows_; }
