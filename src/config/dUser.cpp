@@ -69,6 +69,8 @@ TdmUser& TdmUser::Instance() {
   }();
   // Once per process, as the program starts with it.
   static const bool started = [] {
+    // One attachment for both: each costs the engine a while.
+    TSession session(instance);
     CheckConfigDBVersion(instance);
     AddSampleTemplates(instance);
     return true;
