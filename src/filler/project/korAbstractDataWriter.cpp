@@ -198,7 +198,7 @@ void TAbstractDataWriter::ComputeRowInto(TComputedRow& row) {
     ~Done() { computing = nullptr; }
   } done{computing_};
   std::vector<TVariant>& values = row.Values;
-  std::vector<bool>& isNull = row.IsNull;
+  TNullFlags& isNull = row.IsNull;
   for (int column = 0; column < columns; ++column) {
     auto c = static_cast<std::size_t>(column);
     const TColumnPlan& plan = plan_[c];
