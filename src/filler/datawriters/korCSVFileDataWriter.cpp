@@ -8,6 +8,9 @@
 #include "foundation/korFormat.h"
 
 namespace kor {
+namespace {
+const TDateTimeDigits dateDigits("MM/DD/YYYY hh:mm:ss:zzz");
+}  // namespace
 
 void TCSVFileDataWriter::PrepareItem(TkorFillable& item) {
   RejectUnsupported(item, false);
@@ -56,7 +59,7 @@ void TCSVFileDataWriter::AppendDate(TDateTime value) {
     PendingText.append(FormatDateTime(dateFormat_, value, FormatSettings));
     return;
   }
-  AppendDateTimeDigits(PendingText, value, "MM/DD/YYYY hh:mm:ss:zzz");
+  dateDigits.Append(PendingText, value);
 }
 
 void TCSVFileDataWriter::WriteRow() {
