@@ -353,6 +353,19 @@ char RandomItem(TRandomGenerator& random, std::string_view table) {
   return table[random.Random(static_cast<std::uint32_t>(table.size()))];
 }
 
+// The characters a one-character command draws from; empty for the other commands.
+std::string_view CharacterTable(std::int64_t command) {
+  switch (command) {
+    case mcUppercaseAlpha: return UpperCaseLetters;
+    case mcLowercaseAlpha: return LowerCaseLetters;
+    case mcMixedcaseAlpha: return MixedCaseLetters;
+    case mcRandomCharacter: return RandomCharacters;
+    case mcRandomDigit: return Digits;
+    case mcRandomHexDigit: return HexDigits;
+    default: return {};
+  }
+}
+
 // A draw over a span of any size: one draw when it fits in 31 bits, as always;
 // larger spans combine two draws so that every value of the span can come out.
 std::int64_t DrawInSpan(std::int64_t span) {
@@ -368,6 +381,17 @@ void EvaluateMacro(TMaskedCommands& commands, TMacroFiles& files, TMacroSources&
   // Looked up once: masks draw a character at a time.
   TRandomGenerator& random = Rng();
   for (std::size_t i = 0; i < commands.size(); i += MacroCommandLength(commands, i)) {
+    if (!CharacterTable(commands[i]).empty()) {
+      // A run of one-character commands is drawn straight into room made for all of it.
+      std::size_t end = i + 1;
+      while (end < commands.size() && !CharacterTable(commands[end]).empty()) ++end;
+      const std::size_t start = out.size();
+      out.resize(start + (end - i));
+      char* text = out.data() + start;
+      for (; i < end; ++i) *text++ = RandomItem(random, CharacterTable(commands[i]));
+      i = end - 1;  // the loop steps over the last one
+      continue;
+    }
     switch (commands[i]) {
       case mcConstantValue:
         AppendCodePoints(commands, i + 1, out);
@@ -411,12 +435,6 @@ void EvaluateMacro(TMaskedCommands& commands, TMacroFiles& files, TMacroSources&
         }
         break;
       }
-      case mcUppercaseAlpha: out.push_back(RandomItem(random, UpperCaseLetters)); break;
-      case mcLowercaseAlpha: out.push_back(RandomItem(random, LowerCaseLetters)); break;
-      case mcMixedcaseAlpha: out.push_back(RandomItem(random, MixedCaseLetters)); break;
-      case mcRandomCharacter: out.push_back(RandomItem(random, RandomCharacters)); break;
-      case mcRandomDigit: out.push_back(RandomItem(random, Digits)); break;
-      case mcRandomHexDigit: out.push_back(RandomItem(random, HexDigits)); break;
       case mcSequentialValue:
         out.append(IntToStr(commands[i + 1]++));
         break;
