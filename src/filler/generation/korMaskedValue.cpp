@@ -1,6 +1,7 @@
 #include "filler/generation/korMaskedValue.h"
 
 #include <array>
+#include <utility>
 
 #include "filler/generation/korDataGen.h"
 #include "filler/generation/korDataGenStrings.h"
@@ -381,15 +382,16 @@ void EvaluateMacro(TMaskedCommands& commands, TMacroFiles& files, TMacroSources&
   // Looked up once: masks draw a character at a time.
   TRandomGenerator& random = Rng();
   for (std::size_t i = 0; i < commands.size(); i += MacroCommandLength(commands, i)) {
-    if (!CharacterTable(commands[i]).empty()) {
-      // A run of one-character commands is drawn straight into room made for all of it.
-      std::size_t end = i + 1;
-      while (end < commands.size() && !CharacterTable(commands[end]).empty()) ++end;
-      const std::size_t start = out.size();
-      out.resize(start + (end - i));
-      char* text = out.data() + start;
-      for (; i < end; ++i) *text++ = RandomItem(random, CharacterTable(commands[i]));
-      i = end - 1;  // the loop steps over the last one
+    if (std::string_view table = CharacterTable(commands[i]); !table.empty()) {
+      // A run of one-character commands is drawn into a buffer and appended in pieces.
+      char drawn[32];
+      std::size_t count = 0;
+      for (; !table.empty(); table = ++i < commands.size() ? CharacterTable(commands[i]) : std::string_view()) {
+        drawn[count++] = RandomItem(random, table);
+        if (count == sizeof drawn) out.append(drawn, std::exchange(count, 0));
+      }
+      out.append(drawn, count);
+      --i;  // the loop steps over the run's last command
       continue;
     }
     switch (commands[i]) {
