@@ -171,7 +171,8 @@ void TAbstractDataWriter::ComputeColumn(int step, int column, Compute compute) {
   }
 }
 
-void TAbstractDataWriter::TakeGeneratedValue(TComputedRow& row, int column) {
+// Inline: taken for nearly every column of every row.
+[[gnu::always_inline]] inline void TAbstractDataWriter::TakeGeneratedValue(TComputedRow& row, int column) {
   auto c = static_cast<std::size_t>(column);
   TVariant& value = row.Values[c];
   const TColumnPlan& plan = plan_[c];
