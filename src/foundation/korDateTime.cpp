@@ -363,32 +363,40 @@ std::string FormatDateTime(std::string_view format, TDateTime value, const TForm
   return out;
 }
 
-void AppendDateTimeDigits(std::string& out, TDateTime value, std::string_view pattern) {
-  int year, month, day, hour, minute, second, msec;
-  DecodeDateTime(value, year, month, day, hour, minute, second, msec);
-  const std::size_t start = out.size();
-  out.append(pattern);
-  char* text = out.data() + start;
-  // From the end: each run's last digit comes first.
-  int v = 0;
-  char run = 0;
-  for (std::size_t i = pattern.size(); i-- > 0;) {
-    const char letter = pattern[i];
-    if (letter != run) {
-      run = letter;
-      switch (letter) {
-        case 'Y': v = year; break;
-        case 'M': v = month; break;
-        case 'D': v = day; break;
-        case 'h': v = hour; break;
-        case 'm': v = minute; break;
-        case 's': v = second; break;
-        case 'z': v = msec; break;
-        default: run = 0; continue;
-      }
+TDateTimeDigits::TDateTimeDigits(std::string_view pattern) : zeros_(pattern) {
+  static constexpr std::string_view letters = "YMDhmsz";
+  for (std::size_t i = 0; i < pattern.size();) {
+    std::size_t part = letters.find(pattern[i]);
+    if (part == std::string_view::npos) {
+      ++i;
+      continue;
     }
-    text[i] = static_cast<char>('0' + v % 10);
-    v /= 10;
+    std::size_t end = i;
+    while (end < pattern.size() && pattern[end] == pattern[i]) zeros_[end++] = '0';
+    runs_.push_back({end, static_cast<int>(end - i), static_cast<int>(part)});
+    i = end;
+  }
+}
+
+void TDateTimeDigits::Append(std::string& out, TDateTime value) const {
+  const TimeStamp stamp = ToTimeStamp(value);
+  int parts[7] = {};
+  if (stamp.Date > 0) SplitDays(stamp.Date, parts[0], parts[1], parts[2]);
+  if (stamp.Time != 0) {
+    const std::int64_t t = stamp.Time;
+    parts[3] = static_cast<int>(t / 3600000);
+    parts[4] = static_cast<int>(t / 60000 % 60);
+    parts[5] = static_cast<int>(t / 1000 % 60);
+    parts[6] = static_cast<int>(t % 1000);
+  }
+  const std::size_t start = out.size();
+  out.append(zeros_);
+  char* text = out.data() + start;
+  for (const TRun& run : runs_) {
+    auto v = static_cast<unsigned>(parts[run.Part]);
+    // From the run's last digit back; the zeros are there already.
+    for (char* digit = text + run.End; v != 0 && digit != text + run.End - run.Length; v /= 10)
+      *--digit = static_cast<char>('0' + v % 10);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kor {
 
@@ -69,11 +70,24 @@ void SetFixedNow(const TDateTime* moment);
 std::string FormatDateTime(std::string_view format, TDateTime value,
                            const TFormatSettings& settings = DefaultFormatSettings());
 
-// The date and time as digits laid out by the pattern, appended: each run of Y, M, D, h, m, s
-// or z is the year, month, day, hour, minute, second or millisecond in that many digits, zero
-// padded; any other character stands as it is. For forms written for every row: the pattern
-// is not parsed as a format.
-void AppendDateTimeDigits(std::string& out, TDateTime value, std::string_view pattern);
+// Dates and times as digits laid out by a pattern: each run of Y, M, D, h, m, s or z is the
+// year, month, day, hour, minute, second or millisecond in that many digits, zero padded; any
+// other character stands as it is. For forms written for every row: the pattern is read once,
+// not parsed as a format, and a part that is zero (a date's time) costs nothing.
+class TDateTimeDigits {
+public:
+  explicit TDateTimeDigits(std::string_view pattern);
+  void Append(std::string& out, TDateTime value) const;
+
+private:
+  struct TRun {
+    std::size_t End;  // one past the run's last digit
+    int Length;
+    int Part;  // 0..6: Y M D h m s z
+  };
+  std::string zeros_;  // the pattern with a zero for each digit
+  std::vector<TRun> runs_;
+};
 
 // "hh:nn:ss" followed by msecSeparator and the three millisecond digits, appended.
 void AppendClockTime(std::string& out, int hour, int minute, int second, int msec, char msecSeparator);

@@ -69,7 +69,7 @@ TEST(DateTime, DigitLayoutsMatchTheirFormats) {
   for (TDateTime value : values) {
     for (const auto& layout : layouts) {
       std::string digits = "before ";
-      AppendDateTimeDigits(digits, value, layout.pattern);
+      TDateTimeDigits(layout.pattern).Append(digits, value);
       EXPECT_EQ(digits, "before " + FormatDateTime(layout.format, value)) << value << " " << layout.pattern;
     }
   }

@@ -8,6 +8,9 @@
 #include "foundation/korFormat.h"
 
 namespace kor {
+namespace {
+const TDateTimeDigits dateDigits("MM/DD/YYYY hh:mm:ss:zzz");
+}  // namespace
 
 void TCSVFileDataWriter::PrepareItem(TkorFillable& item) {
   RejectUnsupported(item, false);
@@ -41,6 +44,13 @@ void TCSVFileDataWriter::PrepareItem(TkorFillable& item) {
 
 void TCSVFileDataWriter::AppendQuoted(std::string_view text, char quote) {
   std::string& out = PendingText;
+  if (std::memchr(text.data(), quote, text.size()) == nullptr) {
+    // The usual text, without a quote inside: its room and both quotes at once.
+    const std::size_t start = out.size();
+    out.append(text.size() + 2, quote);
+    std::memcpy(out.data() + start + 1, text.data(), text.size());
+    return;
+  }
   out.push_back(quote);
   // Runs without a quote go in whole; each quote inside is doubled.
   for (const void* hit; (hit = std::memchr(text.data(), quote, text.size())) != nullptr;) {
@@ -56,7 +66,7 @@ void TCSVFileDataWriter::AppendDate(TDateTime value) {
     PendingText.append(FormatDateTime(dateFormat_, value, FormatSettings));
     return;
   }
-  AppendDateTimeDigits(PendingText, value, "MM/DD/YYYY hh:mm:ss:zzz");
+  dateDigits.Append(PendingText, value);
 }
 
 void TCSVFileDataWriter::WriteRow() {

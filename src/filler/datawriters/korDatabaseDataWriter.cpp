@@ -520,7 +520,7 @@ void TDatabaseDataWriter::DrawBLOBColumn(int column, TVariant& value) {
 }
 
 void TDatabaseDataWriter::BindRow(TZPL_ExecutableCommand& command, int first, const std::vector<TVariant>& values,
-                                  const std::vector<bool>& isNull, const std::vector<const std::string*>& blobs) {
+                                  const TNullFlags& isNull, const std::vector<const std::string*>& blobs) {
   const int columns = ColumnCount();
   for (int column = 0; column < columns; ++column) {
     auto c = static_cast<std::size_t>(column);

@@ -112,7 +112,7 @@ private:
   // One row's values, kept for a batch.
   struct TPendingRow {
     std::vector<TVariant> Values;
-    std::vector<bool> IsNull;
+    TNullFlags IsNull;
     std::vector<std::string> BLOBs;
     // Per column: its bytes in BLOBs, or nullptr.
     std::vector<const std::string*> BLOBBytes;
@@ -121,7 +121,7 @@ private:
   void PrepareBatches(TkorFillable& item);
   // The row's values onto the command's parameters from `first` on.
   void BindRow(TZPL_ExecutableCommand& command, int first, const std::vector<TVariant>& values,
-               const std::vector<bool>& isNull, const std::vector<const std::string*>& blobs);
+               const TNullFlags& isNull, const std::vector<const std::string*>& blobs);
   void BindRow(TZPL_ExecutableCommand& command, int first, const TPendingRow& row) {
     BindRow(command, first, row.Values, row.IsNull, row.BLOBBytes);
   }

@@ -9,6 +9,8 @@
 
 namespace kor {
 namespace {
+const TDateTimeDigits dateDigits("YYYYMMDD");
+const TDateTimeDigits timeDigits("Thh:mm:sszzz");
 
 // XML parsers turn a tab inside an attribute into a blank; a character reference keeps it.
 void AppendRowValue(std::string& out, std::string_view text) {
@@ -112,8 +114,8 @@ void TXMLFileDataWriter::WriteRow() {
     } else if (auto* number = std::get_if<double>(&value)) {
       AppendFloatText(line_, *number);
     } else if (auto* date = std::get_if<TVarDateTime>(&value); date && ColumnFieldTypes[c] == ftDateTime) {
-      AppendDateTimeDigits(line_, date->Value, "YYYYMMDD");
-      if (TimeOf(date->Value) != 0) AppendDateTimeDigits(line_, date->Value, "Thh:mm:sszzz");
+      dateDigits.Append(line_, date->Value);
+      if (TimeOf(date->Value) != 0) timeDigits.Append(line_, date->Value);
     } else if (auto* text = std::get_if<std::string>(&value)) {
       AppendRowValue(line_, *text);
     } else {

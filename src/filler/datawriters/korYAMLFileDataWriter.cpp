@@ -59,6 +59,9 @@ void AppendYAMLScalar(std::string& out, std::string_view text) {
 void TYAMLFileDataWriter::PrepareItem(TkorFillable& item) {
   RejectUnsupported(item, false);
   TFileDataWriter::PrepareItem(item);
+  char pattern[] = "YYYY-MM-DD hh:mm:ss:zzz";
+  pattern[13] = pattern[16] = pattern[19] = FormatSettings.TimeSeparator;
+  dateDigits_ = TDateTimeDigits(pattern);
   std::string header;
   AppendYAMLScalar(header, item.Name);
   WriteDirect(header + ":\r\n");
@@ -84,10 +87,7 @@ void TYAMLFileDataWriter::WriteRow() {
     } else if (auto* number = std::get_if<double>(&value)) {
       AppendFloatText(entry_, *number);
     } else if (auto* date = std::get_if<TVarDateTime>(&value); date && ColumnFieldTypes[c] == ftDateTime) {
-      // The time's separators are the settings' own.
-      char pattern[] = "YYYY-MM-DD hh:mm:ss:zzz";
-      pattern[13] = pattern[16] = pattern[19] = FormatSettings.TimeSeparator;
-      AppendDateTimeDigits(entry_, date->Value, pattern);
+      dateDigits_.Append(entry_, date->Value);
     } else if (auto* flag = std::get_if<bool>(&value)) {
       entry_.append(*flag ? "True" : "False");
     } else {

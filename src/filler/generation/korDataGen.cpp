@@ -138,6 +138,10 @@ void TCustomDataGenerator::MasterHasAdvanced() {
   }
 }
 
+bool TCustomDataGenerator::HearsOfAdvances() const {
+  return fillType_ == fltValueFromLookup && itemGetMode_ != igmRandom && itemGetMode_ != igmLookupDefined;
+}
+
 void TCustomDataGenerator::FillTypeNotSupported() const {
   throw Exception("Fill type not supported in " + ClassName());
 }
@@ -563,6 +567,12 @@ void TTextDataGenerator::MasterHasAdvanced() {
   if (!ResetForEachMaster) return;
   if (GetFillType() == fltIncreasingValues) IncCurrent = IncStart;
   if (GetFillType() == fltValuesFromList && GetItemGetMode() == igmSequential) ItemIndex = 0;
+}
+
+bool TTextDataGenerator::HearsOfAdvances() const {
+  return TCustomDataGenerator::HearsOfAdvances() ||
+         (ResetForEachMaster && (GetFillType() == fltIncreasingValues ||
+                                 (GetFillType() == fltValuesFromList && GetItemGetMode() == igmSequential)));
 }
 
 const std::vector<std::string>& TTextDataGenerator::LibraryList(int libraryID) {

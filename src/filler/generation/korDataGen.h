@@ -81,6 +81,8 @@ public:
   virtual const std::string& GetBLOB();
   // Between rows (or master rows): sequential lookup values move on.
   virtual void MasterHasAdvanced();
+  // Whether MasterHasAdvanced can change anything: an item tells only these of each row.
+  virtual bool HearsOfAdvances() const;
   // A macro that reads other columns of the row: the writer computes it after them.
   virtual bool HasColumnReference() const { return false; }
 
@@ -198,6 +200,7 @@ public:
   TVariant GetValue() override;
   void GetValueInto(TVariant& value) override;
   void MasterHasAdvanced() override;
+  bool HearsOfAdvances() const override;
   bool HasColumnReference() const override { return hasColumnReference_; }
 
   std::string FixedText;  // the macro for sftMacro

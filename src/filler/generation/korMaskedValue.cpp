@@ -1,6 +1,7 @@
 #include "filler/generation/korMaskedValue.h"
 
 #include <array>
+#include <utility>
 
 #include "filler/generation/korDataGen.h"
 #include "filler/generation/korDataGenStrings.h"
@@ -353,6 +354,19 @@ char RandomItem(TRandomGenerator& random, std::string_view table) {
   return table[random.Random(static_cast<std::uint32_t>(table.size()))];
 }
 
+// The characters a one-character command draws from; empty for the other commands.
+std::string_view CharacterTable(std::int64_t command) {
+  switch (command) {
+    case mcUppercaseAlpha: return UpperCaseLetters;
+    case mcLowercaseAlpha: return LowerCaseLetters;
+    case mcMixedcaseAlpha: return MixedCaseLetters;
+    case mcRandomCharacter: return RandomCharacters;
+    case mcRandomDigit: return Digits;
+    case mcRandomHexDigit: return HexDigits;
+    default: return {};
+  }
+}
+
 // A draw over a span of any size: one draw when it fits in 31 bits, as always;
 // larger spans combine two draws so that every value of the span can come out.
 std::int64_t DrawInSpan(std::int64_t span) {
@@ -368,6 +382,18 @@ void EvaluateMacro(TMaskedCommands& commands, TMacroFiles& files, TMacroSources&
   // Looked up once: masks draw a character at a time.
   TRandomGenerator& random = Rng();
   for (std::size_t i = 0; i < commands.size(); i += MacroCommandLength(commands, i)) {
+    if (std::string_view table = CharacterTable(commands[i]); !table.empty()) {
+      // A run of one-character commands is drawn into a buffer and appended in pieces.
+      char drawn[32];
+      std::size_t count = 0;
+      for (; !table.empty(); table = ++i < commands.size() ? CharacterTable(commands[i]) : std::string_view()) {
+        drawn[count++] = RandomItem(random, table);
+        if (count == sizeof drawn) out.append(drawn, std::exchange(count, 0));
+      }
+      out.append(drawn, count);
+      --i;  // the loop steps over the run's last command
+      continue;
+    }
     switch (commands[i]) {
       case mcConstantValue:
         AppendCodePoints(commands, i + 1, out);
@@ -411,12 +437,6 @@ void EvaluateMacro(TMaskedCommands& commands, TMacroFiles& files, TMacroSources&
         }
         break;
       }
-      case mcUppercaseAlpha: out.push_back(RandomItem(random, UpperCaseLetters)); break;
-      case mcLowercaseAlpha: out.push_back(RandomItem(random, LowerCaseLetters)); break;
-      case mcMixedcaseAlpha: out.push_back(RandomItem(random, MixedCaseLetters)); break;
-      case mcRandomCharacter: out.push_back(RandomItem(random, RandomCharacters)); break;
-      case mcRandomDigit: out.push_back(RandomItem(random, Digits)); break;
-      case mcRandomHexDigit: out.push_back(RandomItem(random, HexDigits)); break;
       case mcSequentialValue:
         out.append(IntToStr(commands[i + 1]++));
         break;

@@ -245,4 +245,10 @@ void TNumericDataGenerator::MasterHasAdvanced() {
   if (GetFillType() == fltValuesFromList && GetItemGetMode() == igmSequential) ItemIndex = 0;
 }
 
+bool TNumericDataGenerator::HearsOfAdvances() const {
+  return TCustomDataGenerator::HearsOfAdvances() ||
+         (ResetForEachMaster && (GetFillType() == fltIncreasingValues ||
+                                 (GetFillType() == fltValuesFromList && GetItemGetMode() == igmSequential)));
+}
+
 }  // namespace kor

@@ -23,6 +23,7 @@ public:
   // Straight into the row's value: no value in between.
   void GetValueInto(TVariant& value) override;
   void MasterHasAdvanced() override;
+  bool HearsOfAdvances() const override;
 
   // Lower bound, fixed value, or start of increasing values.
   long double FloatFrom = 0;

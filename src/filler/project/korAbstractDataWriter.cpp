@@ -171,7 +171,8 @@ void TAbstractDataWriter::ComputeColumn(int step, int column, Compute compute) {
   }
 }
 
-void TAbstractDataWriter::TakeGeneratedValue(TComputedRow& row, int column) {
+// Inline: taken for nearly every column of every row.
+[[gnu::always_inline]] inline void TAbstractDataWriter::TakeGeneratedValue(TComputedRow& row, int column) {
   auto c = static_cast<std::size_t>(column);
   TVariant& value = row.Values[c];
   const TColumnPlan& plan = plan_[c];
@@ -198,7 +199,7 @@ void TAbstractDataWriter::ComputeRowInto(TComputedRow& row) {
     ~Done() { computing = nullptr; }
   } done{computing_};
   std::vector<TVariant>& values = row.Values;
-  std::vector<bool>& isNull = row.IsNull;
+  TNullFlags& isNull = row.IsNull;
   for (int column = 0; column < columns; ++column) {
     auto c = static_cast<std::size_t>(column);
     const TColumnPlan& plan = plan_[c];

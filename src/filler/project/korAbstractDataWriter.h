@@ -26,10 +26,13 @@ class TkorFillProject;
 class TCustomFillField;
 class TRowsAhead;
 
+// Per writer column, whether its value is NULL: a byte each, read and set without bit masks.
+using TNullFlags = std::vector<std::uint8_t>;
+
 // One row's values, per writer column.
 struct TComputedRow {
   std::vector<TVariant> Values;
-  std::vector<bool> IsNull;
+  TNullFlags IsNull;
 };
 
 // Message kinds of a run.
@@ -103,7 +106,7 @@ public:
   std::vector<TFieldType> ColumnFieldTypes;
   std::vector<bool> ColumnIsBLOB;
   std::vector<bool> ColumnIncludeNulls;
-  std::vector<bool>& ColumnIsNull = currentRow_.IsNull;
+  TNullFlags& ColumnIsNull = currentRow_.IsNull;
   std::vector<int> ColumnNullPercentage;
   bool HasDeferredColumns = false;
   bool HasCopyColumns = false;

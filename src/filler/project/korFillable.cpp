@@ -252,6 +252,7 @@ void TkorFillable::Prepare() {
       throw EKORProject(Format("Unhandled \"fill mode\" in %s.Prepare", ClassName()));
   }
 
+  advancing_.clear();
   for (const auto& field : fields) {
     if (field->GetFillType() == fltNothing) continue;
     if (FillMode != fmForEachMaster) field->ResetForEachMaster = false;
@@ -262,6 +263,8 @@ void TkorFillable::Prepare() {
       throw EFieldNotPrepared(Format("Error while preparing for column/parameter \"%s\": %s", field->GetName(), e.what()),
                               field->GetName());
     }
+    TCustomDataGenerator* generator = field->GetGenerator();
+    if (generator && generator->HearsOfAdvances()) advancing_.push_back(generator);
   }
 }
 
@@ -291,8 +294,7 @@ void TkorFillable::PrepareMasterRelation() {
 }
 
 void TkorFillable::AdvanceGenerators() {
-  for (const auto& field : GetFields())
-    if (field->GetFillType() != fltNothing && field->GetGenerator()) field->GetGenerator()->MasterHasAdvanced();
+  for (TCustomDataGenerator* generator : advancing_) generator->MasterHasAdvanced();
 }
 
 void TkorFillable::Tick() {

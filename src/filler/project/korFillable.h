@@ -149,6 +149,8 @@ private:
   std::int64_t DrawPerMasterRows() const;
   void PrepareMasterRelation();
   void AdvanceGenerators();
+  // The prepared item's generators that hear of each row (HearsOfAdvances).
+  std::vector<TCustomDataGenerator*> advancing_;
 
   TkorFillProject& project_;
   TFillStructureEngine* engine_;

@@ -54,6 +54,9 @@ TEST(Macro, ValuesOfWellFormedMacros) {
       {"@", "[a-z.]+\\.[a-z.]+"},
       {"{C:2:r}[-]{C:1}", "SmithandSonsInc-x y"},
       {"{200:r}", "SmithandSonsInc"},
+      // Runs of one-character commands longer than what is drawn at a time.
+      {"NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNa[-]AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAN",
+       "[0-9]{40}[a-z]-[A-Z]{32}[0-9]"},
   };
   for (const Case& c : cases) {
     Evaluation e(c.macro);

@@ -154,6 +154,7 @@ public:
     TCustomDataGenerator::MasterHasAdvanced();
     ++Advances;
   }
+  bool HearsOfAdvances() const override { return true; }
 
   TVariant FixedValue;
   std::vector<TVariant> List;
