@@ -52,7 +52,7 @@ struct TTwoWays {
                      ":OC, :BO, :TB, :BB)");
       if (db == &Stored) insert->SetInsertTarget("T", Columns);
       insert->Prepare();
-      if (db == &Stored) EXPECT_TRUE(dynamic_cast<IIBCommand&>(*insert).Core().StoresDirectly());
+      EXPECT_EQ(dynamic_cast<IIBCommand&>(*insert).Core().StoresDirectly(), db == &Stored);
       for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t p = 0; p < rows[r].size(); ++p) {
           const TVariant& value = rows[r][p];
