@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -74,10 +75,22 @@ std::optional<TIBStoreField> TIBStoreRequest::FieldFor(short sqlType, short subT
       break;
     case SQL_SHORT:
     case SQL_LONG:
-    case SQL_INT64: field.Kind = scale == 0 ? TIBStoreField::sfInt64 : TIBStoreField::sfDouble; break;
+    case SQL_INT64: {
+      field.Kind = scale == 0 ? TIBStoreField::sfInt64 : TIBStoreField::sfDouble;
+      const double limit = (sqlType & ~1) == SQL_SHORT ? 32767 : (sqlType & ~1) == SQL_LONG ? 2147483647.0 : 9.2e18;
+      // One unit short of the limit: rounding cannot carry the value over it.
+      field.Below = (limit - 1) / std::pow(10.0, -scale);
+      break;
+    }
     case SQL_FLOAT:
+      field.Kind = TIBStoreField::sfDouble;
+      field.Below = std::nextafter(static_cast<double>(std::numeric_limits<float>::max()), HUGE_VAL);
+      break;
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: field.Kind = TIBStoreField::sfDouble; break;
+    case SQL_D_FLOAT:
+      field.Kind = TIBStoreField::sfDouble;
+      field.Below = HUGE_VAL;
+      break;
     case SQL_TIMESTAMP:
     case SQL_TYPE_DATE:
     case SQL_TYPE_TIME: field.Kind = TIBStoreField::sfTimestamp; break;
@@ -199,7 +212,7 @@ void TIBStoreRequest::SetNull(int mark, bool isNull) {
   std::memcpy(message_.data() + fields_[static_cast<std::size_t>(mark)].NullOffset, &flag, sizeof flag);
 }
 
-bool TIBStoreRequest::Send(isc_tr_handle* transaction, ISC_STATUS* status) {
+bool TIBStoreRequest::Ready(isc_tr_handle* transaction, ISC_STATUS* status) {
   // CURRENT_TIMESTAMP is the time the request started at. Started again when the millisecond
   // has moved on, each row takes the time a statement of its own would give it; a start costs
   // about as much as a stored row, so not for every row.
@@ -215,6 +228,10 @@ bool TIBStoreRequest::Send(isc_tr_handle* transaction, ISC_STATUS* status) {
     startedIn_ = *transaction;
     startedAt_ = now;
   }
+  return true;
+}
+
+bool TIBStoreRequest::Send(ISC_STATUS* status) {
   library_.isc_send(status, &handle_, 0, static_cast<short>(message_.size()), message_.data(), 0);
   if (status[0] == 1 && status[1]) {
     // The engine has undone the row and ended the request.

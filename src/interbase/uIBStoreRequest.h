@@ -30,6 +30,11 @@ struct TIBStoreField {
   short CharSet = 0;
   // The longest text in bytes.
   unsigned short Length = 0;
+  // For numbers: magnitudes below it surely fit the parameter's type. The statement converts a
+  // number to that type before the row is run and reports an overflow as its own error, where
+  // the request would meet it in the middle of the row; a number that may not fit goes through
+  // the statement.
+  double Below = 0;
   std::size_t Offset = 0, NullOffset = 0;
 };
 
@@ -55,10 +60,14 @@ public:
   const TIBStoreField& Field(int mark) const { return fields_[static_cast<std::size_t>(mark)]; }
   char* Value(int mark) { return message_.data() + fields_[static_cast<std::size_t>(mark)].Offset; }
   void SetNull(int mark, bool isNull);
-  // Sends the message: one row stored in the transaction; the request is started first when
-  // it is not yet running in that transaction, or started in another millisecond. False with the status filled when the engine
-  // refused the row; the request is started again for the next one.
-  bool Send(isc_tr_handle* transaction, ISC_STATUS* status);
+  // Starts the request when it is not yet running in the transaction, or was started in
+  // another millisecond; false with the status filled when the engine refuses. Called before
+  // the row's BLOBs are made: starting again ends the running request, and with it the BLOBs
+  // the transaction made for it that no row holds yet ("invalid BLOB ID" on the send).
+  bool Ready(isc_tr_handle* transaction, ISC_STATUS* status);
+  // Sends the message of a ready request: one row stored. False with the status filled when
+  // the engine refused the row; the request is started again for the next one.
+  bool Send(ISC_STATUS* status);
   // The transaction ended: the engine has let go of the request.
   void TransactionEnded() { started_ = false; }
   // Gives the request back to the engine, quietly.

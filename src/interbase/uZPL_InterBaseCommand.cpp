@@ -580,31 +580,16 @@ void TIBCommandCore::CheckTextLength(const TSlot& slot, const TDescribed& descri
     throw EZPL_DatabaseError(Format("String truncation for parameter \"%s\", value \"%s\".", slot.Name, slot.Text));
 }
 
-// Whether the number surely fits the described type. The statement converts a number to
-// that type before the row is run and reports an overflow as its own error, where the store
-// request meets it in the middle of the row; so a number that may not fit goes through the
-// statement.
-bool TIBCommandCore::InRange(double value, const TDescribed& described) {
-  if (!std::isfinite(value)) return false;
-  double limit = 0;
-  switch (described.SqlType & ~1) {
-    case SQL_SHORT: limit = 32767; break;
-    case SQL_LONG: limit = 2147483647.0; break;
-    case SQL_INT64: limit = 9.2e18; break;
-    case SQL_FLOAT: return std::fabs(value) <= std::numeric_limits<float>::max();
-    default: return true;
-  }
-  // One unit short of the limit: rounding cannot carry the value over it.
-  return std::fabs(value) * std::pow(10.0, -described.Scale) < limit - 1;
-}
-
 bool TIBCommandCore::SendStored() {
   // Whether every value travels in its field's form, before anything is written.
   for (std::size_t mark = 0; mark < positions_.size(); ++mark) {
     const TSlot& slot = slots_[static_cast<std::size_t>(positions_[mark])];
     const bool text = slot.ValueKind == TSlot::skText || slot.ValueKind == TSlot::skBytes;
     bool fits = false;
-    switch (store_->Field(static_cast<int>(mark)).Kind) {
+    const TIBStoreField& field = store_->Field(static_cast<int>(mark));
+    // Finite and surely within the parameter's type (TIBStoreField::Below).
+    auto inRange = [&](double value) { return std::isfinite(value) && std::fabs(value) < field.Below; };
+    switch (field.Kind) {
       case TIBStoreField::sfText:
         if (text) {
           CheckTextLength(slot, inDescribed_[mark]);
@@ -615,10 +600,10 @@ bool TIBCommandCore::SendStored() {
         }
         break;
       case TIBStoreField::sfInt64:
-        fits = slot.ValueKind == TSlot::skInt64 && InRange(static_cast<double>(slot.Scalar.Int), inDescribed_[mark]);
+        fits = slot.ValueKind == TSlot::skInt64 && inRange(static_cast<double>(slot.Scalar.Int));
         break;
       case TIBStoreField::sfDouble:
-        fits = slot.ValueKind == TSlot::skDouble && InRange(slot.Scalar.Float, inDescribed_[mark]);
+        fits = slot.ValueKind == TSlot::skDouble && inRange(slot.Scalar.Float);
         break;
       case TIBStoreField::sfTimestamp: fits = slot.ValueKind == TSlot::skTimestamp; break;
       case TIBStoreField::sfBoolean: fits = slot.ValueKind == TSlot::skBoolean; break;
@@ -626,6 +611,8 @@ bool TIBCommandCore::SendStored() {
     }
     if (!fits && slot.ValueKind != TSlot::skNull) return false;
   }
+  ISC_STATUS_ARRAY start{};
+  if (!store_->Ready(transaction_->Handle(), start)) Check(start);
   for (std::size_t mark = 0; mark < positions_.size(); ++mark) {
     const TSlot& slot = slots_[static_cast<std::size_t>(positions_[mark])];
     const int m = static_cast<int>(mark);
@@ -651,7 +638,7 @@ bool TIBCommandCore::SendStored() {
     }
   }
   ISC_STATUS_ARRAY status{};
-  if (!store_->Send(transaction_->Handle(), status)) Check(status);
+  if (!store_->Send(status)) Check(status);
   return true;
 }
 

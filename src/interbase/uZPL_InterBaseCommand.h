@@ -128,7 +128,6 @@ private:
   // Raises the "String truncation" message for a text too long for its parameter.
   void CheckTextLength(const TSlot& slot, const TDescribed& described) const;
   void PrepareStore();
-  static bool InRange(double value, const TDescribed& described);
   // The row through the store request; false when a value does not travel in its field's
   // form (the statement takes the row then).
   bool SendStored();

@@ -135,7 +135,7 @@ TEST(DatabaseWriter, ExtraTargetsGetExactlyTheRowsTheTargetAccepted) {
   const std::string all = "select ID, V, BO, B, TS, S, TB from T order by ID";
   Rows main = p.Database.Query(all);
   EXPECT_EQ(main.size(), 19u);
-  EXPECT_EQ(p.First.Query(all), main);
+  EXPECT_EQ(p.First.Query(all), main) << p.LogText();
   EXPECT_EQ(p.Second.Query(all), main);
   EXPECT_EQ(p.Database.Query("select count(*) from T where V = 13 or B < 5000000000 or BO is null"), (Rows{{"0"}}));
   EXPECT_EQ(p.Database.Query("select count(distinct BO) from T"), (Rows{{"2"}}));
@@ -147,7 +147,7 @@ TEST(DatabaseWriter, ExtraTargetsGetExactlyTheRowsTheTargetAccepted) {
   }
   EXPECT_EQ(sqlReports, 3);
   EXPECT_EQ(rejected, 1) << p.LogText();
-  EXPECT_TRUE(p.Logged("Unpreparing for item \"T\", 19 of 20 rows inserted"));
+  EXPECT_TRUE(p.Logged("Unpreparing for item \"T\", 19 of 20 rows inserted")) << p.LogText();
 }
 
 TEST(DatabaseWriter, EmptyingCountsTheRowsOfEveryTarget) {
