@@ -309,8 +309,11 @@ public:
   virtual std::int64_t GetRowsAffected() = 0;
   // What the INSERT of the SQL text stores (the table's own name and the columns in the
   // order of the text), set after the text: a driver may store the rows by a faster way of
-  // its own, with the same outcome. A new text forgets it.
-  virtual void SetInsertTarget(const std::string& table, std::vector<TZPL_InsertColumn> columns) {}
+  // its own, with the same outcome. A text of `rows` such INSERTs in one block takes the
+  // parameters row after row, and stores all its rows or none. A new text forgets it.
+  virtual void SetInsertTarget(const std::string& table, std::vector<TZPL_InsertColumn> columns, int rows) {}
+  // Whether the prepared statement stores its rows by that faster way.
+  virtual bool StoresDirectly() const { return false; }
 
 protected:
   void FireStatementEvent(TZPL_StatementEventKind kind);

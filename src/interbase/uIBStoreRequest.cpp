@@ -101,8 +101,9 @@ std::optional<TIBStoreField> TIBStoreRequest::FieldFor(short sqlType, short subT
   return field;
 }
 
-std::string TIBStoreRequest::BuildBLR(const std::string& table, const std::vector<TIBStoreColumn>& columns,
+std::string TIBStoreRequest::BuildBLR(const std::string& table, const std::vector<TIBStoreColumn>& columns, int rows,
                                       std::vector<TIBStoreField>& fields, std::size_t& messageLength) {
+  if (rows < 1 || rows > 255) throw EZPL_DatabaseError(Format("%d rows cannot be stored by one request.", rows));
   // The values from the widest alignment down, then the NULL flags: every field lands on an
   // offset its type wants, so the engine lays the message out as it is laid out here.
   const auto marks = fields.size();
@@ -159,37 +160,53 @@ std::string TIBStoreRequest::BuildBLR(const std::string& table, const std::vecto
   if (offset > MaxMessageLength) throw EZPL_DatabaseError("The row is too long for one message.");
   messageLength = offset;
 
+  const auto perRow = static_cast<std::size_t>(
+      std::count_if(columns.begin(), columns.end(), [](const TIBStoreColumn& column) { return column.Mark >= 0; }));
+  // Each store has a context of its own.
+  auto addStore = [&](int row) {
+    const std::size_t firstMark = static_cast<std::size_t>(row) * perRow;
+    blr += static_cast<char>(blr_store);
+    blr += static_cast<char>(blr_relation);
+    AddName(blr, table);
+    blr += static_cast<char>(row);
+    blr += static_cast<char>(blr_begin);
+    for (const TIBStoreColumn& column : columns) {
+      blr += static_cast<char>(blr_assignment);
+      if (column.Mark >= 0) {
+        const auto mark = firstMark + static_cast<std::size_t>(column.Mark);
+        if (mark >= marks) throw EZPL_DatabaseError(Format("The column \"%s\" has no parameter.", column.Name));
+        blr += static_cast<char>(blr_parameter2);
+        blr += '\0';
+        AddWord(blr, valueNumber[mark]);
+        AddWord(blr, nullNumber[mark]);
+      } else {
+        blr += static_cast<char>(blr_gen_id);
+        AddName(blr, column.Generator);
+        blr += static_cast<char>(blr_literal);
+        blr += static_cast<char>(blr_long);
+        blr += '\0';
+        AddWord(blr, 1);
+        AddWord(blr, 0);
+      }
+      blr += static_cast<char>(blr_field);
+      blr += static_cast<char>(row);
+      AddName(blr, column.Name);
+    }
+    blr += static_cast<char>(blr_end);
+  };
   blr += static_cast<char>(blr_loop);
   blr += static_cast<char>(blr_receive);
   blr += '\0';
-  blr += static_cast<char>(blr_store);
-  blr += static_cast<char>(blr_relation);
-  AddName(blr, table);
-  blr += '\0';  // context
-  blr += static_cast<char>(blr_begin);
-  for (const TIBStoreColumn& column : columns) {
-    blr += static_cast<char>(blr_assignment);
-    if (column.Mark >= 0) {
-      const auto mark = static_cast<std::size_t>(column.Mark);
-      if (mark >= marks) throw EZPL_DatabaseError(Format("The column \"%s\" has no parameter.", column.Name));
-      blr += static_cast<char>(blr_parameter2);
-      blr += '\0';
-      AddWord(blr, valueNumber[mark]);
-      AddWord(blr, nullNumber[mark]);
-    } else {
-      blr += static_cast<char>(blr_gen_id);
-      AddName(blr, column.Generator);
-      blr += static_cast<char>(blr_literal);
-      blr += static_cast<char>(blr_long);
-      blr += '\0';
-      AddWord(blr, 1);
-      AddWord(blr, 0);
-    }
-    blr += static_cast<char>(blr_field);
-    blr += '\0';
-    AddName(blr, column.Name);
+  if (rows == 1) {
+    addStore(0);
+  } else {
+    // A block without handlers: a refused row undoes the rows stored before it in the message.
+    blr += static_cast<char>(blr_block);
+    blr += static_cast<char>(blr_begin);
+    for (int row = 0; row < rows; ++row) addStore(row);
+    blr += static_cast<char>(blr_end);
+    blr += static_cast<char>(blr_end);  // no handlers
   }
-  blr += static_cast<char>(blr_end);
   blr += static_cast<char>(blr_end);
   blr += static_cast<char>(blr_eoc);
   if (blr.size() > MaxMessageLength) throw EZPL_DatabaseError("The row has too many columns for one request.");

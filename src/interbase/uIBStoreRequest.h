@@ -44,9 +44,11 @@ public:
   // carry (arrays). Texts take the described length, made even so that every field after them
   // stays aligned whatever alignment the engine gives each type.
   static std::optional<TIBStoreField> FieldFor(short sqlType, short subType, short length, short scale);
-  // The BLR of the request: message 0 with, for each mark, its value and its NULL flag;
-  // the fields' offsets are set. Raises when a name or the message is too long for BLR.
-  static std::string BuildBLR(const std::string& table, const std::vector<TIBStoreColumn>& columns,
+  // The BLR of the request: message 0 with, for each mark, its value and its NULL flag, then
+  // `rows` stores of the columns, row r taking the marks after those of the rows before it;
+  // the fields' offsets are set. Several rows are stored all or none. Raises when a name or
+  // the message is too long for BLR.
+  static std::string BuildBLR(const std::string& table, const std::vector<TIBStoreColumn>& columns, int rows,
                               std::vector<TIBStoreField>& fields, std::size_t& messageLength);
 
   TIBStoreRequest(const TIBClientLibrary& library, std::vector<TIBStoreField> fields, const std::string& blr,

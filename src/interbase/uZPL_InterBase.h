@@ -147,8 +147,9 @@ public:
   void SetParamCheck(bool value) override { core_.SetParamCheck(value); }
   std::string GetPlan() override;
   std::int64_t GetRowsAffected() override { return core_.RowsAffected(); }
-  void SetInsertTarget(const std::string& table, std::vector<TZPL_InsertColumn> columns) override {
-    core_.SetInsertTarget(table, std::move(columns));
+  bool StoresDirectly() const override { return core_.StoresDirectly(); }
+  void SetInsertTarget(const std::string& table, std::vector<TZPL_InsertColumn> columns, int rows) override {
+    core_.SetInsertTarget(table, std::move(columns), rows);
   }
 };
 

@@ -193,13 +193,16 @@ void TIBCommandCore::SetSQL(const std::string& sql) {
   sql_ = sql;
   insertTable_.clear();
   insertColumns_.clear();
+  insertRows_ = 1;
   ResetParams();
 }
 
-void TIBCommandCore::SetInsertTarget(const std::string& table, std::vector<TZPL_InsertColumn> columns) {
+void TIBCommandCore::SetInsertTarget(const std::string& table, std::vector<TZPL_InsertColumn> columns, int rows) {
+  KOR_ASSERT(rows >= 1, "SetInsertTarget: no rows");
   Unprepare();
   insertTable_ = table;
   insertColumns_ = std::move(columns);
+  insertRows_ = rows;
 }
 
 void TIBCommandCore::SetParamCheck(bool value) {
@@ -326,7 +329,8 @@ void TIBCommandCore::Prepare() {
 
 void TIBCommandCore::PrepareStore() {
   store_.reset();
-  if (insertTable_.empty() || statementType_ != stInsert || connection_->IsRemote()) return;
+  // A block of several rows' INSERTs is no INSERT statement itself.
+  if (insertTable_.empty() || (insertRows_ == 1 && statementType_ != stInsert) || connection_->IsRemote()) return;
   const auto marks = static_cast<std::size_t>(in_->sqld);
   std::vector<TIBStoreField> fields;
   for (const TDescribed& described : inDescribed_) {
@@ -339,10 +343,10 @@ void TIBCommandCore::PrepareStore() {
   int mark = 0;
   for (const TZPL_InsertColumn& column : insertColumns_)
     columns.push_back(TIBStoreColumn{column.Name, column.Generator.empty() ? mark++ : -1, column.Generator});
-  if (static_cast<std::size_t>(mark) != marks) return;
+  if (static_cast<std::size_t>(mark) * static_cast<std::size_t>(insertRows_) != marks) return;
   try {
     std::size_t length = 0;
-    std::string blr = TIBStoreRequest::BuildBLR(insertTable_, columns, fields, length);
+    std::string blr = TIBStoreRequest::BuildBLR(insertTable_, columns, insertRows_, fields, length);
     auto store = std::make_unique<TIBStoreRequest>(connection_->Library(), std::move(fields), blr, length);
     ISC_STATUS_ARRAY status{};
     if (!store->Compile(connection_->Handle(), status)) throw connection_->Library().Error(status);

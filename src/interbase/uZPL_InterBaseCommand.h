@@ -49,7 +49,7 @@ public:
   // On the embedded engine the rows of an INSERT with a target go through a store request
   // (uIBStoreRequest.h); a row whose values do not travel in the request's forms goes through
   // the statement.
-  void SetInsertTarget(const std::string& table, std::vector<TZPL_InsertColumn> columns);
+  void SetInsertTarget(const std::string& table, std::vector<TZPL_InsertColumn> columns, int rows);
   bool StoresDirectly() const { return store_ != nullptr; }
 
   bool Prepared() const { return handle_ != 0; }
@@ -165,6 +165,7 @@ private:
   std::vector<std::optional<std::string>> blobCache_;
   std::string insertTable_;
   std::vector<TZPL_InsertColumn> insertColumns_;
+  int insertRows_ = 1;
   std::unique_ptr<TIBStoreRequest> store_;
   bool lastStored_ = false;
 };

@@ -36,10 +36,11 @@ struct TTwoWays {
     for (auto* db : {&Stored, &Plain}) db->Execute({TableDDL, "create generator G"});
   }
 
-  // Each row through both ways; after row r, after[r] 'c' commits and 'r' rolls back (the
-  // rest is committed at the end). What each row met ("ok" or the error), per way.
+  // Each row through both ways, or `block` rows at a time as one EXECUTE BLOCK; after
+  // execution r, after[r] 'c' commits and 'r' rolls back (the rest is committed at the end).
+  // What each execution met ("ok" or the error), per way.
   std::pair<std::vector<std::string>, std::vector<std::string>> Feed(const std::vector<TRow>& rows,
-                                                                     const std::string& after) {
+                                                                     const std::string& after, int block = 1) {
     std::vector<std::string> outcomes[2];
     int way = 0;
     for (auto* db : {&Stored, &Plain}) {
@@ -47,17 +48,19 @@ struct TTwoWays {
       auto transaction = CreateTransaction(*connection);
       auto insert = CreateStatement(*connection);
       insert->SetTransaction(transaction.get());
-      insert->SetSQL("insert into T (ID, SEQ, SI, I, BI, N92, N184, D, F, DT, TM, TS, C5, V7, VW, OC, BO, TB, BB) "
-                     "values (:ID, gen_id(G, 1), :SI, :I, :BI, :N92, :N184, :D, :F, :DT, :TM, :TS, :C5, :V7, :VW, "
-                     ":OC, :BO, :TB, :BB)");
-      if (db == &Stored) insert->SetInsertTarget("T", Columns);
+      insert->SetSQL(InsertText(block));
+      if (db == &Stored) insert->SetInsertTarget("T", Columns, block);
       insert->Prepare();
-      EXPECT_EQ(dynamic_cast<IIBCommand&>(*insert).Core().StoresDirectly(), db == &Stored);
-      for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (std::size_t p = 0; p < rows[r].size(); ++p) {
-          const TVariant& value = rows[r][p];
-          if (static_cast<int>(p) == BinaryBlob && !VarIsNull(value)) insert->SetParamAsBlob(static_cast<int>(p), std::get<std::string>(value));
-          else insert->SetParamValue(static_cast<int>(p), value);
+      EXPECT_EQ(insert->StoresDirectly(), db == &Stored);
+      const auto width = rows.front().size();
+      for (std::size_t r = 0; r + static_cast<std::size_t>(block) <= rows.size(); r += static_cast<std::size_t>(block)) {
+        for (std::size_t k = 0; k < static_cast<std::size_t>(block); ++k) {
+          for (std::size_t p = 0; p < width; ++p) {
+            const TVariant& value = rows[r + k][p];
+            const auto param = static_cast<int>(k * width + p);
+            if (static_cast<int>(p) == BinaryBlob && !VarIsNull(value)) insert->SetParamAsBlob(param, std::get<std::string>(value));
+            else insert->SetParamValue(param, value);
+          }
         }
         try {
           insert->Execute();
@@ -65,7 +68,8 @@ struct TTwoWays {
         } catch (const std::exception& e) {
           outcomes[way].push_back(e.what());
         }
-        const char action = r < after.size() ? after[r] : ' ';
+        const std::size_t done = r / static_cast<std::size_t>(block);
+        const char action = done < after.size() ? after[done] : ' ';
         if (action == 'c') transaction->Commit();
         if (action == 'r') transaction->Rollback();
       }
@@ -73,6 +77,28 @@ struct TTwoWays {
       ++way;
     }
     return {outcomes[0], outcomes[1]};
+  }
+
+  // One row's INSERT, or an EXECUTE BLOCK of `block` of them.
+  static std::string InsertText(int block) {
+    const std::string insert = "insert into T (ID, SEQ, SI, I, BI, N92, N184, D, F, DT, TM, TS, C5, V7, VW, OC, BO, TB, BB) values (";
+    if (block == 1)
+      return insert + ":ID, gen_id(G, 1), :SI, :I, :BI, :N92, :N184, :D, :F, :DT, :TM, :TS, :C5, :V7, :VW, :OC, :BO, :TB, :BB)";
+    std::string parameters, body;
+    for (int k = 0; k < block; ++k) {
+      std::string values;
+      for (const TZPL_InsertColumn& column : Columns) {
+        if (!column.Generator.empty()) {
+          values += (values.empty() ? "" : ", ") + std::string("gen_id(G, 1)");
+          continue;
+        }
+        const std::string name = "R" + std::to_string(k) + column.Name;
+        parameters += (parameters.empty() ? "" : ", ") + name + " type of column T." + column.Name + " = ?";
+        values += (values.empty() ? ":" : ", :") + name;
+      }
+      body += insert + values + ");\n";
+    }
+    return "execute block (" + parameters + ")\nas\nbegin\n" + body + "end";
   }
 
   Rows Table(test::TIBTestDatabase& db) {
@@ -151,6 +177,39 @@ TEST(IBStoreRequest, RefusedRowsFailAsThroughTheStatement) {
   EXPECT_EQ(ways.Table(ways.Stored), ways.Table(ways.Plain));
 }
 
+// Rows that go several to an execution, as a batch of EXECUTE BLOCK does: every type, and a
+// refused row that takes the rows of its block with it, rows stored before it included.
+TEST(IBStoreRequest, RowsOfABlockAreStoredAllOrNone) {
+  auto row = [](std::int64_t id, std::int64_t i, const char* v7) {
+    TRow values(18);
+    values[0] = id;
+    values[2] = i;
+    values[12] = std::string(v7);
+    values[16] = std::string("text of ") + v7;
+    values[BinaryBlob] = std::string("\x00\x01", 2);
+    return values;
+  };
+  const std::vector<TRow> rows = {
+      row(1, 1, "first"),  row(2, 2, "second"),
+      row(3, 3, "stored"), row(4, 1000, "check"),   // refused by the CHECK: row 3 goes too
+      row(5, 5, "fifth"),  row(6, 6, "sixth"),
+      row(7, 7, "seven"),  row(5, 8, "dup"),        // refused by the primary key
+      row(8, 8, "undone"), row(9, 9, "undone"),     // rolled back
+      row(10, 10, "last"), row(11, 11, "last"),
+  };
+  TTwoWays ways;
+  auto [stored, plain] = ways.Feed(rows, "   cr", 2);
+  ASSERT_EQ(stored.size(), 6u);
+  for (std::size_t k = 0; k < stored.size(); ++k) {
+    const bool refused = k == 1 || k == 3;
+    EXPECT_EQ(stored[k] == "ok", !refused) << stored[k];
+    EXPECT_EQ(plain[k] == "ok", !refused) << plain[k];
+  }
+  EXPECT_NE(stored[1].find("SMALL"), std::string::npos) << stored[1];
+  EXPECT_EQ(ways.Table(ways.Stored), ways.Table(ways.Plain));
+  EXPECT_EQ(ways.Table(ways.Stored).size(), 6u);
+}
+
 // A default of CURRENT_TIMESTAMP and a trigger's CURRENT_TIMESTAMP take the time the row was
 // stored at, as for a statement run for each row, also when rows of one transaction come
 // apart in time. (The names in quotes are stored as they are written.)
@@ -163,9 +222,9 @@ TEST(IBStoreRequest, RowsTakeTheTimeTheyAreStoredAt) {
   auto insert = CreateStatement(*connection);
   insert->SetTransaction(transaction.get());
   insert->SetSQL("insert into \"Rows\" (\"id\") values (:ID)");
-  insert->SetInsertTarget("Rows", {{"id", ""}});
+  insert->SetInsertTarget("Rows", {{"id", ""}}, 1);
   insert->Prepare();
-  ASSERT_TRUE(dynamic_cast<IIBCommand&>(*insert).Core().StoresDirectly());
+  ASSERT_TRUE(insert->StoresDirectly());
   for (int id = 1; id <= 3; ++id) {
     insert->SetParamAsInteger(0, id);
     insert->Execute();

@@ -243,7 +243,11 @@ void TDatabaseDataWriter::PrepareBatches(TkorFillable& item) {
   // Rows that read the database may read what the rows before them wrote; a refused row is
   // only reported to a listener.
   if (!table || columns == 0 || ReadsPerRow() || !OnRowFailed || !StructureEngine) return;
-  if (RowBatching == rbNever || (RowBatching == rbAuto && !mainTarget_->Connection->IsRemote())) return;
+  if (RowBatching == rbNever) return;
+  // The writer's choice: on the embedded engine a batch is worth it only as the driver's own
+  // store of several rows; as EXECUTE BLOCK it costs more there than single rows.
+  const bool chosen = RowBatching == rbAuto;
+  const bool embedded = !mainTarget_->Connection->IsRemote();
 
   // A batch that divides the rows per transaction ends where a commit comes.
   int rows = kMaxBatchRows;
@@ -283,23 +287,30 @@ void TDatabaseDataWriter::PrepareBatches(TkorFillable& item) {
       body += RenameParams(insert, prefix) + ";" + LineBreak;
     }
     text += std::string(")") + LineBreak + "as" + LineBreak + "begin" + LineBreak + body + "end";
+    bool prepared = false;
     try {
       ForEachTarget([&](TTargetDB& target) {
         auto statement = CreateStatement(*target.Connection);
         statement->SetTransaction(target.Transaction.get());
         statement->SetParamCheck(false);
         statement->SetSQL(text);
+        if (chosen && table->SchemaObject)
+          statement->SetInsertTarget(table->SchemaObject->GetName(), table->GetInsertColumns(), rows);
         statement->Prepare();
         KOR_ASSERT(statement->GetParamCount() == rows * columns,
                    "TDatabaseDataWriter.PrepareBatches: the batch has other parameters");
         target.BatchCommand = std::move(statement);
       });
+      prepared = true;
+    } catch (const std::exception&) {
+      // Too big for the engine.
+    }
+    if (prepared && !(chosen && embedded && !mainTarget_->BatchCommand->StoresDirectly())) {
       batchRows_ = rows;
       break;
-    } catch (const std::exception&) {
-      // Too big for the engine: fewer rows, down to none.
-      ForEachTarget([&](TTargetDB& target) { target.BatchCommand.reset(); });
     }
+    // Fewer rows, down to none.
+    ForEachTarget([&](TTargetDB& target) { target.BatchCommand.reset(); });
   }
   if (pending_.size() < static_cast<std::size_t>(batchRows_)) pending_.resize(static_cast<std::size_t>(batchRows_));
 }
@@ -323,7 +334,7 @@ void TDatabaseDataWriter::PrepareTarget(TTargetDB& target, TkorFillable& item) {
       statement.Unprepare();
       statement.SetSQL(text);
       if (RowBatching == rbAuto && table.SchemaObject)
-        statement.SetInsertTarget(table.SchemaObject->GetName(), table.GetInsertColumns());
+        statement.SetInsertTarget(table.SchemaObject->GetName(), table.GetInsertColumns(), 1);
       DoMessage("SQL: " + text, mkMessage, item.Name);
     });
   } else if (procedure) {

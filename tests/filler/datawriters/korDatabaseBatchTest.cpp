@@ -1,8 +1,9 @@
 // Rows in batches, rows stored by the driver's own request and rows one statement each give
 // the same run: the same rows in the target and the extra database, the same counts, and the
 // same failure messages in the same order, for rows refused by a CHECK constraint, by a unique
-// key, and by the extra database alone; on the embedded engine with batches forced, on the
-// embedded engine where the writer chooses (stored rows), and on a server (batches).
+// key, and by the extra database alone; on the embedded engine with batches of EXECUTE BLOCK
+// forced, on the embedded engine where the writer chooses (batches stored by the driver's own
+// request), and on a server (batches of EXECUTE BLOCK).
 
 #include <gtest/gtest.h>
 
@@ -97,8 +98,9 @@ TOutcome RunWith(TBatchWay way, const TFirebirdTestServer* server = nullptr, std
   bool stored = false;
   runner.OnStatus = [&](TkorFillable*, std::uint8_t code) {
     if (code != rsProgress) return;
-    if (auto* command = dynamic_cast<IIBCommand*>(p.Writer().MainTarget().Command.get()))
-      stored = stored || command->Core().StoresDirectly();
+    const auto& target = p.Writer().MainTarget();
+    const auto* command = target.BatchCommand ? target.BatchCommand.get() : dynamic_cast<TZPL_Statement*>(target.Command.get());
+    stored = stored || (command && command->StoresDirectly());
     if (abortAt > 0 && runner.Iterations >= abortAt) runner.AbortRequested = true;
   };
   runner.Start();
@@ -138,8 +140,9 @@ TEST(DatabaseBatch, BatchesAndSingleRowsGiveTheSameRun) {
   for (TBatchWay way : {bwBatches, bwEmbedded, bwServer}) {
     SCOPED_TRACE(way == bwServer ? "server" : way == bwBatches ? "embedded batches" : "embedded");
     TOutcome batched = RunWith(way, way == bwServer ? &server : nullptr);
-    // 300 rows per transaction: batches of 30; the embedded engine stores row by row.
-    EXPECT_EQ(batched.BatchRows, way == bwEmbedded ? 0 : 30);
+    // 300 rows per transaction: batches of 30, stored by the driver's request where the
+    // writer chooses on the embedded engine.
+    EXPECT_EQ(batched.BatchRows, 30);
     EXPECT_EQ(batched.Stored, way == bwEmbedded);
     EXPECT_EQ(batched.Summary, single.Summary);
     EXPECT_EQ(batched.Errors, single.Errors);
@@ -157,7 +160,7 @@ TEST(DatabaseBatch, AnAbortKeepsTheRowsOfTheUnfinishedBatch) {
   for (TBatchWay way : {bwBatches, bwEmbedded}) {
     TOutcome other = RunWith(way, nullptr, 455);
     // 460 rows attempted; the last batch before the stop ended at row 450.
-    ASSERT_EQ(other.BatchRows, way == bwBatches ? 30 : 0);
+    ASSERT_EQ(other.BatchRows, 30);
     EXPECT_EQ(other.Target, single.Target);
     EXPECT_EQ(other.Extra, single.Extra);
     EXPECT_EQ(other.Errors, single.Errors);
