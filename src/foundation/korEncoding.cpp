@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -230,16 +231,26 @@ std::string DecodeBufferByBOM(std::string_view bytes, TTextEncoding fallback) {
   return DecodeText(bytes, fallback);
 }
 
+std::size_t ASCIIPrefix(std::string_view bytes) {
+  // Eight bytes at a time: most texts are all ASCII.
+  std::size_t i = 0;
+  for (std::uint64_t word; i + sizeof word <= bytes.size(); i += sizeof word) {
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    if (word & 0x8080808080808080u) break;
+  }
+  while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+  return i;
+}
+
 bool IsValidUTF8(std::string_view bytes) {
   std::size_t i = 0;
   while (i < bytes.size()) {
+    i += ASCIIPrefix(bytes.substr(i));
+    if (i == bytes.size()) break;
     unsigned char c = static_cast<unsigned char>(bytes[i]);
     std::size_t extra;
     char32_t minimum;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if ((c & 0xE0) == 0xC0) {
+    if ((c & 0xE0) == 0xC0) {
       extra = 1;
       minimum = 0x80;
     } else if ((c & 0xF0) == 0xE0) {

@@ -55,6 +55,8 @@ std::string DecodeBufferByBOM(std::string_view bytes, TTextEncoding fallback);
 // Text files of unknown origin: by the byte-order mark; without one, UTF-8 when the bytes are
 // valid UTF-8 (files written here), else Windows-1252 (files written on Windows).
 std::string DecodeSystemText(std::string_view bytes);
+// How many bytes the text starts with that are ASCII.
+std::size_t ASCIIPrefix(std::string_view bytes);
 bool IsValidUTF8(std::string_view bytes);
 
 // Unicode code points and UTF-8.

@@ -35,6 +35,7 @@ int BytesPerChar(int charSet) {
 
 std::size_t CharCount(std::string_view text, int charSet) {
   if (charSet == CS_UTF8 || charSet == CS_UNICODE_FSS) {
+    if (ASCIIPrefix(text) == text.size()) return text.size();
     return static_cast<std::size_t>(
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
   }

@@ -98,6 +98,10 @@ TEST(Encoding, SystemTextGuessesWithoutMark) {
       {"\xED\xA0\x80", "í\xC2\xA0\xE2\x82\xAC"},  // an encoded surrogate is not UTF-8
       {"\xF0\x9F\x98", "ðŸ˜"},            // cut off
       {"\xEF\xBB\xBF\xE9", "\xEF\xBF\xBD"},  // a mark decides, even over bad bytes
+      // Long ASCII runs before, between and after the other bytes.
+      {"abcdefghij\xC3\xA9klmnopqrstuvwxyz", "abcdefghijéklmnopqrstuvwxyz"},
+      {"abcdefghijklmnop\xE9", "abcdefghijklmnopé"},
+      {"abcdefgh\xC3", "abcdefghÃ"},
   };
   for (const Case& c : cases) EXPECT_EQ(DecodeSystemText(c.bytes), c.text) << c.text;
 }
