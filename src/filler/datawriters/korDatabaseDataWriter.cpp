@@ -305,11 +305,11 @@ void TDatabaseDataWriter::PrepareBatches(TkorFillable& item) {
     } catch (const std::exception&) {
       // Too big for the engine.
     }
-    if (prepared && !(chosen && embedded && !mainTarget_->BatchCommand->StoresDirectly())) {
+    if (prepared && (!chosen || !embedded || mainTarget_->BatchCommand->StoresDirectly())) {
       batchRows_ = rows;
       break;
     }
-    // Fewer rows, down to none.
+    // Fewer rows, down to none: the engine's limits, or a store request's (its message).
     ForEachTarget([&](TTargetDB& target) { target.BatchCommand.reset(); });
   }
   if (pending_.size() < static_cast<std::size_t>(batchRows_)) pending_.resize(static_cast<std::size_t>(batchRows_));
