@@ -1,7 +1,6 @@
 #include "app/korAppDatabases.h"
 
 #include "config/dUser.h"
-#include "config/korConfigDBUpgrade.h"
 #include "config/korDBRegistrationManager.h"
 #include "config/korFillProjectInfo.h"
 #include "config/korPresetObjects.h"
@@ -29,9 +28,9 @@ void OpenConfigStore() {
   static bool opened = false;
   if (opened) return;
   RegisterDatabaseSupport();
-  TdmUser& store = TdmUser::Instance();
-  TdmUser::TSession session(store);
-  CheckConfigDBVersion(store);
+  // The start and the registrations in one attachment: each costs the engine a while.
+  TdmUser::TSession session(TdmUser::Module());
+  TdmUser::Instance();
   TDBRegistrationManager::Instance();
   opened = true;
 }

@@ -55,7 +55,7 @@ TdmUser::~TdmUser() {
   connection_.reset();
 }
 
-TdmUser& TdmUser::Instance() {
+TdmUser& TdmUser::Module() {
   static TdmUser instance = [] {
     TNameValueList params;
     std::string server = Env(ConfigDatabaseVariable);
@@ -67,8 +67,13 @@ TdmUser& TdmUser::Instance() {
     params.SetValue("PASSWORD", Env("ISC_PASSWORD"));
     return TdmUser(server, params);
   }();
+  return instance;
+}
+
+TdmUser& TdmUser::Instance() {
+  TdmUser& instance = Module();
   // Once per process, as the program starts with it.
-  static const bool started = [] {
+  static const bool started = [&] {
     // One attachment for both: each costs the engine a while.
     TSession session(instance);
     CheckConfigDBVersion(instance);

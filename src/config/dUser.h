@@ -38,6 +38,8 @@ public:
 
   // The process's module, made on first use: the server named by KORVANE_CONFIG_DATABASE, or
   // the per-user user.dat.
+  static TdmUser& Module();
+  // The module, started once per process: its version checked, the sample templates added.
   static TdmUser& Instance();
 
   const std::string& DatabaseName() const { return databaseName_; }
