@@ -597,11 +597,15 @@ bool TIBCommandCore::SendStored() {
     switch (field.Kind) {
       case TIBStoreField::sfText:
         if (text) {
-          CheckTextLength(slot, inDescribed_[mark]);
+          const TDescribed& described = inDescribed_[mark];
+          const int charSet = CharSetOf(described.SubType);
+          // Most texts are ASCII: a character a byte, and well-formed in any set.
+          const bool ascii = ASCIIPrefix(slot.Text) == slot.Text.size();
+          if (!ascii || slot.Text.size() > static_cast<std::size_t>(described.Length / BytesPerChar(charSet)))
+            CheckTextLength(slot, described);
           // The request stores the bytes as they are; the statement refuses malformed UTF-8.
-          const int charSet = CharSetOf(inDescribed_[mark].SubType);
-          fits = slot.Text.size() <= static_cast<std::size_t>(inDescribed_[mark].Length) &&
-                 ((charSet != CS_UTF8 && charSet != CS_UNICODE_FSS) || IsValidUTF8(slot.Text));
+          fits = slot.Text.size() <= static_cast<std::size_t>(described.Length) &&
+                 (ascii || (charSet != CS_UTF8 && charSet != CS_UNICODE_FSS) || IsValidUTF8(slot.Text));
         }
         break;
       case TIBStoreField::sfInt64:

@@ -553,11 +553,12 @@ void TDatabaseDataWriter::WriteRow() {
   KOR_ASSERT(mainTarget_->Command != nullptr, "TDatabaseDataWriter.WriteRow: no item is prepared");
   if (batchRows_ > 0) {
     ComputeRow();
-    // Kept as they are now: the next row's values and BLOBs take their places.
+    // Kept as they are now: the row's values move to the batch, and the next row is computed
+    // into what the batch's row held before (every column of it is computed anew).
     TPendingRow& row = pending_[pendingCount_];
-    row.Values = RowValues;
-    row.IsNull = ColumnIsNull;
-    const std::size_t columns = RowValues.size();
+    row.Values.swap(RowValues);
+    row.IsNull.swap(ColumnIsNull);
+    const std::size_t columns = row.Values.size();
     row.BLOBs.resize(columns);
     row.BLOBBytes.assign(columns, nullptr);
     for (std::size_t c = 0; c < columns; ++c) {
