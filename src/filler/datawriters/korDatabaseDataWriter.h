@@ -56,8 +56,10 @@ private:
   std::unique_ptr<TZPL_Connection> ownConnection_;
 };
 
-// How the rows of table items go: the writer's choice by connection (batches over a network,
-// the driver's own way on the embedded engine), always in batches, or one statement per row.
+// How the rows of table items go: the writer's choice (batches, each one EXECUTE BLOCK over a
+// network and the driver's own store of several rows on the embedded engine; single rows the
+// driver's way where it has no such store), always in batches of EXECUTE BLOCK, or one
+// statement per row.
 enum TRowBatching : std::uint8_t {
   rbAuto,
   rbAlways,
