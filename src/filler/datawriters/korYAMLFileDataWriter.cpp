@@ -59,6 +59,7 @@ void AppendYAMLScalar(std::string& out, std::string_view text) {
 void TYAMLFileDataWriter::PrepareItem(TkorFillable& item) {
   RejectUnsupported(item, false);
   TFileDataWriter::PrepareItem(item);
+  // The time's separators are the settings' own.
   char pattern[] = "YYYY-MM-DD hh:mm:ss:zzz";
   pattern[13] = pattern[16] = pattern[19] = FormatSettings.TimeSeparator;
   dateDigits_ = TDateTimeDigits(pattern);

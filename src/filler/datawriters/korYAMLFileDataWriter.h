@@ -15,8 +15,8 @@ public:
 
 private:
   std::string entry_;
-  // The time's separators are the settings' own.
-  TDateTimeDigits dateDigits_{"YYYY-MM-DD hh:mm:ss:zzz"};
+  // Laid out for each item, with the settings' time separator (PrepareItem).
+  TDateTimeDigits dateDigits_{""};
 };
 
 // Appends the text as a YAML scalar: plain where a parser reads it back as the same text,
