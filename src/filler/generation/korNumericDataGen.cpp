@@ -55,6 +55,14 @@ void TNumericDataGenerator::Prepare() {
   }
   IntCurrent = IntFrom;
   FloatCurrent = FloatFrom;
+  // The grid of rounded numbers is the same for every value: found once, not per row.
+  if (GetFillType() == fltRandomValues && GetDataType() == dtNumber && (TruncateFloat || FloatRoundTo != 0)) {
+    long double last = 0;
+    // An empty grid is refused by Validate before any value is asked for.
+    gridCount_ = FloatGrid(gridFirst_, last, gridStep_)
+                     ? static_cast<unsigned __int128>(std::min(last - gridFirst_ + 1, 18446744073709551615.0L))
+                     : 0;
+  }
 }
 
 namespace {
@@ -201,10 +209,7 @@ void TNumericDataGenerator::NumberValueInto(TVariant& value) {
         value = static_cast<double>(Rng().RandomFloat() * (FloatTo - FloatFrom) + FloatFrom);
         break;
       }
-      long double first = 0, last = 0, step = 0;
-      FloatGrid(first, last, step);
-      auto count = static_cast<unsigned __int128>(std::min(last - first + 1, 18446744073709551615.0L));
-      value = static_cast<double>((first + static_cast<long double>(DrawIndex(count))) * step);
+      value = static_cast<double>((gridFirst_ + static_cast<long double>(DrawIndex(gridCount_))) * gridStep_);
       break;
     }
     case fltIncreasingValues:

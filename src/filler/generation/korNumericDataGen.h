@@ -52,6 +52,10 @@ private:
   // value lies inside the range.
   bool FloatGrid(long double& first, long double& last, long double& step) const;
 
+  // The rounded or truncated numbers' grid, set by Prepare.
+  long double gridFirst_ = 0;
+  long double gridStep_ = 0;
+  unsigned __int128 gridCount_ = 0;
   long double FloatCurrent = 0;
   std::int64_t IntCurrent = 0;
   std::vector<TVariant> ListValues;

@@ -36,23 +36,30 @@ public:
 
 private:
   struct TSlot {
-    TComputedRow Row;
+    std::size_t Start = 0;  // where the row's values begin in its batch's Values
     std::exception_ptr TickError;
     std::exception_ptr ComputeError;
   };
+  // The rows go over packed one after the other in one block of memory: the writer's core
+  // then reads a stream, instead of each row's values and texts scattered over the heap and
+  // travelling between the cores line by line, both ways.
   struct TBatch {
     std::vector<TSlot> Slots;
+    std::vector<char> Values;
+    std::size_t Used = 0;
     std::size_t Count = 0;
   };
 
   void Produce();
   void ProduceRows();
   // Computes one row into the slot; false when the run cannot go on after it.
-  bool ComputeSlot(TSlot& slot);
+  bool ComputeSlot(TBatch& batch, TSlot& slot);
 
   TkorFillable& item_;
   TAbstractDataWriter& writer_;
   const std::int64_t rows_;
+  // The computing thread's row, packed into its batch once made.
+  TComputedRow computed_;
 
   std::mutex lock_;
   std::condition_variable changed_;

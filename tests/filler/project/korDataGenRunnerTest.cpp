@@ -275,9 +275,11 @@ TEST(RunnerRowsAhead, RowsComputedAheadAreTheRowsComputedOneByOne) {
   auto run = [](bool ahead) {
     TProjectFixture fixture;
     fixture.Project.SetDataTarget(tgtCSVFiles);
-    // Random values with random NULLs, a column that reads another, and a value that fails on
-    // its seventh draw; then a second item that goes on with the same random sequence.
-    auto& first = fixture.AddCommand("FIRST", {{"ID", dtInteger}, {"R", dtInteger}, {"PLUS", dtInteger}});
+    // Random values with random NULLs, a column that reads another, a value that fails on its
+    // seventh draw and values of every kind (texts short and long); then a second item that
+    // goes on with the same random sequence.
+    auto& first = fixture.AddCommand(
+        "FIRST", {{"ID", dtInteger}, {"R", dtInteger}, {"PLUS", dtInteger}, {"MIXED", dtText}});
     fixture.Field(first, 0).SetFillType(fltIncreasingValues);
     fixture.Field(first, 1).SetFillType(fltRandomValues);
     fixture.Field(first, 1).IncludeNulls = true;
@@ -285,6 +287,13 @@ TEST(RunnerRowsAhead, RowsComputedAheadAreTheRowsComputedOneByOne) {
     fixture.Field(first, 1).FailAtDraw = 7;
     fixture.Field(first, 2).SetFillType(fltBasedOnColumn);
     fixture.Field(first, 2).BasedOnColumn = "ID";
+    fixture.Field(first, 3).SetFillType(fltValuesFromList);
+    for (int i = 0; i < 700; ++i) {
+      const TVariant kinds[] = {std::string(static_cast<std::size_t>(i % 40), static_cast<char>('a' + i % 26)),
+                                i + 0.25, TVarDateTime{40000 + i / 8.0}, i % 3 == 0, TVariant(),
+                                std::int64_t{-i}};
+      fixture.Field(first, 3).List.push_back(kinds[i % std::size(kinds)]);
+    }
     first.Fill = true;
     first.Rows = 700;  // several batches
     auto& second = fixture.AddCommand("SECOND", {{"R", dtInteger}});
