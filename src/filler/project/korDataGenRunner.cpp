@@ -347,7 +347,7 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
     }
   }
   Log(Format("Unpreparing for item \"%s\", %d of %d rows inserted at a speed of %d rows/minute.", name,
-             RowsInserted.load(), RowsAttempted.load(), rowsPerMinute),
+             std::int64_t{RowsInserted}, std::int64_t{RowsAttempted}, rowsPerMinute),
       mkMessage, name);
   // A file writer writes the item's last bytes here; a failure ends the run like any other.
   try {

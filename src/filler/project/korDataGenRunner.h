@@ -42,6 +42,23 @@ enum TRunStatus : std::uint8_t {
 // The fixed date and time forms of a run: yyyy/mm/dd and hh:nn:ss.zzz, no AM/PM designators.
 TFormatSettings RunFormatSettings();
 
+// A count that one thread changes and others read. A locked increment would be a full
+// barrier on every row, stalling the writer behind the row text it has just stored; a plain
+// store of the new value is all a reader needs.
+class TRunCount {
+public:
+  TRunCount& operator=(std::int64_t value) {
+    value_.store(value, std::memory_order_relaxed);
+    return *this;
+  }
+  TRunCount& operator++() { return *this = *this + 1; }
+  TRunCount& operator--() { return *this = *this - 1; }
+  operator std::int64_t() const { return value_.load(std::memory_order_relaxed); }
+
+private:
+  std::atomic<std::int64_t> value_{0};
+};
+
 class TDataGeneratorRunner {
 public:
   explicit TDataGeneratorRunner(TkorFillProject& project);
@@ -74,9 +91,10 @@ public:
   // prepared, after emptying and every 10 rows.
   std::atomic<bool> AbortRequested{false};
 
-  std::atomic<std::int64_t> RowsInserted{0};
-  std::atomic<std::int64_t> Iterations{0};
-  std::atomic<std::int64_t> RowsAttempted{0};
+  // Changed by the run's thread only; others read them while it runs.
+  TRunCount RowsInserted;
+  TRunCount Iterations;
+  TRunCount RowsAttempted;
   std::atomic<double> RowsPerSecond{0};
 
 private:
