@@ -13,7 +13,7 @@
 namespace kor {
 
 TVariant TAbstractDataWriter::GetColumnValue(int fieldIndex) {
-  const std::vector<TVariant>& values = computing_ ? computing_->Values : RowValues;
+  const std::vector<TVariant>& values = computing_.Row ? computing_.Row->Values : RowValues;
   if (fieldIndex < 0 || fieldIndex >= static_cast<int>(ColumnMap.size())) throw ERangeError();
   int column = ColumnMap[static_cast<std::size_t>(fieldIndex)];
   if (column < 0 || column >= static_cast<int>(values.size())) throw ERangeError();
@@ -193,11 +193,11 @@ void TAbstractDataWriter::ComputeRowInto(TComputedRow& row) {
   const int columns = ColumnCount();
   row.Values.resize(static_cast<std::size_t>(columns));
   row.IsNull.resize(static_cast<std::size_t>(columns));
-  computing_ = &row;
+  computing_.Row = &row;
   struct Done {
     const TComputedRow*& computing;
     ~Done() { computing = nullptr; }
-  } done{computing_};
+  } done{computing_.Row};
   std::vector<TVariant>& values = row.Values;
   TNullFlags& isNull = row.IsNull;
   for (int column = 0; column < columns; ++column) {

@@ -173,9 +173,14 @@ private:
   std::vector<TColumnPlan> plan_;
   TRowsAhead* ahead_ = nullptr;
   int failedColumn_ = -1;
-  // The row the generators read other columns from while it is computed; last and on a line
-  // of its own, as the computing thread sets it for every row.
-  alignas(64) const TComputedRow* computing_ = nullptr;
+  // The row the generators read other columns from while it is computed. The computing
+  // thread sets it for every row, so it fills a cache line of its own: the members of a
+  // derived writer that follow it change with every value the writing thread writes, and a
+  // shared line would travel between the two cores many times per row.
+  struct alignas(64) TComputing {
+    const TComputedRow* Row = nullptr;
+  };
+  TComputing computing_;
 };
 
 // The one field type a writer handles for each family of field types: ftString, ftInteger,
