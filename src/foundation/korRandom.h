@@ -41,7 +41,10 @@ private:
 // What generated values draw from: the random sequence, the GUID stream and "now". A thread
 // uses the process's context unless a run gave it one of its own, so that a run or a preview
 // in one window never shifts another's sequence or clock.
-struct TGenerationContext {
+// The seed changes with every draw, so a context fills cache lines of its own: whatever
+// another thread reads or writes next to it would otherwise travel between the cores with
+// each value.
+struct alignas(64) TGenerationContext {
   TRandomGenerator Random;
   // Set by SeedGUIDs: GUIDs then come from here and repeat; otherwise from the system.
   std::optional<TRandomGenerator> GUIDs;
