@@ -6,6 +6,7 @@
 
 #include "config/dUser.h"
 #include "config/korFillProjectInfo.h"
+#include "filler/generation/korDataLibrary.h"
 #include "filler/project/korFillProject.h"
 #include "filler/project/korFillProjectDocument.h"
 #include "filler/project/korFillStructureEngine.h"
@@ -65,6 +66,10 @@ TLoadedProject::TLoadedProject(const TkorFillProjectInfo& header) {
   if (!header.DocumentText.empty())
     CheckMissing(LoadProjectFromText(*project_, header.DocumentText, false), header.DefaultDatabase->Alias);
   FindPresets();
+}
+
+void PreloadProjectFileLists(const std::string& fileName) {
+  DataLibrary().Preload([fileName] { return DataLibraryListsOfFile(fileName); });
 }
 
 TLoadedProject::TLoadedProject(const std::string& fileName, const TCustomDBRegistration& registration) {

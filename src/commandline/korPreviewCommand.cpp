@@ -70,6 +70,7 @@ int RunPreviewCommand(const std::vector<std::string>& arguments, std::ostream& o
 
   StartProgram();
   RegisterDatabaseSupport();
+  PreloadProjectFileLists(args.Positional(0));
   std::vector<std::unique_ptr<TCustomDBRegistration>> made;
   TLoadedProject loaded(args.Positional(0), ResolveDatabase(args.Value("database"), args, made));
   TkorFillProject& project = loaded.Project();

@@ -183,6 +183,7 @@ int RunRunCommand(const std::vector<std::string>& arguments, std::ostream& out, 
   TInterruptWatch interrupts;
   StartProgram();
   RegisterDatabaseSupport();
+  PreloadProjectFileLists(projectFile);
 
   std::vector<std::unique_ptr<TCustomDBRegistration>> made;
   const TCustomDBRegistration& registration = ResolveDatabase(args.Value("database"), args, made);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <iterator>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -120,7 +121,54 @@ struct TZipFileClose {
 
 TDataLibrary::TDataLibrary(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
 
+TDataLibrary::~TDataLibrary() { FinishPreload(); }
+
+void TDataLibrary::SetPasswordPrefix(std::string prefix) {
+  FinishPreload();
+  passwordPrefix_ = std::move(prefix);
+}
+
+void TDataLibrary::Preload(std::function<std::vector<int>()> lists) {
+  FinishPreload();
+  std::lock_guard guard(preloadLock_);
+  // Without a thread the lists load on request, as ever.
+  try {
+    preload_ = std::thread([this, lists = std::move(lists)] {
+    std::vector<int> IDs;
+    try {
+      IDs = lists();
+    } catch (const std::exception&) {
+      return;
+    }
+    // The caller's databases open meanwhile: one archive at a time leaves them their core.
+    loadingAhead_ = true;
+    for (int ID : IDs) {
+      std::vector<int> before;
+      for (const auto& entry : lists_) before.push_back(entry.first);
+      try {
+        FindOrLoad(ID);
+      } catch (const std::exception&) {
+        // Left as it was, so that the request itself meets the failure and its reason.
+        std::erase_if(lists_, [&](const auto& entry) { return std::ranges::find(before, entry.first) == before.end(); });
+      }
+    }
+    loadingAhead_ = false;
+    });
+  } catch (const std::system_error&) {
+  }
+}
+
+void TDataLibrary::FinishPreload() {
+  std::lock_guard guard(preloadLock_);
+  if (preload_.joinable()) preload_.join();
+}
+
 const TDataLibraryList& TDataLibrary::GetList(int ID) {
+  FinishPreload();
+  return FindOrLoad(ID);
+}
+
+const TDataLibraryList& TDataLibrary::FindOrLoad(int ID) {
   ID = ResolveID(ID);
   if (ID < 0 || ID > MaxID) throw EDataLibraryError(Format("Invalid data library ID: %d", ID));
   auto found = lists_.find(ID);
@@ -150,13 +198,14 @@ void TDataLibrary::LoadList(int ID, TDataLibraryList& list) {
   collect(collect, *u);
   LoadArchivesAtOnce(archives);
   for (int part : u->Parts) {
-    const TDataLibraryList& items = GetList(part);
+    const TDataLibraryList& items = FindOrLoad(part);
     list.insert(list.end(), items.begin(), items.end());
   }
 }
 
 void TDataLibrary::LoadArchivesAtOnce(const std::vector<int>& IDs) {
-  const std::size_t threads = std::min<std::size_t>(IDs.size(), std::max(1u, std::thread::hardware_concurrency()));
+  const std::size_t threads =
+      loadingAhead_ ? 1 : std::min<std::size_t>(IDs.size(), std::max(1u, std::thread::hardware_concurrency()));
   if (threads < 2) return;
   std::vector<TDataLibraryList> loaded(IDs.size());
   std::vector<char> failed(IDs.size(), 0);  // not vector<bool>: threads write neighbouring entries

@@ -5,10 +5,13 @@
 // other lists, and older IDs are mapped onto current ones.
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -42,15 +45,20 @@ public:
 
   // dataFolder ends with "/"; the process-wide library uses the installed data folder.
   explicit TDataLibrary(std::string dataFolder);
+  ~TDataLibrary();
   TDataLibrary(const TDataLibrary&) = delete;
   TDataLibrary& operator=(const TDataLibrary&) = delete;
 
   const std::string& PasswordPrefix() const { return passwordPrefix_; }
-  void SetPasswordPrefix(std::string prefix) { passwordPrefix_ = std::move(prefix); }
+  void SetPasswordPrefix(std::string prefix);
 
   // The list for the ID, loaded on first request and owned by the library. A load that
   // failed leaves the list empty; later requests return it empty without retrying.
   const TDataLibraryList& GetList(int ID);
+  // Loads the lists that `lists` names on a thread of its own, while the caller goes on
+  // (opening databases, say); the next request waits for it. What fails there, or what the
+  // function raises, is left to fail where a list is asked for.
+  void Preload(std::function<std::vector<int>()> lists);
 
   int Count() const;
   TDataLibraryInfo GetInfo(int index) const;
@@ -60,6 +68,8 @@ public:
   std::optional<TDataLibraryInfo> FindByName(std::string_view name) const;
 
 private:
+  void FinishPreload();
+  const TDataLibraryList& FindOrLoad(int ID);
   void LoadList(int ID, TDataLibraryList& list);
   void LoadArchive(int ID, TDataLibraryList& list) const;
   // Reads these archives side by side, as unlocking each one takes a while; one that fails
@@ -69,6 +79,9 @@ private:
   std::string dataFolder_;
   std::string passwordPrefix_{DefaultDataLibraryPasswordPrefix};
   std::unordered_map<int, std::unique_ptr<TDataLibraryList>> lists_;
+  std::mutex preloadLock_;
+  std::thread preload_;
+  bool loadingAhead_ = false;  // set by the preload's thread while it runs alone
 };
 
 // The process-wide library on the installed data folder, created on first call.

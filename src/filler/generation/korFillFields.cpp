@@ -341,26 +341,38 @@ void TTextFillField::HandFittingEntries(TTextDataGenerator& generator, const std
   generator.SetValues(fitting);
 }
 
-void TTextFillField::HandRandomSources(TTextDataGenerator& generator, TStringFillType kind) const {
+std::vector<int> RandomTextLists(TStringFillType kind, int dataLibraryID) {
   switch (kind) {
     case sftEmail:
-      generator.SetValues(DataLibrary().GetList(LastNamesID));
-      break;
+      return {LastNamesID};
     case sftDataLibrary:
-      if (DataLibraryID == 0)
-        throw Exception(Format("\"Data Library\": no library selected for column \"%s\"", GetName()));
-      HandFittingEntries(generator, DataLibrary().GetList(DataLibraryID), 0);
+      return dataLibraryID == 0 ? std::vector<int>{} : std::vector<int>{dataLibraryID};
+    case sftStreetAddresses:
+      return {StreetNamesID};
+    case sftFullNames:
+      return {FirstNamesID, LastNamesID};
+    default:
+      return {};
+  }
+}
+
+void TTextFillField::HandRandomSources(TTextDataGenerator& generator, TStringFillType kind) const {
+  if (kind == sftDataLibrary && DataLibraryID == 0)
+    throw Exception(Format("\"Data Library\": no library selected for column \"%s\"", GetName()));
+  const std::vector<int> lists = RandomTextLists(kind, DataLibraryID);
+  if (lists.empty()) return;
+  const TDataLibraryList& first = DataLibrary().GetList(lists[0]);
+  switch (kind) {
+    case sftDataLibrary:
+      HandFittingEntries(generator, first, 0);
       break;
     case sftStreetAddresses:
       // Room for the blank and a house number of up to three digits.
-      HandFittingEntries(generator, DataLibrary().GetList(StreetNamesID), 4);
-      break;
-    case sftFullNames:
-      generator.SetValues(DataLibrary().GetList(FirstNamesID));
-      generator.SetSecondValues(DataLibrary().GetList(LastNamesID));
+      HandFittingEntries(generator, first, 4);
       break;
     default:
-      break;
+      generator.SetValues(first);
+      if (lists.size() > 1) generator.SetSecondValues(DataLibrary().GetList(lists[1]));
   }
 }
 

@@ -169,6 +169,10 @@ public:
   TFieldType GetParamFieldType() const override { return ftUnknown; }
 };
 
+// The data library lists a random text of this kind draws from, in the order it uses them;
+// dataLibraryID is the column's own choice (kind sftDataLibrary).
+std::vector<int> RandomTextLists(TStringFillType kind, int dataLibraryID);
+
 class TTextFillField : public TCustomFillField {
 public:
   TTextFillField(IFillableItem* owner, IZPL_Column* column);

@@ -895,4 +895,26 @@ std::vector<std::string> LoadProjectFromFile(TkorFillProject& project, const std
   return LoadProjectDocument(project, document, merge);
 }
 
+std::vector<int> DataLibraryListsOfFile(const std::string& fileName) {
+  TlxXMLFile document;
+  document.LoadFromFile(fileName);
+  std::vector<int> lists;
+  auto readEntries = [&](const TlxXMLNode* entries) {
+    for (std::size_t i = 0; entries && i < entries->NodeCount(); ++i) {
+      const TlxXMLNode* columns = entries->Nodes(i).FindNode("COLUMNS");
+      for (std::size_t k = 0; columns && k < columns->NodeCount(); ++k) {
+        TElement column(columns->Nodes(k));
+        if (!column.Has("STR_FILL_TYPE") || column.Int32("FILL_TYPE", fltNothing) != fltRandomValues) continue;
+        const auto kind = column.Enum("STR_FILL_TYPE", sftNothing, sftFullNames);
+        for (int ID : RandomTextLists(kind, column.Int32("DATAID", 0)))
+          if (std::ranges::find(lists, ID) == lists.end()) lists.push_back(ID);
+      }
+    }
+  };
+  const TlxXMLNode& root = DocumentRoot(document);
+  readEntries(root.FindNode("TABLE_PROJECTS"));
+  readEntries(root.FindNode("SQL_PROJECTS"));
+  return lists;
+}
+
 }  // namespace kor

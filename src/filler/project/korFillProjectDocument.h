@@ -46,4 +46,8 @@ std::vector<std::string> LoadProjectFromText(TkorFillProject& project, std::stri
 // UTF-8, else Windows-1252.
 std::vector<std::string> LoadProjectFromFile(TkorFillProject& project, const std::string& fileName, bool merge);
 
+// The data library lists that the random texts of a project file draw from, read without a
+// database: a list the file's database turns out not to use costs loading it, nothing else.
+std::vector<int> DataLibraryListsOfFile(const std::string& fileName);
+
 }  // namespace kor

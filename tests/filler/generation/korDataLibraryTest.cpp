@@ -105,15 +105,37 @@ TEST(DataLibraryTest, AFailedLoadReportsOnceAndThenGivesTheEmptyList) {
       // A union whose first part fails.
       {4, "File \"" + dataFolder + "datalib2001.dlb\" does not exist, is the data library ID 2001 correct?", false},
   };
-  TDataLibrary library(dataFolder);
-  for (const Case& c : cases) {
-    const std::string message = ErrorOf(library, c.ID);
-    if (c.WithReason)
-      EXPECT_TRUE(message.starts_with(c.Message) && message.size() > c.Message.size()) << message;
-    else
-      EXPECT_EQ(message, c.Message);
-    EXPECT_TRUE(library.GetList(c.ID).empty()) << c.ID;
+  // Loaded ahead, each list fails where it is asked for, as if it had not been.
+  for (bool ahead : {false, true}) {
+    TDataLibrary library(dataFolder);
+    if (ahead)
+      library.Preload([&] {
+        std::vector<int> IDs;
+        for (const Case& c : cases) IDs.push_back(c.ID);
+        return IDs;
+      });
+    for (const Case& c : cases) {
+      const std::string message = ErrorOf(library, c.ID);
+      if (c.WithReason)
+        EXPECT_TRUE(message.starts_with(c.Message) && message.size() > c.Message.size()) << message;
+      else
+        EXPECT_EQ(message, c.Message);
+      EXPECT_TRUE(library.GetList(c.ID).empty()) << c.ID;
+    }
   }
+}
+
+TEST(DataLibraryTest, ListsLoadedAheadAreTheListsLoadedOnRequest) {
+  const std::string dataFolder = Folders().DataFolder;
+  TDataLibrary onRequest(dataFolder);
+  TDataLibrary ahead(dataFolder);
+  ahead.Preload([] { return std::vector<int>{4000, 2, 30000}; });
+  // Asked for while loading: the union 3000 holds 30000.
+  EXPECT_EQ(ahead.GetList(3000), onRequest.GetList(3000));
+  for (int ID : {4000, 2, 30000, 1000}) EXPECT_EQ(ahead.GetList(ID), onRequest.GetList(ID)) << ID;
+  // A function that cannot say which lists loads none; the library goes on as before.
+  ahead.Preload([]() -> std::vector<int> { throw EDataLibraryError("no such file"); });
+  EXPECT_EQ(ahead.GetList(2000), onRequest.GetList(2000));
 }
 
 TEST(DataLibraryTest, ReadsOneItemPerLineInTheEncodingOfTheByteOrderMark) {

@@ -352,6 +352,46 @@ TEST(ProjectDocument, ProjectsThatCannotBeWritten) {
   }
 }
 
+TEST(ProjectDocument, DataLibraryListsOfAFileAreReadWithoutADatabase) {
+  TempFolder folder;
+  // Random texts of each kind in tables and procedures; fixed values, lookups and texts of
+  // other kinds draw from no list, and a list named twice is named once.
+  WriteFile(folder.File("lists.kfp"), R"(<?xml version="1.0" encoding="UTF-8"?>
+<TEST_DATA_GENERATOR FILETYPE="FILLPROJECT" DATA_TARGET="2">
+  <TABLE_PROJECTS>
+    <TABLE_PROJECT NAME="A">
+      <COLUMNS>
+        <COLUMN NAME="MAIL" FILL_TYPE="5" STR_FILL_TYPE="4"/>
+        <COLUMN NAME="CITY" FILL_TYPE="5" STR_FILL_TYPE="6" DATAID="1000"/>
+        <COLUMN NAME="FIXED" FILL_TYPE="1" STR_FILL_TYPE="6" DATAID="2"/>
+        <COLUMN NAME="CODE" FILL_TYPE="5" STR_FILL_TYPE="5" STATIC_VALUE="AAA"/>
+        <COLUMN NAME="NONE" FILL_TYPE="5" STR_FILL_TYPE="6"/>
+      </COLUMNS>
+    </TABLE_PROJECT>
+    <TABLE_PROJECT NAME="B">
+      <COLUMNS>
+        <COLUMN NAME="WHO" FILL_TYPE="5" STR_FILL_TYPE="8"/>
+        <COLUMN NAME="AMOUNT" FILL_TYPE="5" RAN_FROM="1" RAN_TO="9"/>
+      </COLUMNS>
+    </TABLE_PROJECT>
+  </TABLE_PROJECTS>
+  <SQL_PROJECTS>
+    <SQL_PROJECT NAME="P">
+      <PARAMS>
+        <PARAM NAME="STREET" DATATYPE="1"/>
+      </PARAMS>
+      <COLUMNS>
+        <COLUMN NAME="STREET" FILL_TYPE="5" STR_FILL_TYPE="7"/>
+      </COLUMNS>
+    </SQL_PROJECT>
+  </SQL_PROJECTS>
+</TEST_DATA_GENERATOR>
+)");
+  EXPECT_EQ(DataLibraryListsOfFile(folder.File("lists.kfp")), (std::vector<int>{4000, 1000, 3000, 2000}));
+  EXPECT_EQ(DataLibraryListsOfFile(std::string(KOR_PROJECT_FIXTURES) + "/customers-windows.xml"),
+            (std::vector<int>{4031}));
+}
+
 TEST(ProjectDocument, LoadingNeedsAStructureEngine) {
   TkorFillProject project;
   EXPECT_THROW(LoadProjectFromText(project, Document(""), false), EAssertionFailed);
