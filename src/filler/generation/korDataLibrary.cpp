@@ -149,7 +149,8 @@ void TDataLibrary::Preload(std::function<std::vector<int>()> lists) {
         FindOrLoad(ID);
       } catch (const std::exception&) {
         // Left as it was, so that the request itself meets the failure and its reason.
-        std::erase_if(lists_, [&](const auto& entry) { return std::ranges::find(before, entry.first) == before.end(); });
+        std::erase_if(lists_,
+                      [&](const auto& entry) { return std::ranges::find(before, entry.first) == before.end(); });
       }
     }
     loadingAhead_ = false;
