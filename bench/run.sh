@@ -64,6 +64,12 @@ korvane_command() {
   return 0
 }
 
+# A user's first Korvane start creates the per-user configuration database, once; done here
+# untimed, as the other contestants' installs are, so that no timed run pays for it.
+korvane_first_start() {
+  env "KORVANE_HOME=${KORVANE_HOME:-$WORK/home}" "$KORVANE" database list >/dev/null
+}
+
 # Why Korvane cannot run yet, or nothing when it can.
 korvane_missing() {
   if [ ! -x "$KORVANE" ]; then echo "no program at $KORVANE (build first)"
@@ -266,11 +272,11 @@ EOF
 
 CONTESTANTS=(cpp_plain faker_js python_faker isql_script prepared_insert engine_block)
 KORVANE_WHY=$(korvane_missing)
-if [ -z "$KORVANE_WHY" ] &&
+if [ -z "$KORVANE_WHY" ] && korvane_first_start &&
   korvane_project "$CSV_ROWS" "$WORK/customer-csv.kfp" && korvane_project "$DB_ROWS" "$WORK/customer-db.kfp"; then
   CONTESTANTS+=(korvane_csv korvane_sql korvane_xml korvane_yaml korvane_db)
 else
-  KORVANE_WHY=${KORVANE_WHY:-the project document could not be written}
+  KORVANE_WHY=${KORVANE_WHY:-the first start or the project document failed}
 fi
 
 echo "CUSTOMER rows: $CSV_ROWS to CSV, $DB_ROWS to a database (writes $FORCED_WRITES); $RUNS runs each, alternating; $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
