@@ -27,12 +27,12 @@ TkorFillProjectInfo* FindProjectByName(const std::string& name);
 // The number FindProject takes for the header.
 int ProjectNumber(const TkorFillProjectInfo& header);
 
-// A full project attached to the structure of its target database, to run or store it.
 // Starts loading the data library lists a project file uses on a thread of their own, so
 // they are ready when its run prepares; meanwhile the databases open (ResolveDatabase,
 // TLoadedProject).
 void PreloadProjectFileLists(const std::string& fileName);
 
+// A full project attached to the structure of its target database, to run or store it.
 class TLoadedProject {
 public:
   // Both find presets in the store (InstallStoredPresets).

@@ -50,8 +50,8 @@ using TWriterMessage = std::function<void(const std::string& text, std::uint8_t 
 
 class TAbstractDataWriter : public TDataRowGenerator {
   // The current row, first so that the references to it below bind to a built member; rows
-  // computed ahead are swapped in. Cache lines of its own: the writing thread changes it for
-  // every row while another thread computes.
+  // computed ahead are unpacked into it. Cache lines of its own: the writing thread changes it
+  // for every row while another thread computes.
   alignas(64) TComputedRow currentRow_;
 
 public:
