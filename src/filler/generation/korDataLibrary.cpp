@@ -130,10 +130,7 @@ void TDataLibrary::SetPasswordPrefix(std::string prefix) {
 
 void TDataLibrary::Preload(std::function<std::vector<int>()> lists) {
   FinishPreload();
-  std::lock_guard guard(preloadLock_);
-  // Without a thread the lists load on request, as ever.
-  try {
-    preload_ = std::thread([this, lists = std::move(lists)] {
+  auto load = [this, lists = std::move(lists)] {
     std::vector<int> IDs;
     try {
       IDs = lists();
@@ -154,7 +151,11 @@ void TDataLibrary::Preload(std::function<std::vector<int>()> lists) {
       }
     }
     loadingAhead_ = false;
-    });
+  };
+  std::lock_guard guard(preloadLock_);
+  // Without a thread the lists load on request, as ever.
+  try {
+    preload_ = std::thread(std::move(load));
   } catch (const std::system_error&) {
   }
 }
