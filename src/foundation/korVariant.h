@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "foundation/korDateTime.h"
@@ -18,6 +20,18 @@ struct TVarDateTime {
 using TVariant = std::variant<std::monostate, bool, std::int64_t, double, TVarDateTime, std::string>;
 
 inline bool VarIsNull(const TVariant& value) { return std::holds_alternative<std::monostate>(value); }
+
+// A variant's value read where it lies: the text is a view of the text it holds.
+using TVariantView = std::variant<std::monostate, bool, std::int64_t, double, TVarDateTime, std::string_view>;
+
+inline bool VarIsNull(const TVariantView& value) { return std::holds_alternative<std::monostate>(value); }
+
+inline TVariantView ViewOf(const TVariant& value) {
+  return std::visit([](const auto& v) -> TVariantView {
+    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return std::string_view(v);
+    else return v;
+  }, value);
+}
 
 // Equality as a user reads it: integers, doubles and date-times compare by number; otherwise
 // both values must be of the same kind and equal.

@@ -70,24 +70,24 @@ void TCSVFileDataWriter::AppendDate(TDateTime value) {
 }
 
 void TCSVFileDataWriter::WriteRow() {
-  ComputeRow();
+  TRowReader row = ReadRow();
   // Straight into the text of the transaction; a row that fails on the way leaves nothing.
   std::string& out = PendingText;
   const std::size_t start = out.size();
   try {
-    AppendRow(out);
+    AppendRow(out, row);
   } catch (...) {
     out.resize(start);
     throw;
   }
 }
 
-void TCSVFileDataWriter::AppendRow(std::string& out) {
+void TCSVFileDataWriter::AppendRow(std::string& out, TRowReader& row) {
   for (int column = 0; column < ColumnCount(); ++column) {
     auto c = static_cast<std::size_t>(column);
     if (column > 0) out.push_back(ColumnDelimiter);
-    const TVariant& value = RowValues[c];
-    if (auto* text = std::get_if<std::string>(&value)) {
+    const TVariantView value = row.Next();
+    if (auto* text = std::get_if<std::string_view>(&value)) {
       if (TextDelimiter) AppendQuoted(*text, TextDelimiter);
       else out.append(*text);
     } else if (auto* integer = std::get_if<std::int64_t>(&value)) {

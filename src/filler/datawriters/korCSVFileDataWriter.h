@@ -19,7 +19,7 @@ public:
   bool UseWindowsDate = false;
 
 private:
-  void AppendRow(std::string& out);
+  void AppendRow(std::string& out, TRowReader& row);
   // Both append to the text of the transaction.
   void AppendQuoted(std::string_view text, char quote);
   void AppendDate(TDateTime value);

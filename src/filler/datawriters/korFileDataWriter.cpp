@@ -142,8 +142,8 @@ void TFileDataWriter::AppendInteger(std::string& out, std::int64_t value) {
   out.append(buffer, result.ptr);
 }
 
-void TFileDataWriter::AppendTextForm(std::string& out, const TVariant& value) const {
-  if (auto* text = std::get_if<std::string>(&value)) {
+void TFileDataWriter::AppendTextForm(std::string& out, const TVariantView& value) const {
+  if (auto* text = std::get_if<std::string_view>(&value)) {
     out.append(*text);
   } else if (auto* flag = std::get_if<bool>(&value)) {
     out.append(*flag ? "True" : "False");
@@ -163,7 +163,7 @@ void TFileDataWriter::AppendTextForm(std::string& out, const TVariant& value) co
 TVariant TFileDataWriter::ToDateTime(const TVariant& value) const {
   if (VarIsNull(value) || std::holds_alternative<TVarDateTime>(value)) return value;
   std::string text;
-  AppendTextForm(text, value);
+  AppendTextForm(text, ViewOf(value));
   return TVarDateTime{StrToDateTime(text, FormatSettings)};
 }
 

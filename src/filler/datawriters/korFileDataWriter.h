@@ -48,7 +48,7 @@ protected:
   static void AppendFloatText(std::string& out, double value);
   static void AppendInteger(std::string& out, std::int64_t value);
   // Texts as they are, booleans "True"/"False", date-times in the run's short date and long time.
-  void AppendTextForm(std::string& out, const TVariant& value) const;
+  void AppendTextForm(std::string& out, const TVariantView& value) const;
   // A date-time column's generated text read back with the run's formats.
   TVariant ToDateTime(const TVariant& value) const;
 

@@ -62,12 +62,12 @@ std::string TInsertScriptDataWriter::StepErrorText(int step) const {
 }
 
 void TInsertScriptDataWriter::WriteRow() {
-  ComputeRow();
+  TRowReader row = ReadRow();
   line_.assign(StatementPrefix);
   for (int column = 0; column < ColumnCount(); ++column) {
     auto c = static_cast<std::size_t>(column);
     if (column > 0) line_.append(", ");
-    const TVariant& value = RowValues[c];
+    const TVariantView value = row.Next();
     if (!sequenceCalls_[c].empty()) {
       line_.append(sequenceCalls_[c]);
     } else if (VarIsNull(value)) {
@@ -78,7 +78,7 @@ void TInsertScriptDataWriter::WriteRow() {
       AppendFloatText(line_, *number);
     } else if (auto* flag = std::get_if<bool>(&value)) {
       line_.append(*flag ? "True" : "False");
-    } else if (auto* text = std::get_if<std::string>(&value)) {
+    } else if (auto* text = std::get_if<std::string_view>(&value)) {
       AppendSQLText(line_, *text);
     } else {
       std::string form;

@@ -101,11 +101,11 @@ void TXMLFileDataWriter::UnprepareItem(TkorFillable* item) {
 }
 
 void TXMLFileDataWriter::WriteRow() {
-  ComputeRow();
+  TRowReader row = ReadRow();
   line_.assign("    <ROW");
   for (int column = 0; column < ColumnCount(); ++column) {
     auto c = static_cast<std::size_t>(column);
-    const TVariant& value = RowValues[c];
+    const TVariantView value = row.Next();
     if (VarIsNull(value)) continue;
     line_.push_back(' ');
     line_.append(ColumnNames[c]).append("=\"");
@@ -116,7 +116,7 @@ void TXMLFileDataWriter::WriteRow() {
     } else if (auto* date = std::get_if<TVarDateTime>(&value); date && ColumnFieldTypes[c] == ftDateTime) {
       dateDigits.Append(line_, date->Value);
       if (TimeOf(date->Value) != 0) timeDigits.Append(line_, date->Value);
-    } else if (auto* text = std::get_if<std::string>(&value)) {
+    } else if (auto* text = std::get_if<std::string_view>(&value)) {
       AppendRowValue(line_, *text);
     } else {
       AppendTextForm(line_, value);

@@ -74,13 +74,13 @@ void TYAMLFileDataWriter::PrepareItem(TkorFillable& item) {
 }
 
 void TYAMLFileDataWriter::WriteRow() {
-  ComputeRow();
+  TRowReader row = ReadRow();
   entry_.clear();
   for (int column = 0; column < ColumnCount(); ++column) {
     auto c = static_cast<std::size_t>(column);
     if (column > 0) entry_.append("\r\n");
     entry_.append(column == 0 ? "  - " : "    ").append(ColumnNames[c]).append(" : ");
-    const TVariant& value = RowValues[c];
+    const TVariantView value = row.Next();
     if (VarIsNull(value)) {
       entry_.append("NULL");
     } else if (auto* integer = std::get_if<std::int64_t>(&value)) {

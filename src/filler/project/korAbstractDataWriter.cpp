@@ -183,10 +183,16 @@ void TAbstractDataWriter::ComputeColumn(int step, int column, Compute compute) {
 
 void TAbstractDataWriter::ComputeRow() {
   if (ahead_) {
-    ahead_->TakeValues(currentRow_);
+    UnpackRow(ahead_->PackedValues(), currentRow_);
     return;
   }
   ComputeRowInto(currentRow_);
+}
+
+TRowReader TAbstractDataWriter::ReadRow() {
+  if (ahead_) return TRowReader(TPackedRowReader(ahead_->PackedValues()));
+  ComputeRowInto(currentRow_);
+  return TRowReader(RowValues.data());
 }
 
 void TAbstractDataWriter::ComputeRowInto(TComputedRow& row) {

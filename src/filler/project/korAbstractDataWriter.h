@@ -13,6 +13,7 @@
 #include "db/korDBAccess.h"
 #include "filler/generation/korDataGen.h"
 #include "filler/generation/korFillTypes.h"
+#include "filler/project/korComputedRow.h"
 #include "filler/project/korFillOptions.h"
 #include "foundation/korDateTime.h"
 #include "foundation/korVariant.h"
@@ -26,13 +27,22 @@ class TkorFillProject;
 class TCustomFillField;
 class TRowsAhead;
 
-// Per writer column, whether its value is NULL: a byte each, read and set without bit masks.
-using TNullFlags = std::vector<std::uint8_t>;
+// The current row's values in column order, read where they lie: in the writer's row, or
+// packed among the rows computed ahead. Valid until the next row.
+class TRowReader {
+public:
+  explicit TRowReader(const TVariant* values) : values_(values) {}
+  explicit TRowReader(TPackedRowReader packed) : packed_(packed) {}
 
-// One row's values, per writer column.
-struct TComputedRow {
-  std::vector<TVariant> Values;
-  TNullFlags IsNull;
+  TVariantView Next() {
+    if (values_) return ViewOf(*values_++);
+    bool isNull;
+    return packed_.Next(isNull);
+  }
+
+private:
+  const TVariant* values_ = nullptr;
+  TPackedRowReader packed_;
 };
 
 // Message kinds of a run.
@@ -130,6 +140,9 @@ protected:
   // Writers start a row with this: the next row's values in RowValues and ColumnIsNull,
   // computed here or taken from the rows computed ahead.
   void ComputeRow();
+  // Or with this, when they only read the values: a row computed ahead is read in place
+  // instead of copied into RowValues first.
+  TRowReader ReadRow();
   // The row in three steps: independent columns with their NULL draws, then the columns
   // that read other columns of the row, then the redraws of "not same" referential columns.
   void ComputeRowInto(TComputedRow& row);

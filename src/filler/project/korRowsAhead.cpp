@@ -1,10 +1,5 @@
 #include "filler/project/korRowsAhead.h"
 
-#include <algorithm>
-#include <cstring>
-#include <type_traits>
-#include <variant>
-
 #include "filler/generation/korDataGen.h"
 #include "filler/project/korFillable.h"
 #include "foundation/korException.h"
@@ -33,95 +28,6 @@ TOutcome Attempt(Step step, std::exception_ptr& error) {
   } catch (...) {
     error = std::current_exception();
     return TOutcome::RowFailed;
-  }
-}
-
-// A packed row: its column count, then per column the value's kind (the null flag in the
-// top bit) and the value: a byte for a flag, eight for a number or date, a 32-bit length and
-// the bytes for a text.
-constexpr unsigned char NullFlag = 0x80;
-static_assert(std::variant_size_v<TVariant> == 6 && std::is_same_v<std::variant_alternative_t<5, TVariant>, std::string>,
-              "PackRow and UnpackRow know each kind of value");
-
-template <class T>
-char* Put(char* at, const T& value) {
-  std::memcpy(at, &value, sizeof value);
-  return at + sizeof value;
-}
-
-template <class T>
-const char* Get(const char* at, T& value) {
-  std::memcpy(&value, at, sizeof value);
-  return at + sizeof value;
-}
-
-void PackRow(const TComputedRow& row, std::vector<char>& bytes, std::size_t& used) {
-  std::size_t size = sizeof(std::uint32_t);
-  for (const TVariant& value : row.Values) {
-    size += 1 + sizeof(std::uint64_t);
-    if (const auto* text = std::get_if<std::string>(&value)) size += text->size();
-  }
-  if (used + size > bytes.size()) bytes.resize(std::max(2 * bytes.size(), used + size));
-  char* at = Put(bytes.data() + used, static_cast<std::uint32_t>(row.Values.size()));
-  for (std::size_t c = 0; c < row.Values.size(); ++c) {
-    const TVariant& value = row.Values[c];
-    *at++ = static_cast<char>(value.index() | (row.IsNull[c] ? NullFlag : 0));
-    if (const auto* flag = std::get_if<bool>(&value)) {
-      *at++ = static_cast<char>(*flag);
-    } else if (const auto* integer = std::get_if<std::int64_t>(&value)) {
-      at = Put(at, *integer);
-    } else if (const auto* number = std::get_if<double>(&value)) {
-      at = Put(at, *number);
-    } else if (const auto* date = std::get_if<TVarDateTime>(&value)) {
-      at = Put(at, date->Value);
-    } else if (const auto* text = std::get_if<std::string>(&value)) {
-      at = Put(at, static_cast<std::uint32_t>(text->size()));
-      std::memcpy(at, text->data(), text->size());
-      at += text->size();
-    }
-  }
-  used = static_cast<std::size_t>(at - bytes.data());
-}
-
-template <class T>
-const char* GetInto(const char* at, TVariant& value) {
-  T read;
-  at = Get(at, read);
-  value = read;
-  return at;
-}
-
-// Into the writer's own row, whose texts keep their memory from row to row.
-void UnpackRow(const char* at, TComputedRow& row) {
-  std::uint32_t columns;
-  at = Get(at, columns);
-  row.Values.resize(columns);
-  row.IsNull.resize(columns);
-  for (std::size_t c = 0; c < columns; ++c) {
-    const auto kind = static_cast<unsigned char>(*at++);
-    row.IsNull[c] = (kind & NullFlag) != 0;
-    TVariant& value = row.Values[c];
-    switch (kind & ~NullFlag) {
-      case 0: value = std::monostate(); break;
-      case 1: value = *at++ != 0; break;
-      case 2: at = GetInto<std::int64_t>(at, value); break;
-      case 3: at = GetInto<double>(at, value); break;
-      case 4: {
-        TDateTime date;
-        at = Get(at, date);
-        value = TVarDateTime{date};
-        break;
-      }
-      default: {
-        std::uint32_t length;
-        at = Get(at, length);
-        auto* text = std::get_if<std::string>(&value);
-        if (!text) text = &value.emplace<std::string>();
-        text->assign(at, length);
-        at += length;
-        break;
-      }
-    }
   }
 }
 
@@ -227,11 +133,11 @@ void TRowsAhead::NextRow() {
   if (slot.TickError) std::rethrow_exception(slot.TickError);
 }
 
-void TRowsAhead::TakeValues(TComputedRow& row) {
-  KOR_ASSERT(current_ != nullptr, "TRowsAhead.TakeValues: no current row");
-  TSlot& slot = current_->Slots[index_];
+const char* TRowsAhead::PackedValues() const {
+  KOR_ASSERT(current_ != nullptr, "TRowsAhead.PackedValues: no current row");
+  const TSlot& slot = current_->Slots[index_];
   if (slot.ComputeError) std::rethrow_exception(slot.ComputeError);
-  UnpackRow(current_->Values.data() + slot.Start, row);
+  return current_->Values.data() + slot.Start;
 }
 
 }  // namespace kor

@@ -31,8 +31,9 @@ public:
 
   // Moves to the next row; raises what the item's tick for that row raised.
   void NextRow();
-  // The current row's values into `row`; raises what computing them raised.
-  void TakeValues(TComputedRow& row);
+  // The current row's values, packed (korComputedRow.h) and valid until the next row; raises
+  // what computing them raised.
+  const char* PackedValues() const;
 
 private:
   struct TSlot {
