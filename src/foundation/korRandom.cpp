@@ -10,6 +10,21 @@ void TRandomGenerator::Randomize() {
   seed_ = static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
 
+TSeedJump::TSeedJump(std::uint64_t draws) : draws_(draws) {
+  // A step of 2^k draws is the one-draw step squared k times; the jump composes the steps
+  // of the count's bits.
+  std::uint32_t stepMultiplier = TRandomGenerator::Multiplier;
+  std::uint32_t stepIncrement = TRandomGenerator::Increment;
+  for (; draws != 0; draws >>= 1) {
+    if (draws & 1) {
+      multiplier_ *= stepMultiplier;
+      increment_ = increment_ * stepMultiplier + stepIncrement;
+    }
+    stepIncrement = stepIncrement * stepMultiplier + stepIncrement;
+    stepMultiplier *= stepMultiplier;
+  }
+}
+
 namespace {
 TGenerationContext& ProcessContext() {
   static TGenerationContext context = [] {

@@ -20,7 +20,10 @@ public:
   // Uniform over [0, n): the high 32 bits of seed * n; 0 for n = 0.
   std::uint32_t Random(std::uint32_t n) {
     Advance();
-    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(seed_) * n) >> 32);
+    return Scale(seed_, n);
+  }
+  static std::uint32_t Scale(std::uint32_t seed, std::uint32_t n) {
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(seed) * n) >> 32);
   }
   // The next seed itself: 32 random bits.
   std::uint32_t Next() {
@@ -33,9 +36,34 @@ public:
     return static_cast<double>(seed_) * (1.0 / 4294967296.0);
   }
 
+  // How many draws were made since the generator was made.
+  std::uint64_t Draws() const { return draws_; }
+
+  static constexpr std::uint32_t Multiplier = 134775813u;
+  static constexpr std::uint32_t Increment = 1u;
+
 private:
-  void Advance() { seed_ = seed_ * 134775813u + 1u; }
+  void Advance() {
+    seed_ = seed_ * Multiplier + Increment;
+    ++draws_;
+  }
   std::uint32_t seed_ = 0;
+  std::uint64_t draws_ = 0;
+};
+
+// The seed a number of draws on, in one step: what a draw that far ahead will use, without
+// drawing it.
+class TSeedJump {
+public:
+  TSeedJump() = default;
+  explicit TSeedJump(std::uint64_t draws);
+  std::uint64_t Draws() const { return draws_; }
+  std::uint32_t operator()(std::uint32_t seed) const { return seed * multiplier_ + increment_; }
+
+private:
+  std::uint64_t draws_ = 0;
+  std::uint32_t multiplier_ = 1;
+  std::uint32_t increment_ = 0;
 };
 
 // What generated values draw from: the random sequence, the GUID stream and "now". A thread

@@ -29,5 +29,17 @@ TEST(RandomGenerator, DrawsStayInRange) {
   }
 }
 
+// A jump lands where as many draws land: picks fetch their items ahead from it.
+TEST(RandomGenerator, AJumpLandsWhereTheDrawsLand) {
+  for (std::uint64_t draws : {0, 1, 2, 3, 17, 64, 1000, 65537}) {
+    TRandomGenerator g;
+    g.SetSeed(12345);
+    const std::uint64_t before = g.Draws();
+    for (std::uint64_t k = 0; k < draws; ++k) g.Next();
+    EXPECT_EQ(g.Draws() - before, draws);
+    EXPECT_EQ(TSeedJump(draws)(12345), g.Seed()) << draws << " draws";
+  }
+}
+
 }  // namespace
 }  // namespace kor

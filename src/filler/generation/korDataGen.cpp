@@ -377,9 +377,9 @@ void AppendMailName(std::string& out, std::string_view name) {
   }
 }
 
-std::string_view PickItem(const TTextList& items) {
+std::string_view PickItem(TTextList& items) {
   if (items.empty()) throw ERangeError();
-  return items[Rng().Random(static_cast<std::uint32_t>(items.size()))];
+  return items.Pick(Rng());
 }
 
 }  // namespace
@@ -393,6 +393,22 @@ TTextList::TTextList(const std::vector<std::string>& texts) {
     chars_.append(text);
     offsets_.push_back(chars_.size());
   }
+}
+
+std::string_view TTextList::Pick(TRandomGenerator& random) {
+  const auto count = static_cast<std::uint32_t>(size());
+  const std::size_t index = random.Random(count);
+  const std::uint64_t distance = random.Draws() - lastPick_;
+  lastPick_ = random.Draws();
+  if (distance == rowJump_.Draws()) {
+    // Hints only: a guess that proves wrong costs a fetch, never a value.
+    const std::uint32_t next = rowJump_(random.Seed());
+    __builtin_prefetch(&offsets_[TRandomGenerator::Scale(rowJump_(next), count)]);
+    __builtin_prefetch(chars_.data() + offsets_[TRandomGenerator::Scale(next, count)]);
+  } else {
+    rowJump_ = TSeedJump(distance);
+  }
+  return (*this)[index];
 }
 
 void TTextDataGenerator::SetValues(const std::vector<std::string>& values) {

@@ -3,6 +3,7 @@
 // through which a generator reads the other columns of the row, the generation errors, and
 // the generator of text and GUID values.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "filler/generation/korFillableItem.h"
 #include "filler/generation/korMaskedValue.h"
 #include "foundation/korException.h"
+#include "foundation/korRandom.h"
 #include "foundation/korVariant.h"
 
 namespace kor {
@@ -179,10 +181,18 @@ public:
   std::string_view operator[](std::size_t index) const {
     return std::string_view(chars_.data() + offsets_[index], offsets_[index + 1] - offsets_[index]);
   }
+  // An item at random; the list must not be empty.
+  std::string_view Pick(TRandomGenerator& random);
 
 private:
   std::string chars_;
   std::vector<std::size_t> offsets_{0};
+  // A pick lands anywhere in a big list, far in memory. A column mostly picks again as many
+  // draws after this pick as this one came after the last (the next row draws as this one
+  // did), so the next picks are fetched ahead: the entry of the one after next, the text of
+  // the next, whose entry was fetched the time before.
+  std::uint64_t lastPick_ = 0;
+  TSeedJump rowJump_;
 };
 
 // Text and GUID values.
