@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 
 #include "foundation/korException.h"
@@ -32,32 +33,17 @@ std::int64_t DayNumber(int year, int month, int day) {
 }
 
 void SplitDays(std::int64_t dayNumber, int& year, int& month, int& day) {
-  // dayNumber counts from 1 = 0001-01-01
-  std::int64_t t = dayNumber - 1;
-  std::int64_t y = 1;
-  std::int64_t n400 = t / 146097;
-  t %= 146097;
-  y += n400 * 400;
-  std::int64_t n100 = t / 36524;
-  if (n100 == 4) n100 = 3;
-  t -= n100 * 36524;
-  y += n100 * 100;
-  std::int64_t n4 = t / 1461;
-  t %= 1461;
-  y += n4 * 4;
-  std::int64_t n1 = t / 365;
-  if (n1 == 4) n1 = 3;
-  t -= n1 * 365;
-  y += n1;
-  year = static_cast<int>(y);
-  const int* days = MonthDays[IsLeapYear(year) ? 1 : 0];
-  int m = 1;
-  while (t >= days[m]) {
-    t -= days[m];
-    ++m;
-  }
-  month = m;
-  day = static_cast<int>(t) + 1;
+  // Without loops or branches (H. Hinnant's days-to-civil): the years counted from March, so
+  // that the leap day ends a year. Day 1 = 0001-01-01 is day 306 after 0000-03-01.
+  const std::int64_t z = dayNumber - 1 + 306;
+  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const auto dayOfEra = static_cast<unsigned>(z - era * 146097);
+  const unsigned yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const unsigned dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const unsigned monthFromMarch = (5 * dayOfYear + 2) / 153;
+  day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+  month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+  year = static_cast<int>(static_cast<std::int64_t>(yearOfEra) + era * 400 + (month <= 2 ? 1 : 0));
 }
 
 struct TimeStamp {
@@ -392,11 +378,15 @@ void TDateTimeDigits::Append(std::string& out, TDateTime value) const {
   const std::size_t start = out.size();
   out.append(zeros_);
   char* text = out.data() + start;
+  static constexpr char pairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
   for (const TRun& run : runs_) {
     auto v = static_cast<unsigned>(parts[run.Part]);
-    // From the run's last digit back; the zeros are there already.
-    for (char* digit = text + run.End; v != 0 && digit != text + run.End - run.Length; v /= 10)
-      *--digit = static_cast<char>('0' + v % 10);
+    // From the run's last digit back, two at a time.
+    char* digit = text + run.End;
+    int left = run.Length;
+    for (; left >= 2; left -= 2, v /= 100) std::memcpy(digit -= 2, pairs + 2 * (v % 100), 2);
+    if (left != 0) *--digit = static_cast<char>('0' + v % 10);
   }
 }
 
