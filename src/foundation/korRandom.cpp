@@ -36,6 +36,19 @@ TGenerationContext& ProcessContext() {
 }
 
 thread_local TGenerationContext* current = nullptr;
+
+// A seed far from the given one on the generator's cycle. One step on would start the next
+// run one draw behind this one: its keys would be this run's keys again, shifted by a row.
+std::uint32_t Scatter(std::uint32_t seed) {
+  seed ^= seed >> 16;
+  seed *= 0x85ebca6bu;
+  seed ^= seed >> 13;
+  seed *= 0xc2b2ae35u;
+  seed ^= seed >> 16;
+  return seed;
+}
+
+void MoveAway(TRandomGenerator& random) { random.SetSeed(Scatter(random.Next())); }
 }  // namespace
 
 TGenerationContext& GenerationContext() { return current ? *current : ProcessContext(); }
@@ -43,8 +56,8 @@ TGenerationContext& GenerationContext() { return current ? *current : ProcessCon
 TGenerationContext ForkGenerationContext() {
   TGenerationContext& source = GenerationContext();
   TGenerationContext fork = source;
-  source.Random.Next();
-  if (source.GUIDs) source.GUIDs->Next();
+  MoveAway(source.Random);
+  if (source.GUIDs) MoveAway(*source.GUIDs);
   return fork;
 }
 

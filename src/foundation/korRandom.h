@@ -83,8 +83,9 @@ struct alignas(64) TGenerationContext {
 // This thread's context. Not locked: a context is used by one thread at a time.
 TGenerationContext& GenerationContext();
 
-// A context for a run: a copy of this thread's, whose sequences then move on so that the
-// next copy differs. The run's values are exactly those this thread would have drawn.
+// A context for a run: a copy of this thread's, whose sequences then jump to an unrelated
+// place so that the next copy draws other values, not the same ones a draw later. The run's
+// values are exactly those this thread would have drawn.
 TGenerationContext ForkGenerationContext();
 
 // Makes a context this thread's until the scope ends.

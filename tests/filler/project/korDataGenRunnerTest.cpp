@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 
 #include "foundation/korRandom.h"
 #include "korSpineTestSupport.h"
@@ -359,7 +360,12 @@ TEST(RunnerContext, ARunDrawsFromItsOwnContext) {
   TGenerationContext first = ForkGenerationContext();
   TGenerationContext second = ForkGenerationContext();
   EXPECT_EQ(first.Random.Seed(), 11u);
-  EXPECT_NE(second.Random.Seed(), first.Random.Seed());
+  // Not the same sequence a draw later: a second run would draw the first run's keys again.
+  std::set<std::uint32_t> drawn;
+  for (int i = 0; i < 100000; ++i) drawn.insert(first.Random.Next());
+  int repeated = 0;
+  for (int i = 0; i < 100000; ++i) repeated += drawn.count(second.Random.Next()) ? 1 : 0;
+  EXPECT_EQ(repeated, 0);
 }
 
 TEST_F(RunnerTest, FailedPrepareEndsTheRun) {
