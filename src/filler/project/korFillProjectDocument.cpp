@@ -295,9 +295,14 @@ void TDocumentWriter::WriteColumn(const TCustomFillField& field, TlxXMLNode& par
 
 void TDocumentWriter::WriteTextField(const TTextFillField& field, TlxXMLNode& node) const {
   const TFillType fillType = field.GetFillType();
-  node.AddAttribute("STATIC_VALUE", field.StringFillType == sftMacro ? field.Macro : field.FixedValue);
+  // One attribute holds the macro or the fixed text, chosen by the text kind. A fixed text
+  // over the macro kind of random values chosen before would be written as the macro and
+  // lost: the kind goes as none then, and the fixed text is what is stored.
+  const bool fixedOverMacro = fillType == fltFixedValue && field.StringFillType == sftMacro;
+  const TStringFillType kind = fixedOverMacro ? sftNothing : field.StringFillType;
+  node.AddAttribute("STATIC_VALUE", kind == sftMacro ? field.Macro : field.FixedValue);
   node.AddIntegerAttributeIfNotDefault("DATAID", field.DataLibraryID, 0);
-  node.AddIntegerAttribute("STR_FILL_TYPE", field.StringFillType);
+  node.AddIntegerAttribute("STR_FILL_TYPE", kind);
   node.AddIntegerAttribute("CASECONV", field.CaseConversion);
   if (fillType == fltValuesFromList || fillType == fltIncreasingValues)
     node.AddAttribute("RESET_FOR_EACH_MASTER", field.GetResetForEachMaster() ? "1" : "0");

@@ -706,6 +706,22 @@ TEST_F(ProjectDocumentOnSchema, EverythingSurvivesASaveAndALoad) {
   EXPECT_EQ(ProjectDocumentText(*fromFile), text);
 }
 
+// A text switched to a fixed value after the macro kind of random values was chosen: the one
+// attribute for both holds the fixed text.
+TEST_F(ProjectDocumentOnSchema, AFixedTextOverAMacroKindIsKept) {
+  auto project = NewProject();
+  auto& name = FieldOf<TTextFillField>(ItemOf(*project, "COUNTRY"), "NAME");
+  name.SetFillType(fltFixedValue);
+  name.StringFillType = sftMacro;
+  name.Macro = "AAANNN";
+  name.FixedValue = "Queen";
+  auto loaded = NewProject();
+  LoadProjectFromText(*loaded, ProjectDocumentText(*project), false);
+  auto& read = FieldOf<TTextFillField>(ItemOf(*loaded, "COUNTRY"), "NAME");
+  EXPECT_EQ(read.GetFillType(), fltFixedValue);
+  EXPECT_EQ(read.FixedValue, "Queen");
+}
+
 TEST_F(ProjectDocumentOnSchema, ElementsKeepTheirFixedLevels) {
   auto project = NewProject();
   FillEverything(*project);
