@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <ostream>
 
 #include "app/korAppDatabases.h"
@@ -110,6 +111,13 @@ int RunLoadedProject(TkorFillProject& project, const TRunSwitches& switches, TIn
     std::lock_guard lock(outputLock);
     if (terminal) out << '\r' << std::string(100, ' ') << '\r';
   };
+  // What the run reports as an error is shown whatever the level: a skipped item's reason is
+  // logged as a message, right after the error that names the item.
+  std::set<std::string> errors;
+  run.Runner.OnError = [&](TkorFillable*, const std::string& text) {
+    std::lock_guard lock(outputLock);
+    errors.insert(text);
+  };
   // Ctrl-C and SIGTERM end the run through its own abort path; a signal that came before the
   // run started is passed on once the run has cleared its abort request.
   interrupts.SetOnInterrupt([&] { run.Abort(); });
@@ -120,7 +128,9 @@ int RunLoadedProject(TkorFillProject& project, const TRunSwitches& switches, TIn
   if (terminal) out << '\r' << std::string(100, ' ') << '\r';
 
   for (const TDataGenMessage& entry : run.Messages()) {
-    if (entry.Kind == mkMessage ? !verbose : quiet && entry.Kind != mkError) continue;
+    const bool shown = entry.Kind == mkError || (!quiet && (entry.Kind == mkWarning || verbose)) ||
+                       (entry.Kind == mkMessage && errors.contains(entry.Text));
+    if (!shown) continue;
     std::ostream& stream = entry.Kind == mkError ? err : out;
     stream << "[" << KindText(entry.Kind) << "] " << entry.Text;
     if (!entry.Detail.empty()) stream << " (" << entry.Detail << ")";

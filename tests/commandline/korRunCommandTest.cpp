@@ -154,6 +154,9 @@ TEST(RunCommand, TheSameSeedAndNowGiveTheSameFiles) {
     // The procedure item cannot go to a file: it is reported and skipped.
     EXPECT_EQ(result.exitCode, ExitErrors) << result.output;
     EXPECT_TRUE(Contains(result.output, "Prepare failed for item \"ADD_REVIEW\" in the data writer")) << result.output;
+    // With its reason, which the run logs as a message.
+    EXPECT_TRUE(Contains(result.output, "not supported for this data-target, item will be skipped. (ADD_REVIEW)"))
+        << result.output;
     return FilesOf(folder.File(out));
   };
   auto first = write("a", "7");
