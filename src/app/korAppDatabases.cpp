@@ -1,5 +1,7 @@
 #include "app/korAppDatabases.h"
 
+#include <filesystem>
+
 #include "config/dUser.h"
 #include "config/korDBRegistrationManager.h"
 #include "config/korFillProjectInfo.h"
@@ -49,6 +51,14 @@ TCustomDBRegistration* FindRegistrationByAlias(const std::string& alias) {
 TCustomDBRegistration& RegistrationByAlias(const std::string& alias) {
   if (TCustomDBRegistration* registration = FindRegistrationByAlias(alias)) return *registration;
   throw EAppError(Format("No database is registered with the alias \"%s\" (see korvane database list)", alias));
+}
+
+void CheckDatabaseFileExists(const std::string& connectString) {
+  std::string server, path;
+  if (SplitIBConnectString(connectString, server, path) || path.find('/') == std::string::npos) return;
+  std::error_code error;
+  if (!std::filesystem::exists(path, error))
+    throw EAppError(Format("The database file \"%s\" does not exist. Create it first, or correct the connect string.", path));
 }
 
 TOpenDatabase OpenDatabase(const TCustomDBRegistration& registration) {

@@ -38,6 +38,11 @@ TCustomDBRegistration* FindRegistrationByAlias(const std::string& alias);
 // Raises EAppError naming the alias when there is none.
 TCustomDBRegistration& RegistrationByAlias(const std::string& alias);
 
+// A database file on this machine that is not there cannot be registered: every project made
+// for it would fail. Server paths and aliases (no "/") are the server's to judge. Raises
+// EAppError naming the file.
+void CheckDatabaseFileExists(const std::string& connectString);
+
 // An open connection and the schema read from it; the schema goes first, before the
 // connection its statements run on.
 struct TOpenDatabase {

@@ -64,6 +64,7 @@ int DatabaseAdd(const TArgs& arguments, std::ostream& out, std::ostream&) {
   if (!args.Has("database")) throw EUsageError("database add takes one alias and --database DB");
   const std::string alias = Trim(args.Positional(0));
   if (alias.empty()) throw EUsageError("database add: the alias is empty");
+  CheckDatabaseFileExists(args.Value("database"));
   OpenStore();
   std::unique_ptr<TCustomDBRegistration> registration = MakeRegistration(args.Value("database"), args);
   registration->SetNew();
@@ -114,7 +115,10 @@ int DatabaseEdit(const TArgs& arguments, std::ostream& out, std::ostream&) {
   OpenStore();
   TCustomDBRegistration& registration = RegistrationByAlias(args.Positional(0));
   if (args.Has("alias") && Trim(args.Value("alias")).empty()) throw EUsageError("database edit: the alias is empty");
-  if (args.Has("database")) registration.ConnectString = args.Value("database");
+  if (args.Has("database")) {
+    CheckDatabaseFileExists(args.Value("database"));
+    registration.ConnectString = args.Value("database");
+  }
   if (args.Has("alias")) registration.Alias = Trim(args.Value("alias"));
   SetConnectionOptions(registration, args);
   if (args.Has("new-password")) registration.Password = PasswordFor(registration.ConnectString);

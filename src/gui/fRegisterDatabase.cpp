@@ -182,8 +182,9 @@ void TfrmRegisterDatabase::ApplyFields(TCustomDBRegistration& target) const {
 
 void TfrmRegisterDatabase::CheckFields() const {
   if (Trim(S(edIBAlias->text())).empty()) throw EAppError("Enter an alias: the name the database is registered under.");
-  if (Trim(S(edIBConnectString->text())).empty())
-    throw EAppError("Enter a connect string: the database file, or host/port:file on a server.");
+  const std::string connectString = Trim(S(edIBConnectString->text()));
+  if (connectString.empty()) throw EAppError("Enter a connect string: the database file, or host/port:file on a server.");
+  CheckDatabaseFileExists(connectString);
 }
 
 bool TfrmRegisterDatabase::TestConnection() {

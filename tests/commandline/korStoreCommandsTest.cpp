@@ -148,6 +148,7 @@ TEST(StoreCommands, WrongNamesAndUsage) {
       {"database remove nowhere", ExitErrors, "No database is registered with the alias \"nowhere\""},
       {"database edit nowhere --user X", ExitErrors, "No database is registered with the alias \"nowhere\""},
       {"database add", ExitUsage, "database add takes one alias and --database DB"},
+      {"database add lost --database /nowhere/lost.fdb", ExitErrors, "The database file \"/nowhere/lost.fdb\" does not exist."},
       {"project run 3", ExitErrors, "There is no project number 3"},
       {"project remove Nothing", ExitErrors, "There is no project \"Nothing\""},
       {"project export {00000000-0000-0000-0000-000000000001} --out x.xml", ExitErrors,
