@@ -12,6 +12,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTime>
@@ -156,17 +159,23 @@ void TfrmRunProject::Prepare() {
     // The writer writes to the default database anyway.
     if (i == 0) entry->setFlags(entry->flags() & ~Qt::ItemIsEnabled);
   }
+  Connect();
+  dataTarget_ = static_cast<TDataTarget>(loaded_->Project().GetDataTarget());
+  // Ticked items run; the user unticks the ones to leave out of a run.
+  for (const auto& item : loaded_->Project().Items()) {
+    if (!item->Fill) continue;
+    listed_.push_back(item->Name);
+    (new QListWidgetItem(Q(item->Name), lbProjects))->setCheckState(Qt::Checked);
+  }
+}
+
+void TfrmRunProject::Connect() {
   try {
     loaded_ = std::make_unique<TLoadedProject>(header_);
   } catch (const EZPL_DatabaseError& e) {
     std::string message = std::string("Unable to connect to target database, message: \r\n") + e.what();
     SaveRunLog(header_, {TDataGenMessage{1, Now(), message, {}, 0}});
     throw Exception(message);
-  }
-  for (const auto& item : loaded_->Project().Items()) {
-    if (!item->Fill) continue;
-    listed_.push_back(item.get());
-    (new QListWidgetItem(Q(item->Name), lbProjects))->setCheckState(Qt::Unchecked);
   }
 }
 
@@ -182,13 +191,37 @@ void TfrmRunProject::showEvent(QShowEvent* event) {
 void TfrmRunProject::StartRun() {
   if (IsRunning()) return;
   // The totals stay: a second start adds to those of the first.
-  TkorFillProject& project = loaded_->Project();
-  setWindowTitle(Q(Format("Run Project \"%s\", data target: %s", header_.Alias,
-                          DataTargetText(static_cast<TDataTarget>(project.GetDataTarget())))));
+  setWindowTitle(Q(Format("Run Project \"%s\", data target: %s", header_.Alias, DataTargetText(dataTarget_))));
   if (!AskQuestion(this, Q(Format("Run project \"%s\" for the selected database(s)?", header_.Alias)),
                    "project.runsingle"))
     return;
-  for (int i = 0; i < lbProjects->count(); ++i) lbProjects->item(i)->setCheckState(Qt::Unchecked);
+  bool anyTicked = false;
+  for (int i = 0; i < lbProjects->count(); ++i) anyTicked = anyTicked || lbProjects->item(i)->checkState() == Qt::Checked;
+  if (!anyTicked) {
+    QMessageBox::warning(this, windowTitle(), "Tick at least one item to generate data for.");
+    return;
+  }
+  // The database is attached for a run only, so that other tools can open it in between.
+  if (!loaded_) {
+    try {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      Connect();
+      QApplication::restoreOverrideCursor();
+    } catch (const std::exception& e) {
+      QApplication::restoreOverrideCursor();
+      TfrmMessage::ShowError(this, e.what());
+      return;
+    }
+  }
+  TkorFillProject& project = loaded_->Project();
+  for (int i = 0; i < lbProjects->count(); ++i) {
+    QListWidgetItem* entry = lbProjects->item(i);
+    entry->setIcon(QIcon());
+    if (TkorFillable* item = project.FindItem(listed_[static_cast<std::size_t>(i)]))
+      item->Fill = entry->checkState() == Qt::Checked;
+  }
+  currentItem_.clear();
+  userAborted_ = false;
   run_ = std::make_unique<TProjectRun>(project);
   Subscribe();
   std::vector<const TCustomDBRegistration*> extras;
@@ -213,7 +246,7 @@ TfrmRunProject::TRunEvent TfrmRunProject::Snapshot(const TkorFillable* item) con
     event.RowsPerTransaction = item->RowsPerTransaction;
     event.ItemRowsGenerated = item->RowsGenerated;
     for (std::size_t i = 0; i < listed_.size(); ++i)
-      if (listed_[i] == item) event.ItemIndex = static_cast<int>(i);
+      if (listed_[i] == item->Name) event.ItemIndex = static_cast<int>(i);
   }
   return event;
 }
@@ -251,7 +284,7 @@ void TfrmRunProject::AddLine(const QString& text) { memProgressLines->appendPlai
 void TfrmRunProject::AddTimed(const std::string& text) { AddLine(Q(Stamp() + ": " + text)); }
 
 void TfrmRunProject::DoStatus(const TRunEvent& event) {
-  const std::string dataTarget = DataTargetText(static_cast<TDataTarget>(loaded_->Project().GetDataTarget()));
+  const std::string dataTarget = DataTargetText(dataTarget_);
   switch (event.Code) {
     case rsRunStarted:
       memProgressLines->clear();
@@ -263,6 +296,7 @@ void TfrmRunProject::DoStatus(const TRunEvent& event) {
       aRunStart->setEnabled(false);
       break;
     case rsPreparingItem:
+      currentItem_ = event.ItemName;
       edCurrentRelation->setText(Q(event.ItemName));
       statusPanel1->setText(Q(event.ItemName));
       statusPanel2->setText("Preparing...");
@@ -286,11 +320,12 @@ void TfrmRunProject::DoStatus(const TRunEvent& event) {
   if (event.Code == rsRunEnded) {
     AddTimed("Finished.");
     AddLine("");
-    AddLine(Q(Format("Finished run for %d projects", 1)));
+    AddLine(Q(Format("Finished run for %d project", 1)));
     AddLine(Q(Format("Total number of rows attempted: %d", totalAttempted_)));
     AddLine(Q(Format("Total number of rows generated: %d", totalInserted_)));
     AddLine(Q(Format("Total number of failed rows: %d", totalAttempted_ - totalInserted_)));
     AddLine("");
+    memProgressLines->verticalScrollBar()->setValue(memProgressLines->verticalScrollBar()->maximum());
     aRunCancel->setEnabled(false);
     aRunStart->setEnabled(true);
     aSaveLog->setEnabled(true);
@@ -299,6 +334,7 @@ void TfrmRunProject::DoStatus(const TRunEvent& event) {
 }
 
 void TfrmRunProject::DoItemStarting(const TRunEvent& event) {
+  currentItem_ = event.ItemName;
   edCurrentRelation->setText(Q(event.ItemName));
   statusPanel1->setText(Q(event.ItemName));
   statusPanel2->clear();
@@ -315,11 +351,12 @@ void TfrmRunProject::ShowProgress(const TRunEvent& event) {
 }
 
 void TfrmRunProject::DoItemFinished(const TRunEvent& event) {
-  if (event.ItemIndex >= 0) lbProjects->item(event.ItemIndex)->setCheckState(Qt::Checked);
+  // The tick says what runs; a finished item is marked beside it.
+  if (event.ItemIndex >= 0) lbProjects->item(event.ItemIndex)->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
   ShowProgress(event);
   statusPanel1->clear();
   statusPanel2->clear();
-  AddTimed(Format("Processing %d times resulted into %d rows for item \"%s\".", event.RowsToGenerate,
+  AddTimed(Format("Processing %d times resulted in %d rows for item \"%s\".", event.RowsToGenerate,
                   event.RowsInserted, event.ItemName));
   AddLine("");
   totalAttempted_ += event.RowsAttempted;
@@ -329,6 +366,15 @@ void TfrmRunProject::DoItemFinished(const TRunEvent& event) {
 void TfrmRunProject::DoAbort(const TRunEvent& event) {
   totalAttempted_ += event.RowsAttempted;
   totalInserted_ += event.RowsInserted;
+  // Where the run stopped and what of that item stays in the target.
+  AddLine("");
+  const std::string why = userAborted_ ? "Run aborted by the user" : "Run stopped by a critical error";
+  if (currentItem_.empty()) AddTimed(why + ".");
+  else
+    AddTimed(Format("%s during item \"%s\": %d rows attempted, %d rows kept.", why, currentItem_,
+                    event.RowsAttempted, event.RowsInserted));
+  AddLine("");
+  statusPanel2->setText("Aborted");
 }
 
 void TfrmRunProject::DoError(const TRunEvent& event) {
@@ -348,14 +394,28 @@ void TfrmRunProject::FinishRun() {
     failure.Text = e.what();
     DoError(failure);
   }
+  if (abortQuestion_) abortQuestion_->done(QMessageBox::No);
   logs_.push_back(run_->Messages());
   run_.reset();
+  loaded_.reset();
+  if (closeAfterRun_) close();
 }
 
 void TfrmRunProject::CancelRun() {
   if (!IsRunning()) return;
-  if (!AskQuestion(this, "Abort the data generation process?")) return;
+  // The question goes when the run ends before it is answered.
+  QMessageBox question(QMessageBox::Question, QApplication::applicationDisplayName(), "Abort the data generation process?",
+                       QMessageBox::Yes | QMessageBox::No, this);
+  abortQuestion_ = &question;
+  const bool yes = question.exec() == QMessageBox::Yes;
+  abortQuestion_ = nullptr;
+  if (yes) Abort();
+}
+
+void TfrmRunProject::Abort() {
+  if (!IsRunning()) return;
   aRunCancel->setEnabled(false);
+  userAborted_ = true;
   run_->Abort();
 }
 
@@ -379,15 +439,27 @@ void TfrmRunProject::reject() {
 void TfrmRunProject::closeEvent(QCloseEvent* event) {
   if (IsRunning()) {
     event->ignore();
-    QMessageBox::warning(this, windowTitle(), "Cannot close while running.");
+    RefuseClose();
     return;
   }
   TfrmKORForm::closeEvent(event);
 }
 
+// The user may stop the run and have the window close once it has stopped.
+void TfrmRunProject::RefuseClose() {
+  QMessageBox box(QMessageBox::Warning, windowTitle(), "Cannot close while running.", QMessageBox::NoButton, this);
+  box.setInformativeText("Abort the run and close the window once it has stopped?");
+  QPushButton* abort = box.addButton("&Abort and Close", QMessageBox::DestructiveRole);
+  box.addButton("&Keep Running", QMessageBox::RejectRole);
+  box.exec();
+  if (box.clickedButton() != abort || !IsRunning()) return;
+  closeAfterRun_ = true;
+  Abort();
+}
+
 void TfrmRunProject::done(int result) {
   if (IsRunning()) {
-    QMessageBox::warning(this, windowTitle(), "Cannot close while running.");
+    RefuseClose();
     return;
   }
   const bool problems = std::ranges::any_of(logs_, [](const std::vector<TDataGenMessage>& log) {

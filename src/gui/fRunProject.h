@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "filler/generation/korFillTypes.h"
 #include "filler/project/korDataGenRunner.h"
 #include "gui/fKORForm.h"
 
 class QAction;
 class QLabel;
+class QMessageBox;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -36,8 +38,12 @@ public:
   ~TfrmRunProject() override;
 
   bool IsRunning() const;
+  // Whether the target database is attached: during a run only.
+  bool IsConnected() const { return loaded_ != nullptr; }
   void StartRun();
+  // Asks first; Abort does not.
   void CancelRun();
+  void Abort();
   void SaveLog();
 
   QListWidget* lbProjects;
@@ -79,7 +85,9 @@ protected:
 private:
   TfrmRunProject(QWidget* parent, TkorFillProjectInfo& header, bool allDatabases);
   void Prepare();
+  void Connect();
   void BuildControls();
+  void RefuseClose();
   void Subscribe();
   void AddLine(const QString& text);
   void AddTimed(const std::string& text);
@@ -102,7 +110,13 @@ private:
   // The databases of lbDatabases, the default one first.
   std::vector<const TCustomDBRegistration*> databases_;
   // The items of lbProjects, in its order.
-  std::vector<const TkorFillable*> listed_;
+  std::vector<std::string> listed_;
+  TDataTarget dataTarget_ = tgtDatabase;
+  // The item the run is at, for the abort line.
+  std::string currentItem_;
+  bool userAborted_ = false;
+  bool closeAfterRun_ = false;
+  QMessageBox* abortQuestion_ = nullptr;
   // Run logs not saved yet.
   std::vector<std::vector<TDataGenMessage>> logs_;
   bool logSaved_ = true;

@@ -25,9 +25,12 @@
 #include <memory>
 #include <regex>
 
+#include "app/korAppDatabases.h"
 #include "app/korAppProjects.h"
 #include "app/korProgramStart.h"
 #include "config/korFillProjectInfo.h"
+#include "db/korDBAccess.h"
+#include "db/korDBConnectivityFactory.h"
 #include "foundation/korFolders.h"
 #include "foundation/lxIniFile.h"
 #include "foundation/lxSettings.h"
@@ -49,6 +52,29 @@ namespace kor::test {
 
 namespace {
 constexpr int mrYes = 6, mrNo = 7;
+
+// Clicks the button of that caption in the next message box, and keeps the box's text.
+void PressButton(const QString& caption, QString* text = nullptr) {
+  OnModal<QMessageBox>([caption, text](QMessageBox* box) {
+    if (text) *text = box->text();
+    for (QAbstractButton* button : box->buttons())
+      if (button->text() == caption) button->click();
+  });
+}
+
+// In this process: another one could not open the database while a run has it.
+std::int64_t Count(const std::string& database, const std::string& select) {
+  auto connection = CreateConnection(zctInterBase);
+  connection->DatabaseName = database;
+  connection->Params.SetValue("USER_NAME", "SYSDBA");
+  OpenConnection(*connection);
+  auto transaction = CreateTransaction(*connection);
+  auto cursor = CreateCursor(*connection);
+  cursor->SetTransaction(transaction.get());
+  cursor->SetSQL(select);
+  cursor->Open();
+  return cursor->FieldAsInt64(0);
+}
 
 QStringList MemoLines(const TfrmRunProject& window) {
   return window.memProgressLines->toPlainText().split('\n');
@@ -87,6 +113,7 @@ class TGuiTest : public TGuiTestBase {
 
 private:
   TOpenedUrls opened_;
+  std::string shop_;
 
 
   TkorFillProjectInfo& Project(const std::string& name) {
@@ -104,7 +131,7 @@ private slots:
   void initTestCase() {
     MakeStore();
     // The stored projects: the shop, a big one to abort, and one whose database goes away.
-    RegisterShop();
+    shop_ = RegisterShop();
     QCOMPARE(Korvane("project import '" + ShopProject + "' --database shop").exitCode, 0);
     std::string big = ReadFile(ShopProject);
     big = std::regex_replace(big, std::regex("ROWS=\"20\""), "ROWS=\"5000000\"", std::regex_constants::format_first_only);
@@ -265,10 +292,10 @@ private slots:
                                   "Data target: Database",
                                   "Preparing for item \"CATEGORY\".",
                                   "Starting processing item \"CATEGORY\" 20 times.",
-                                  "Processing 20 times resulted into 20 rows for item \"CATEGORY\".",
+                                  "Processing 20 times resulted in 20 rows for item \"CATEGORY\".",
                                   "Preparing for item \"CUSTOMER\".",
                                   "Finished.",
-                                  "Finished run for 1 projects"};
+                                  "Finished run for 1 project"};
     int at = 0;
     for (const QString& line : expected) {
       const int found = lines.indexOf(line, at);
@@ -323,13 +350,14 @@ private slots:
   // Closing while the run goes on is refused; the abort question stops it part way.
   void AbortMidRun() {
     SetRunAnswer(mrYes);
+    const std::int64_t before = Count(shop_, "select count(*) from CATEGORY");
     std::unique_ptr<TfrmRunProject> window = TfrmRunProject::Create(main_.get(), Project("Big"), false);
     QVERIFY(window);
     window->show();
     QVERIFY(QTest::qWaitFor([&] { return window->memProgressLines->toPlainText().contains("Starting processing item \"CATEGORY\""); }, 60000));
     QVERIFY(window->IsRunning());
     QString refused;
-    AnswerBox(QMessageBox::Ok, &refused);
+    PressButton("&Keep Running", &refused);
     window->close();
     QCOMPARE(refused, QString("Cannot close while running."));
     QVERIFY(window->isVisible());
@@ -341,13 +369,103 @@ private slots:
     QVERIFY(WaitForRunEnd(*window));
     QVERIFY(window->TotalAttempted() < 5000000);
     QVERIFY(window->TotalAttempted() > 0);
-    QVERIFY(window->memProgressLines->toPlainText().contains("Finished."));
+    // Where it stopped, and what of that item stays in the database.
+    const QStringList lines = Unstamped(MemoLines(*window));
+    const std::int64_t kept = Count(shop_, "select count(*) from CATEGORY") - before;
+    const int aborted = lines.indexOf(QRegularExpression("Run aborted by the user during item .*"));
+    QVERIFY2(aborted > 0, qPrintable(lines.mid(lines.size() - 15).join("\n")));
+    QCOMPARE(lines[aborted], QString("Run aborted by the user during item \"CATEGORY\": %1 rows attempted, %2 rows kept.")
+                                 .arg(window->TotalAttempted())
+                                 .arg(kept));
+    QVERIFY(lines.indexOf("Finished.") > aborted);
     // The abort warning makes the close ask about the log; the answer is kept as asked.
     QString question;
     AnswerBox(QMessageBox::No, &question);
     window->close();
     QVERIFY(question.startsWith("There are warnings and/or errors in the log."));
     QVERIFY(!window->isVisible());
+  }
+
+  // Closing while running offers to abort: the window goes once the run has stopped.
+  void AbortAndClose() {
+    SetRunAnswer(mrYes);
+    std::unique_ptr<TfrmRunProject> window = TfrmRunProject::Create(main_.get(), Project("Big"), false);
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitFor([&] { return window->memProgressLines->toPlainText().contains("Starting processing item"); }, 60000));
+    PressButton("&Abort and Close");
+    window->close();
+    AnswerBox(QMessageBox::No);  // the log question: the abort is a warning
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 60000);
+    QVERIFY(!window->IsRunning());
+  }
+
+  // Only the ticked items run; the database is attached for the run only, so that other
+  // programs can open it before and after.
+  void TickedItemsRunAndTheDatabaseIsLetGo() {
+    SetRunAnswer(mrNo);
+    std::unique_ptr<TfrmRunProject> window = TfrmRunProject::Create(main_.get(), Project("shop-project"), false);
+    QVERIFY(window);
+    window->show();
+    QTest::qWait(200);
+    QVERIFY(window->lbProjects->count() > 2);
+    for (int i = 0; i < window->lbProjects->count(); ++i)
+      window->lbProjects->item(i)->setCheckState(window->lbProjects->item(i)->text() == "CATEGORY" ? Qt::Checked
+                                                                                                    : Qt::Unchecked);
+    const std::int64_t customers = Count(shop_, "select count(*) from CUSTOMER");
+    SetRunAnswer(mrYes);
+    window->aRunStart->trigger();
+    QVERIFY(WaitForRunEnd(*window));
+    const QStringList lines = Unstamped(MemoLines(*window));
+    QVERIFY2(lines.contains("Preparing for item \"CATEGORY\"."), qPrintable(lines.join("\n")));
+    QVERIFY2(!lines.contains("Preparing for item \"CUSTOMER\"."), qPrintable(lines.join("\n")));
+    QVERIFY(!window->IsConnected());
+    QCOMPARE(Korvane("database test shop").exitCode, 0);
+    QCOMPARE(Count(shop_, "select count(*) from CUSTOMER"), customers);
+    // None ticked: nothing runs, the user is told.
+    for (int i = 0; i < window->lbProjects->count(); ++i) window->lbProjects->item(i)->setCheckState(Qt::Unchecked);
+    QString told;
+    AnswerBox(QMessageBox::Ok, &told);
+    window->aRunStart->trigger();
+    QCOMPARE(told, QString("Tick at least one item to generate data for."));
+    QVERIFY(!window->IsRunning());
+  }
+
+  // A project suggested from the schema, run twice from one window and once more from a new
+  // one: every run adds rows to every table, none meets the keys of a run before.
+  void RunsAgainAddRows() {
+    const std::string file = folder_->File("suggested.xml");
+    QCOMPARE(Korvane("init '" + shop_ + "' --out '" + file + "' --rows 50").exitCode, 0);
+    ImportProject(file, *FindRegistrationByAlias("shop"), "Suggested");
+    std::vector<std::string> tables;
+    for (const std::string& table : {"CATEGORY", "CUSTOMER", "PRODUCT", "ORDERS", "ORDER_LINE", "REVIEW"}) tables.push_back(table);
+    auto counts = [&] {
+      std::vector<std::int64_t> n;
+      for (const std::string& table : tables) n.push_back(Count(shop_, "select count(*) from " + table));
+      return n;
+    };
+    SetRunAnswer(mrYes);
+    std::vector<std::int64_t> last = counts();
+    auto runOnce = [&](TfrmRunProject& window, std::int64_t attemptedBefore, std::int64_t insertedBefore) {
+      QVERIFY(WaitForRunEnd(window));
+      const std::int64_t failed = (window.TotalAttempted() - attemptedBefore) - (window.TotalInserted() - insertedBefore);
+      QVERIFY2(failed == 0, qPrintable(QString("%1 failed rows").arg(failed)));
+      const std::vector<std::int64_t> now = counts();
+      for (std::size_t i = 0; i < tables.size(); ++i) QVERIFY2(now[i] > last[i], tables[i].c_str());
+      last = now;
+    };
+    std::unique_ptr<TfrmRunProject> window = TfrmRunProject::Create(main_.get(), Project("Suggested"), false);
+    QVERIFY(window);
+    window->show();
+    runOnce(*window, 0, 0);
+    const std::int64_t attempted = window->TotalAttempted(), inserted = window->TotalInserted();
+    window->aRunStart->trigger();
+    runOnce(*window, attempted, inserted);
+    window->accept();
+    window = TfrmRunProject::Create(main_.get(), Project("Suggested"), false);
+    window->show();
+    runOnce(*window, 0, 0);
+    window->accept();
   }
 
   // -r on the first activation: the navigation bar goes off and the progress frame shows a
