@@ -62,10 +62,11 @@ TfraDateFieldFrame::TfraDateFieldFrame(QWidget* parent) : TfraFieldFrame(parent)
   grid->setContentsMargins(0, 0, 0, 0);
   for (int unit = 0; unit < 6; ++unit) {
     grid->addWidget(new QLabel("Add between", bounds), unit, 0);
-    grid->addWidget(IntegerEdit(nullptr, {}, [date, unit]() -> std::int64_t& { return date().Inc[unit]; }), unit, 1);
+    const QString unitName = QString(Units[unit]).toLower();
+    grid->addWidget(IntegerEdit(nullptr, "Add between (" + unitName + ")", [date, unit]() -> std::int64_t& { return date().Inc[unit]; }), unit, 1);
     grid->addWidget(new QLabel("and", bounds), unit, 2);
-    grid->addWidget(IntegerEdit(nullptr, {}, [date, unit]() -> std::int64_t& { return date().IncMax[unit]; }), unit, 3);
-    grid->addWidget(new QLabel(QString(Units[unit]).toLower(), bounds), unit, 4);
+    grid->addWidget(IntegerEdit(nullptr, "and (" + unitName + ")", [date, unit]() -> std::int64_t& { return date().IncMax[unit]; }), unit, 3);
+    grid->addWidget(new QLabel(unitName, bounds), unit, 4);
   }
   basedOn->addRow(QString(), bounds);
 }

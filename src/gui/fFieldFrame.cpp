@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -46,11 +47,27 @@ void SetRoutineInput(std::vector<std::string>& inputs, const std::string& name, 
   else inputs.push_back(name + "=" + value);
 }
 
+constexpr const char* InvalidProperty = "invalidInput";
+}  // namespace
+
+void MakeNumberLine(QLineEdit* edit, const QString& caption, bool whole) {
+  edit->setAccessibleName(caption);
+  static const QRegularExpression wholeNumber(R"(\s*[+-]?\d*\s*)");
+  static const QRegularExpression number(R"(\s*[+-]?\d*([.,]\d*)?([eE][+-]?\d*)?\s*)");
+  edit->setValidator(new QRegularExpressionValidator(whole ? wholeNumber : number, edit));
+}
+
 void MarkInvalid(QLineEdit* edit, bool invalid) {
   edit->setStyleSheet(invalid ? "QLineEdit { background: #ffd6d6; }" : QString());
   edit->setToolTip(invalid ? "Invalid value." : QString());
+  edit->setProperty(InvalidProperty, invalid);
 }
-}  // namespace
+
+QLineEdit* FirstInvalidLine(const QWidget* parent) {
+  for (QLineEdit* edit : parent->findChildren<QLineEdit*>())
+    if (edit->property(InvalidProperty).toBool()) return edit;
+  return nullptr;
+}
 
 QDateTime ToQDateTime(TDateTime value) {
   return DayZero.addMSecs(static_cast<qint64>(value * MSecsPerDay + (value < 0 ? -0.5 : 0.5)));
@@ -122,6 +139,7 @@ QLineEdit* TfraFieldFrame::IntegerEdit(QFormLayout* form, const QString& caption
                                        std::function<std::int64_t&()> value) {
   auto* edit = new QLineEdit(this);
   edit->setMaximumWidth(NumberWidth);
+  MakeNumberLine(edit, caption, true);
   if (form) form->addRow(caption, edit);
   OnLoad([edit, value] {
     edit->setText(QString::number(value()));
@@ -132,6 +150,7 @@ QLineEdit* TfraFieldFrame::IntegerEdit(QFormLayout* form, const QString& caption
     const bool valid = TryStrToInt64(Trim(text.toStdString()), number);
     MarkInvalid(edit, !valid);
     if (valid) Store([&] { value() = number; });
+    emit InputChecked();
   });
   return edit;
 }
@@ -139,6 +158,7 @@ QLineEdit* TfraFieldFrame::IntegerEdit(QFormLayout* form, const QString& caption
 QLineEdit* TfraFieldFrame::NumberEdit(QFormLayout* form, const QString& caption, std::function<long double&()> value) {
   auto* edit = new QLineEdit(this);
   edit->setMaximumWidth(NumberWidth);
+  MakeNumberLine(edit, caption, false);
   if (form) form->addRow(caption, edit);
   OnLoad([edit, value] {
     edit->setText(Q(FloatToStr(static_cast<double>(value()))));
@@ -149,6 +169,7 @@ QLineEdit* TfraFieldFrame::NumberEdit(QFormLayout* form, const QString& caption,
     const double number = QString(text).replace(',', '.').trimmed().toDouble(&valid);
     MarkInvalid(edit, !valid);
     if (valid) Store([&] { value() = number; });
+    emit InputChecked();
   });
   return edit;
 }

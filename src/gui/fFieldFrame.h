@@ -28,6 +28,13 @@ namespace kor {
 class TCustomFillField;
 class TkorFillable;
 
+// A line for a number named by its caption: letters cannot be typed in. A text that is not a
+// number yet (empty, a lone sign) is marked; Save refuses while a line is marked.
+void MakeNumberLine(QLineEdit* edit, const QString& caption, bool whole);
+void MarkInvalid(QLineEdit* edit, bool invalid);
+// The first marked line below the widget, or nullptr.
+QLineEdit* FirstInvalidLine(const QWidget* parent);
+
 class TfraFieldFrame : public QWidget {
   Q_OBJECT
 public:
@@ -45,6 +52,8 @@ public:
 
 signals:
   void Changed();
+  // A number line was checked: it may have become marked or clean.
+  void InputChecked();
 
 protected:
   // A page of captioned controls for the fill type (made on first call).

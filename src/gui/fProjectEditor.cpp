@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -92,17 +93,17 @@ const std::vector<std::pair<QString, std::string>> ColumnDelimiters = {
     {",", ","}, {";", ";"}, {"[space]", " "}, {"[tab]", "\t"}};
 const std::vector<std::pair<QString, std::string>> TextDelimiters = {{"\"", "\""}, {"'", "'"}, {"[none]", "NONE"}};
 
-QLineEdit* NumberLine(QWidget* parent) {
+QLineEdit* NumberLine(QWidget* parent, const QString& caption) {
   auto* edit = new QLineEdit(parent);
   edit->setMaximumWidth(110);
+  MakeNumberLine(edit, caption, true);
   return edit;
 }
 
 // A whole number, or the edit is marked and nothing is taken.
 bool ReadInteger(QLineEdit* edit, std::int64_t& value) {
   const bool valid = TryStrToInt64(Trim(edit->text().toStdString()), value);
-  edit->setStyleSheet(valid ? QString() : "QLineEdit { background: #ffd6d6; }");
-  edit->setToolTip(valid ? QString() : "Invalid value.");
+  MarkInvalid(edit, !valid);
   return valid;
 }
 }  // namespace
@@ -142,6 +143,7 @@ TfrmProjectEditor::TfrmProjectEditor(QWidget* parent, TkorFillProjectInfo& heade
 
 // The controls and the model go before the project they show.
 TfrmProjectEditor::~TfrmProjectEditor() {
+  if (tvItems) tvItems->selectionModel()->disconnect(this);
   delete tabs;
   delete model_;
 }
@@ -475,13 +477,13 @@ QWidget* TfrmProjectEditor::BuildItemSettings() {
   cbMethod = new QComboBox(rows);
   cbMethod->addItems({"Fixed number of rows", "Random number of rows", "For each in ...", "All rows from lookup"});
   form->addRow("Method", cbMethod);
-  edRows = NumberLine(rows);
+  edRows = NumberLine(rows, "Rows to generate");
   form->addRow("Rows to generate", edRows);
   auto* between = new QWidget(rows);
   auto* betweenLayout = new QHBoxLayout(between);
   betweenLayout->setContentsMargins(0, 0, 0, 0);
-  edRowsFrom = NumberLine(between);
-  edRowsTo = NumberLine(between);
+  edRowsFrom = NumberLine(between, "Between");
+  edRowsTo = NumberLine(between, "and");
   betweenLayout->addWidget(edRowsFrom);
   betweenLayout->addWidget(new QLabel("and", between));
   betweenLayout->addWidget(edRowsTo);
@@ -492,7 +494,7 @@ QWidget* TfrmProjectEditor::BuildItemSettings() {
   form->addRow("Master item", cbMasterItem);
   cbLookup = new QComboBox(rows);
   form->addRow("Lookup", cbLookup);
-  edRowsPerTransaction = NumberLine(rows);
+  edRowsPerTransaction = NumberLine(rows, "Rows per transaction");
   form->addRow("Rows per transaction", edRowsPerTransaction);
   chkEmptyTable = new QCheckBox("Empty table before generating", rows);
   form->addRow(QString(), chkEmptyTable);
@@ -593,6 +595,9 @@ QWidget* TfrmProjectEditor::BuildFieldSettings() {
     frames->addWidget(frame);
     frameByType_[type] = frame;
     connect(frame, &TfraFieldFrame::Changed, this, &TfrmProjectEditor::ItemSettingsChanged);
+    connect(frame, &TfraFieldFrame::InputChecked, this, [this, frame] {
+      model_->SetInvalidField(FirstInvalidLine(frame) ? frame->Field() : nullptr);
+    });
   };
   add(dtText, new TfraTextFieldFrame(frames));
   add(dtInteger, new TfraIntegerFieldFrame(frames));
@@ -639,6 +644,13 @@ void TfrmProjectEditor::SelectField(const TCustomFillField& field) {
 }
 
 void TfrmProjectEditor::SelectionChanged() {
+  // A text left that is not a valid value goes with the selection: the user hears of it.
+  if (QLineEdit* invalid = FirstInvalidLine(settings)) {
+    Inform(this, Q(Format("%s: \"%s\" is not a valid value for \"%s\"; the value before it is kept.", shownName_,
+                          invalid->text().toStdString(), invalid->accessibleName().toStdString())));
+    for (QLineEdit* edit : settings->findChildren<QLineEdit*>()) MarkInvalid(edit, false);
+    model_->SetInvalidField(nullptr);
+  }
   TkorFillable* item = SelectedItem();
   TCustomFillField* field = SelectedField();
   for (QAction* action : {aMoveUp, aMoveDown, aMoveToTop, aMoveToBottom}) action->setEnabled(item != nullptr);
@@ -648,9 +660,11 @@ void TfrmProjectEditor::SelectionChanged() {
   if (field) {
     LoadField(*field);
     settings->setCurrentIndex(2);
+    shownName_ = item->Name + "." + field->GetName();
   } else if (item) {
     LoadItem(*item);
     settings->setCurrentIndex(1);
+    shownName_ = item->Name;
   }
   if (item) {
     previewTimer_->start();
@@ -668,10 +682,7 @@ void TfrmProjectEditor::LoadItem(TkorFillable& item) {
   edRowsFrom->setText(QString::number(item.Rows));
   edRowsTo->setText(QString::number(item.RowsTo));
   edRowsPerTransaction->setText(QString::number(item.RowsPerTransaction));
-  for (QLineEdit* edit : {edRows, edRowsFrom, edRowsTo, edRowsPerTransaction}) {
-    edit->setStyleSheet({});
-    edit->setToolTip({});
-  }
+  for (QLineEdit* edit : {edRows, edRowsFrom, edRowsTo, edRowsPerTransaction}) MarkInvalid(edit, false);
   auto* table = dynamic_cast<TkorFillableRelation*>(&item);
   chkEmptyTable->setEnabled(table != nullptr);
   chkEmptyTable->setChecked(table && table->EmptyTable);
@@ -913,7 +924,10 @@ void TfrmProjectEditor::LoadFile(const std::string& file) {
 }
 
 void TfrmProjectEditor::SaveToFile() {
-  QString file = QFileDialog::getSaveFileName(this, "Save Project To File", Q(header_.Alias + ".xml"), ProjectFilter);
+  // Named after the project as it is called now; a project without a name yet is "project".
+  const std::string name = Trim(edName->text().toStdString());
+  QString file = QFileDialog::getSaveFileName(this, "Save Project To File", Q((name.empty() ? "project" : name) + ".xml"),
+                                              ProjectFilter);
   if (file.isEmpty()) return;
   SaveProjectToFile(Project(), file.toStdString());
 }
@@ -996,6 +1010,13 @@ void TfrmProjectEditor::Suggest(bool selectedOnly) {
 }
 
 bool TfrmProjectEditor::Save() {
+  if (QLineEdit* invalid = FirstInvalidLine(settings)) {
+    Inform(this, Q(Format("%s: \"%s\" is not a valid value for \"%s\". Correct it before saving.", shownName_,
+                          invalid->text().toStdString(), invalid->accessibleName().toStdString())));
+    tabs->setCurrentIndex(1);
+    invalid->setFocus();
+    return false;
+  }
   const std::string name = Trim(edName->text().toStdString());
   if (name.empty()) {
     Inform(this, "A project needs a name");
@@ -1048,6 +1069,16 @@ bool TfrmProjectEditor::HasUnsavedChanges() { return EditedState() != savedState
 
 void TfrmProjectEditor::accept() {
   if (Save()) TfrmKORForm::accept();
+}
+
+void TfrmProjectEditor::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+  if (enter && event->modifiers() == Qt::NoModifier && !(button && button->hasFocus())) {
+    event->accept();
+    return;
+  }
+  TfrmKORForm::keyPressEvent(event);
 }
 
 void TfrmProjectEditor::reject() {

@@ -107,7 +107,7 @@ public:
   QLineEdit* edYAMLFolder;
   QCheckBox* chkYAMLOverwrite;
   // "Data Settings"
-  QTreeView* tvItems;
+  QTreeView* tvItems = nullptr;
   QStackedWidget* settings;
   QGroupBox* grpItem;
   QComboBox* cbMethod;
@@ -181,6 +181,8 @@ private:
   // Settings for the fields without a fill rule, with the reasons shown.
   void Suggest(bool selectedOnly);
   void accept() override;
+  // Enter in a field finishes the typing, it does not save: Save is a click or Ctrl+S.
+  void keyPressEvent(QKeyEvent* event) override;
   // What saving stores: the project's document, its name and additional databases.
   std::string EditedState();
   std::vector<std::string> CheckedAdditionalDatabases() const;
@@ -194,6 +196,8 @@ private:
   TProjectPreview* preview_ = nullptr;
   QTimer* previewTimer_ = nullptr;
   bool loading_ = false;
+  // The item or field whose settings are shown ("ITEM" or "ITEM.FIELD"), for messages.
+  std::string shownName_;
   bool saved_ = false;
   std::string savedState_;
 };

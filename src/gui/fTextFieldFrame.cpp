@@ -52,8 +52,8 @@ TfraTextFieldFrame::TfraTextFieldFrame(QWidget* parent) : TfraFieldFrame(parent)
   auto* lengths = new QWidget(this);
   auto* lengthsLayout = new QHBoxLayout(lengths);
   lengthsLayout->setContentsMargins(0, 0, 0, 0);
-  QLineEdit* from = IntegerEdit(nullptr, {}, [text]() -> std::int64_t& { return text().LengthFrom; });
-  QLineEdit* to = IntegerEdit(nullptr, {}, [text]() -> std::int64_t& { return text().LengthTo; });
+  QLineEdit* from = IntegerEdit(nullptr, "length", [text]() -> std::int64_t& { return text().LengthFrom; });
+  QLineEdit* to = IntegerEdit(nullptr, "to", [text]() -> std::int64_t& { return text().LengthTo; });
   lengthsLayout->addWidget(new QLabel("length", lengths));
   lengthsLayout->addWidget(from);
   lengthsLayout->addWidget(new QLabel("to", lengths));

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QStyle>
+#include <utility>
 
 #include "config/korPresetObjects.h"
 #include "filler/generation/korDataLibrary.h"
@@ -88,6 +89,16 @@ void TProjectItemsModel::ItemChanged(const TkorFillable& item) {
   if (fields > 0) emit dataChanged(index(0, 0, line), index(fields - 1, 1, line));
 }
 
+void TProjectItemsModel::SetInvalidField(const TCustomFillField* field) {
+  if (field == invalidField_) return;
+  const TCustomFillField* previous = std::exchange(invalidField_, field);
+  for (const TCustomFillField* changed : {previous, field}) {
+    if (!changed) continue;
+    const QModelIndex line = IndexOf(*changed);
+    if (line.isValid()) emit dataChanged(line, line, {Qt::DecorationRole});
+  }
+}
+
 int TProjectItemsModel::VisibleRow(const TkorFillable& item) const {
   for (std::size_t row = 0; row < visible_.size(); ++row)
     if (visible_[row] == &item) return static_cast<int>(row);
@@ -146,6 +157,8 @@ QVariant TProjectItemsModel::data(const QModelIndex& index, int role) const {
   if (!item) return {};
   if (TCustomFillField* field = Field(index)) {
     if (role == Qt::DisplayRole) return Q(index.column() == 0 ? field->GetName() : FillDescription(*field));
+    if (role == Qt::DecorationRole && index.column() == 0 && field == invalidField_)
+      return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
     if (role == Qt::DecorationRole && index.column() == 0 && field->GetFillType() != fltNothing &&
         field->GetReadForFilling())
       return QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton);

@@ -28,6 +28,9 @@ public:
   void Reload();
   // After settings of an item or one of its fields changed.
   void ItemChanged(const TkorFillable& item);
+  // The field whose shown settings hold a text that is not a valid value: it is marked so,
+  // not as ready, until the text is mended.
+  void SetInvalidField(const TCustomFillField* field);
 
   TkorFillable* Item(const QModelIndex& index) const;
   // nullptr on an item's line.
@@ -49,6 +52,7 @@ signals:
   void FillChanged(TkorFillable* item);
 
 private:
+  const TCustomFillField* invalidField_ = nullptr;
   int VisibleRow(const TkorFillable& item) const;
 
   TkorFillProject& project_;

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -136,6 +137,12 @@ void Type(QLineEdit* edit, const QString& text) {
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_Delete);
   QTest::keyClicks(edit, text);
+}
+
+bool ShowsWarning(const QModelIndex& line) {
+  const QImage warning = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16).toImage();
+  const QVariant shown = line.data(Qt::DecorationRole);
+  return !shown.isNull() && shown.value<QIcon>().pixmap(16).toImage() == warning;
 }
 
 TkorFillable& ItemOf(TkorFillProject& project, const std::string& name) {
@@ -1008,6 +1015,105 @@ private slots:
       if (test.Saved) QVERIFY(!editor->HasUnsavedChanges());
       editor->hide();
     }
+  }
+
+  // A suggested text column switched to a fixed text by hand, as a user does it: the combo
+  // chosen by keyboard, the text typed; the preview, the project and the saved document have it.
+  void TypedFixedTextIsKept() {
+    std::unique_ptr<TkorFillProjectInfo> header;
+    std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
+    QVERIFY(editor);
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    TkorFillProject& project = editor->Project();
+    AnswerNext(nullptr);
+    editor->SelectItem(ItemOf(project, "PARENT"));
+    editor->aSuggestAll->trigger();
+    auto& name = static_cast<TTextFillField&>(FieldOf(project, "PARENT", "NAME"));
+    QVERIFY(name.GetFillType() != fltFixedValue);
+    editor->SelectField(name);
+    editor->cbGenerate->setFocus();
+    const int fixed = editor->cbGenerate->findData(static_cast<int>(fltFixedValue));
+    while (editor->cbGenerate->currentIndex() != fixed)
+      QTest::keyClick(editor->cbGenerate, editor->cbGenerate->currentIndex() < fixed ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(name.GetFillType(), fltFixedValue);
+    auto* value = Control<QLineEdit>(editor->FieldFrame()->CurrentPage(), "Fixed value");
+    QVERIFY(value && value->isVisible());
+    QTest::mouseClick(value, Qt::LeftButton);
+    value->selectAll();
+    QTest::keyClicks(value, "Queen");
+    QCOMPARE(name.FixedValue, std::string("Queen"));
+    QTRY_VERIFY_WITH_TIMEOUT(editor->tblPreview->rowCount() > 0 && editor->tblPreview->item(0, 1) &&
+                                 editor->tblPreview->item(0, 1)->text() == "Queen",
+                             20000);
+    Type(editor->edName, "Queen");
+    QVERIFY(editor->Save());
+    QVERIFY2(header->DocumentText.find("Queen") != std::string::npos, header->DocumentText.c_str());
+    editor->hide();
+  }
+
+  // A number line takes no letters; what is left that is not a number stops Save with its
+  // name, marks the field in the tree instead of the ready mark, and is named when the user
+  // moves on. Enter in a field does not save.
+  void InvalidNumbersStopTheSave() {
+    std::unique_ptr<TkorFillProjectInfo> header;
+    std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
+    QVERIFY(editor);
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    TkorFillProject& project = editor->Project();
+    Type(editor->edName, "Numbers");
+    QPushButton* save = editor->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+
+    TkorFillable& parent = ItemOf(project, "PARENT");
+    editor->SelectItem(parent);
+    editor->cbMethod->setCurrentIndex(fmFixedRows);
+    Type(editor->edRows, "1a2");
+    QCOMPARE(editor->edRows->text(), QString("12"));
+    QCOMPARE(parent.Rows, 12);
+    QString told;
+    editor->activateWindow();
+    editor->edRows->setFocus();
+    QPointer<QTimer> answer = AnswerNext(&told);
+    QTest::keyClick(editor->edRows, Qt::Key_Return);
+    QTest::qWait(100);
+    delete answer.data();
+    QCOMPARE(told, QString());
+    QVERIFY(editor->isVisible());
+    QVERIFY(!editor->Saved());
+
+    const struct {
+      const char* Field;  // empty: the item's rows
+      QString Message;
+    } cases[] = {
+        {"", "PARENT: \"\" is not a valid value for \"Rows to generate\". Correct it before saving."},
+        {"ID", "PARENT.ID: \"-\" is not a valid value for \"Fixed value\". Correct it before saving."},
+    };
+    for (const auto& test : cases) {
+      QLineEdit* edit = editor->edRows;
+      if (*test.Field) {
+        TCustomFillField& field = FieldOf(project, "PARENT", test.Field);
+        editor->SelectField(field);
+        QVERIFY(editor->ChooseFillType(fltFixedValue));
+        edit = Control<QLineEdit>(editor->FieldFrame()->CurrentPage(), "Fixed value");
+        Type(edit, "-");
+        const QModelIndex line = editor->ItemsModel().IndexOf(field);
+        QVERIFY(ShowsWarning(line));
+      } else {
+        Type(edit, "");
+      }
+      AnswerNext(&told);
+      save->click();
+      QCOMPARE(told, test.Message);
+      QVERIFY(!editor->Saved());
+      if (!*test.Field) Type(edit, "12");
+    }
+    // Moving on says that the value before is kept.
+    AnswerNext(&told);
+    editor->SelectItem(parent);
+    QCOMPARE(told, QString("PARENT.ID: \"-\" is not a valid value for \"Fixed value\"; the value before it is kept."));
+    QVERIFY(!ShowsWarning(editor->ItemsModel().IndexOf(FieldOf(project, "PARENT", "ID"))));
+    editor->hide();
   }
 
   // A database that cannot be reached: the message, and no editor.
