@@ -11,13 +11,14 @@
 namespace kor {
 
 namespace {
-enum TColumn { colAlias, colType, colDescription };
+enum TColumn { colAlias, colType, colDescription, colDatabase };
 
 TCustomDBRegistration* RegistrationOf(const QTreeWidgetItem* row) {
   return row ? static_cast<TCustomDBRegistration*>(row->data(colAlias, Qt::UserRole).value<void*>()) : nullptr;
 }
 
-// "Alias" and "Type" sort without regard to case; "Description" keeps the order (the sort is stable).
+// "Alias", "Type" and "Database" sort without regard to case; "Description" keeps the order (the
+// sort is stable).
 class TRegistrationRow : public QTreeWidgetItem {
 public:
   using QTreeWidgetItem::QTreeWidgetItem;
@@ -35,6 +36,9 @@ void FillRow(QTreeWidgetItem& row, TCustomDBRegistration& registration) {
   if (registration.GetConnectionType() == zctODBC) type += Format(" [%s]", registration.ConnectString);
   row.setText(colType, QString::fromStdString(type));
   row.setText(colDescription, QString::fromStdString(registration.Description).simplified());
+  // Where the database is: two registrations of the same alias text elsewhere are told apart.
+  row.setText(colDatabase, QString::fromStdString(registration.ConnectString));
+  row.setToolTip(colDatabase, QString::fromStdString(registration.ConnectString));
 }
 }  // namespace
 
@@ -43,7 +47,7 @@ TfrmListDatabasesBaseFrame::TfrmListDatabasesBaseFrame(QWidget* parent) : QWidge
   layout->setContentsMargins(0, 0, 0, 0);
   treeDBList = new QTreeWidget(this);
   treeDBList->setObjectName("treeDBList");
-  treeDBList->setHeaderLabels({"Alias", "Type", "Description"});
+  treeDBList->setHeaderLabels({"Alias", "Type", "Description", "Database"});
   treeDBList->setRootIsDecorated(false);
   treeDBList->setAllColumnsShowFocus(true);
   treeDBList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -52,6 +56,7 @@ TfrmListDatabasesBaseFrame::TfrmListDatabasesBaseFrame(QWidget* parent) : QWidge
   treeDBList->header()->setSortIndicator(sortColumn_, sortOrder_);
   treeDBList->setColumnWidth(colAlias, 200);
   treeDBList->setColumnWidth(colType, 110);
+  treeDBList->setColumnWidth(colDescription, 200);
   connect(treeDBList->header(), &QHeaderView::sectionClicked, this, &TfrmListDatabasesBaseFrame::HeaderClicked);
   layout->addWidget(treeDBList);
 }

@@ -72,7 +72,7 @@ TfrmListProjectLogsFrame::TfrmListProjectLogsFrame(QWidget* parent) : TfrmKORFra
   auto* splitter = new QSplitter(Qt::Vertical, this);
   layout->addWidget(splitter);
 
-  auto* logs = new QGroupBox("Projects Logs", splitter);
+  auto* logs = new QGroupBox("Project Logs", splitter);
   auto* logsLayout = new QVBoxLayout(logs);
   auto* logsBar = new QToolBar(logs);
   logsBar->setToolButtonStyle(Qt::ToolButtonTextOnly);

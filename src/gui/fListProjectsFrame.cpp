@@ -48,7 +48,8 @@ TfrmListProjectsFrame::TfrmListProjectsFrame(QWidget* parent) : TfrmKORFrame(par
   view_->horizontalHeader()->setStretchLastSection(true);
   layout->addWidget(view_);
 
-  connect(view_, &QTableView::doubleClicked, this, [this] { RunSelected(false); });
+  // A double click opens the project, as in a file manager; running is an action of its own.
+  connect(view_, &QTableView::doubleClicked, this, &TfrmListProjectsFrame::EditSelected);
   connect(aNewProject, &QAction::triggered, this, [this] { NewProject(); });
   connect(aEditProject, &QAction::triggered, this, &TfrmListProjectsFrame::EditSelected);
   connect(aCopyProject, &QAction::triggered, this, &TfrmListProjectsFrame::CopySelected);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,8 +51,26 @@ void TfrmMessage::AddMessage(std::uint8_t kind, const std::string& text) {
   QStyle::StandardPixmap icon = kind == 1   ? QStyle::SP_MessageBoxCritical
                                 : kind == 0 ? QStyle::SP_MessageBoxWarning
                                             : QStyle::SP_MessageBoxInformation;
-  auto* item = new QListWidgetItem(style()->standardIcon(icon), QString::fromStdString(text), list_);
-  item->setSizeHint(QSize(0, std::max(36, item->sizeHint().height())));
+  new QListWidgetItem(style()->standardIcon(icon), QString::fromStdString(text), list_);
+  FitRows();
+}
+
+int TfrmMessage::RowHeight(int row) const { return list_->item(row)->sizeHint().height(); }
+
+// Every line as high as its wrapped text, so that no message is cut off.
+void TfrmMessage::FitRows() {
+  const int width = std::max(100, list_->viewport()->width() - list_->iconSize().width() - 24);
+  const QFontMetrics metrics(list_->font());
+  for (int i = 0; i < list_->count(); ++i) {
+    QListWidgetItem* item = list_->item(i);
+    const int height = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, item->text()).height();
+    item->setSizeHint(QSize(0, std::max(36, height + 12)));
+  }
+}
+
+void TfrmMessage::resizeEvent(QResizeEvent* event) {
+  TfrmKORForm::resizeEvent(event);
+  FitRows();
 }
 
 QString TfrmMessage::AllText() const {

@@ -31,7 +31,14 @@ public:
   static void ShowError(QWidget* parent, const std::string& message);
   static std::string CutStatement(const std::string& message);
 
+  // The height the message's line takes, its text wrapped to the list's width.
+  int RowHeight(int row) const;
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+
 private:
+  void FitRows();
   QListWidget* list_;
   QCheckBox* dontShow_;
   QPushButton* cancel_;

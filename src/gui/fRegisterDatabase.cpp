@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -46,7 +47,7 @@ std::string S(const QString& text) { return text.toStdString(); }
 TfrmRegisterDatabase::TfrmRegisterDatabase(QWidget* parent, TCustomDBRegistration* registration)
     : TfrmKORForm(parent), registration_(registration) {
   SetHelpContext(this, 200);
-  setWindowTitle("Register Database");
+  setWindowTitle(registration ? "Edit Registration Details" : "Register Database");
   auto* layout = new QVBoxLayout(this);
   pages = new QStackedWidget(this);
   layout->addWidget(pages);
@@ -82,6 +83,10 @@ TfrmRegisterDatabase::TfrmRegisterDatabase(QWidget* parent, TCustomDBRegistratio
   setsView->setMinimumWidth(220);
   edIBClientLibrary = new QLineEdit(details);
   edIBClientLibrary->setPlaceholderText("the system's Firebird client library");
+  QPushButton* chooseDatabase = MakeChooserButton(details, "Choose a database file on this machine");
+  auto* databaseRow = new QHBoxLayout;
+  databaseRow->addWidget(edIBConnectString);
+  databaseRow->addWidget(chooseDatabase);
   QPushButton* chooseLibrary = MakeChooserButton(details, "Choose the client library");
   auto* libraryRow = new QHBoxLayout;
   libraryRow->addWidget(edIBClientLibrary);
@@ -90,7 +95,9 @@ TfrmRegisterDatabase::TfrmRegisterDatabase(QWidget* parent, TCustomDBRegistratio
   memIBDescription->setTabChangesFocus(true);
   btnTestConnection = new QPushButton("&Test Connection", details);
   form->addRow("&Alias", edIBAlias);
-  form->addRow("&Connect string", edIBConnectString);
+  auto* databaseLabel = new QLabel("&Connect string", details);
+  databaseLabel->setBuddy(edIBConnectString);
+  form->addRow(databaseLabel, databaseRow);
   form->addRow("&Username", edIBUsername);
   form->addRow("&Password", edIBPassword);
   form->addRow("Character&set", cbIBCharacterset);
@@ -124,6 +131,7 @@ TfrmRegisterDatabase::TfrmRegisterDatabase(QWidget* parent, TCustomDBRegistratio
   connect(btnHelp, &QPushButton::clicked, this, &TfrmKORForm::ShowHelp);
   connect(btnTestConnection, &QPushButton::clicked, this, &TfrmRegisterDatabase::TestConnection);
   connect(chooseLibrary, &QPushButton::clicked, this, &TfrmRegisterDatabase::ChooseClientLibrary);
+  connect(chooseDatabase, &QPushButton::clicked, this, &TfrmRegisterDatabase::ChooseDatabaseFile);
 
   if (registration_) {
     edIBAlias->setText(Q(registration_->Alias));
@@ -167,6 +175,15 @@ void TfrmRegisterDatabase::ChooseClientLibrary() {
   const QString file = QFileDialog::getOpenFileName(this, "Client library", edIBClientLibrary->text(),
                                                     "Firebird Client Library (libfbclient.so*);;All Files (*)");
   if (!file.isEmpty()) edIBClientLibrary->setText(file);
+}
+
+void TfrmRegisterDatabase::ChooseDatabaseFile() {
+  const QString file = QFileDialog::getOpenFileName(this, "Database file", edIBConnectString->text(),
+                                                    "Firebird Databases (*.fdb *.gdb *.ib);;All Files (*)");
+  if (file.isEmpty()) return;
+  edIBConnectString->setText(file);
+  // A new registration is named after its file until the user names it.
+  if (Trim(S(edIBAlias->text())).empty()) edIBAlias->setText(QFileInfo(file).completeBaseName());
 }
 
 void TfrmRegisterDatabase::ApplyFields(TCustomDBRegistration& target) const {

@@ -54,6 +54,7 @@ public:
 private:
   void ShowPage(int page);
   void ChooseClientLibrary();
+  void ChooseDatabaseFile();
   // The fields as a registration (options of the edited one kept, the two of this page set).
   void ApplyFields(TCustomDBRegistration& target) const;
   void CheckFields() const;

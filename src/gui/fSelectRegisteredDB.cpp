@@ -30,6 +30,8 @@ TfrmSelectRegisteredDB::TfrmSelectRegisteredDB(QWidget* parent) : TfrmKORForm(pa
   connect(list_->treeDBList, &QTreeWidget::itemDoubleClicked, this, [this] {
     if (ok_->isEnabled()) accept();
   });
+  // The only database there is needs no choosing.
+  if (list_->treeDBList->topLevelItemCount() == 1) list_->treeDBList->setCurrentItem(list_->treeDBList->topLevelItem(0));
   resize(520, 340);
 }
 

@@ -194,6 +194,13 @@ private slots:
       script.Then(TModalScript::Box(QMessageBox::Ok, &failed));
       QVERIFY(!dialog.TestConnection());
       QVERIFY2(failed.contains("missing.fdb"), qPrintable(failed));
+      // Nor can it be registered after the failed test.
+      QString refused;
+      script.Then(TModalScript::Messages(&refused));
+      QVERIFY(!dialog.Finish());
+      QCOMPARE(refused, QString("The database file \"%1\" does not exist. Create it first, or correct the connect string.")
+                            .arg(QString::fromStdString(folder_->File("missing.fdb"))));
+      QVERIFY(!FindRegistrationByAlias("embedded"));
       dialog.edIBConnectString->setText(QString::fromStdString(embedded));
       dialog.SelectCharacterSet("utf8");
       QCOMPARE(dialog.CharacterSet(), std::string("UTF8"));

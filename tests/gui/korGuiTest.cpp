@@ -525,6 +525,14 @@ private slots:
     copy->click();
     QCOMPARE(QApplication::clipboard()->text(), QString("first \nsecond"));
     QVERIFY(messages.CancelButton()->isEnabled());
+    // A long message is as high as its lines, not cut off.
+    messages.AddMessage(1, "Connection to database failed, error: \r\nI/O error during \"open\" operation for file "
+                           "\"/srv/a/rather/long/path/to/the/database/file/that/does/not/exist/anymore.fdb\"\n"
+                           "Error while trying to open file\nNo such file or directory");
+    messages.show();
+    const int lines = 4;
+    QVERIFY2(messages.RowHeight(2) >= lines * messages.fontMetrics().lineSpacing(),
+             qPrintable(QString::number(messages.RowHeight(2))));
   }
 
   // A database that is down: the error, one stored log with it, and no window.
