@@ -466,6 +466,16 @@ private slots:
     window->show();
     runOnce(*window, 0, 0);
     window->accept();
+    // Two starts of the program that run it unattended.
+    const std::string number = std::to_string(ProjectNumber(Project("Suggested")));
+    for (int start = 0; start < 2; ++start) {
+      ProcessResult run = RunProcess(environment_ + " QT_QPA_PLATFORM=offscreen " + KORVANE_GUI_EXE + " -r " + number +
+                                     " -s nosplash");
+      QVERIFY2(run.exitCode == 0, run.output.c_str());
+      const std::vector<std::int64_t> now = counts();
+      for (std::size_t i = 0; i < tables.size(); ++i) QVERIFY2(now[i] > last[i], tables[i].c_str());
+      last = now;
+    }
   }
 
   // -r on the first activation: the navigation bar goes off and the progress frame shows a
