@@ -17,13 +17,20 @@ namespace {
 // Longer values are cut so that a table stays readable.
 constexpr std::size_t MaxCellWidth = 40;
 
+// As the column's type has it: a DATE without a time, a TIME without a day.
+std::string DateTimeCellText(TDateTime value) {
+  const bool hasDate = DateOf(value) != 0, hasTime = TimeOf(value) != 0;
+  if (hasDate && hasTime) return FormatDateTime("yyyy-mm-dd hh:nn:ss", value);
+  return FormatDateTime(hasDate ? "yyyy-mm-dd" : "hh:nn:ss", value);
+}
+
 std::string CellText(const TVariant& value) {
   std::string text;
   if (VarIsNull(value)) return "NULL";
   if (auto* flag = std::get_if<bool>(&value)) text = *flag ? "True" : "False";
   else if (auto* integer = std::get_if<std::int64_t>(&value)) text = IntToStr(*integer);
   else if (auto* number = std::get_if<double>(&value)) text = FloatToStr(*number);
-  else if (auto* date = std::get_if<TVarDateTime>(&value)) text = FormatDateTime("yyyy-mm-dd hh:nn:ss", date->Value);
+  else if (auto* date = std::get_if<TVarDateTime>(&value)) text = DateTimeCellText(date->Value);
   else text = std::get<std::string>(value);
   text = StringReplaceAll(StringReplaceAll(StringReplaceAll(text, "\r", "\\r"), "\n", "\\n"), "\t", "\\t");
   if (DisplayWidth(text) <= MaxCellWidth) return text;
@@ -93,6 +100,7 @@ void TPreviewWriter::WriteRow() {
     if (auto* text = std::get_if<std::string>(&value)) ColumnValues[column].push_back(*text);
     else if (auto* integer = std::get_if<std::int64_t>(&value)) ColumnValues[column].push_back(IntToStr(*integer));
     else if (auto* number = std::get_if<double>(&value)) ColumnValues[column].push_back(FloatToStr(*number));
+    else if (auto* date = std::get_if<TVarDateTime>(&value)) ColumnValues[column].push_back(DateTimeCellText(date->Value));
   }
   Rows.push_back(std::move(row));
 }
@@ -103,6 +111,16 @@ void TPreviewWriter::DrawBLOBColumn(int column, TVariant& value) {
   // Text BLOBs come as UTF-16LE.
   value = textBLOB_[c] ? DecodeText(bytes, encUnicode)
                               : Format("(BLOB, %d bytes)", static_cast<std::int64_t>(bytes.size()));
+}
+
+TFormatSettings PreviewFormatSettings() {
+  TFormatSettings settings;
+  settings.ShortDateFormat = "yyyy-mm-dd";
+  settings.DateSeparator = '-';
+  settings.ShortTimeFormat = "hh:nn:ss";
+  settings.TimeAMString.clear();
+  settings.TimePMString.clear();
+  return settings;
 }
 
 void KeepPreviewedValues(const TkorFillable& item, const TPreviewWriter& writer, TPreviewedValues& previewed) {

@@ -21,6 +21,8 @@ std::size_t DisplayWidth(std::string_view text);
 // columns whose value only the database makes (sequences, stored routines) are named, not run.
 class TPreviewWriter : public TAbstractDataWriter {
 public:
+  // Dates come as values, shown in ISO form as the column's type has them.
+  TPreviewWriter() { ConvertsDateTimes = true; }
   void StartTransaction() override {}
   void Commit() override {}
   void PrepareItem(TkorFillable& item) override;
@@ -42,6 +44,10 @@ private:
   std::vector<std::string> namedValues_;
   std::vector<bool> textBLOB_;
 };
+
+// How the preview shows dates and times: ISO dates, times to the second (a run writes the
+// milliseconds too).
+TFormatSettings PreviewFormatSettings();
 
 // The values the items shown so far would have written, by "TABLE.COLUMN" in upper case.
 using TPreviewedValues = std::map<std::string, std::vector<std::string>>;

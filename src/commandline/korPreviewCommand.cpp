@@ -12,7 +12,6 @@
 #include "commandline/korDatabaseOptions.h"
 #include "filler/generation/korDataGen.h"
 #include "filler/project/korAbstractDataWriter.h"
-#include "filler/project/korDataGenRunner.h"
 #include "filler/project/korFillProject.h"
 #include "filler/project/korFillProjectDocument.h"
 #include "filler/project/korFillStructureEngine.h"
@@ -80,7 +79,7 @@ int RunPreviewCommand(const std::vector<std::string>& arguments, std::ostream& o
   TPreviewWriter writer;
   writer.StructureEngine = &engine;
   writer.WriterOptions.Assign(project.Options);
-  writer.FormatSettings = RunFormatSettings();
+  writer.FormatSettings = PreviewFormatSettings();
   TPreviewedValues previewed;
   bool errors = false;
   int items = 0;

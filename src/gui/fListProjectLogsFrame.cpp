@@ -54,10 +54,8 @@ private:
   const TDataGenMessage& entry_;
 };
 
-std::string DefaultDateTimeText(TDateTime moment) {
-  const TFormatSettings& settings = DefaultFormatSettings();
-  return FormatDateTime(settings.ShortDateFormat + " " + settings.LongTimeFormat, moment);
-}
+// ISO, as the entries of a log show their moments.
+std::string LogDateTimeText(TDateTime moment) { return FormatDateTime("yyyy-mm-dd hh:nn:ss", moment); }
 }  // namespace
 
 TfrmListProjectLogsFrame::TfrmListProjectLogsFrame(QWidget* parent) : TfrmKORFrame(parent) {
@@ -141,7 +139,7 @@ void TfrmListProjectLogsFrame::RefreshFrame() {
     TDataGenLogList& logs = project.RunLogs();
     for (int j = 0; j < logs.Count(); ++j) {
       TDataGenLog& log = logs.GetLog(j);
-      auto* child = new QTreeWidgetItem(node, {Q(log.ProjectName), Q(DefaultDateTimeText(log.Timestamp))});
+      auto* child = new QTreeWidgetItem(node, {Q(log.ProjectName), Q(LogDateTimeText(log.Timestamp))});
       child->setData(0, roleProject, QVariant::fromValue(static_cast<void*>(&project)));
       child->setData(0, roleLog, QVariant::fromValue(static_cast<void*>(&log)));
     }

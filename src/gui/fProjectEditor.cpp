@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -419,7 +421,25 @@ void TfrmProjectEditor::LoadProjectPage() {
 }
 
 QWidget* TfrmProjectEditor::BuildDataPage() {
-  auto* splitter = new QSplitter(this);
+  auto* page = new QWidget(this);
+  auto* pageLayout = new QVBoxLayout(page);
+  pageLayout->setContentsMargins(0, 0, 0, 0);
+  // A project without any setting offers the suggestions that get it going.
+  pnlSuggest = new QFrame(page);
+  pnlSuggest->setFrameShape(QFrame::StyledPanel);
+  auto* bannerLayout = new QHBoxLayout(pnlSuggest);
+  auto* bannerText = new QLabel("This project has no fill settings yet. Korvane can suggest them for every table, "
+                                "from the database's structure; you can change each one afterwards.",
+                                pnlSuggest);
+  bannerText->setWordWrap(true);
+  bannerLayout->addWidget(bannerText, 1);
+  btnSuggestAll = new QPushButton("Suggest Settings For All Tables", pnlSuggest);
+  btnSuggestAll->setAutoDefault(false);
+  bannerLayout->addWidget(btnSuggestAll);
+  connect(btnSuggestAll, &QPushButton::clicked, this, [this] { Suggest(false); });
+  pageLayout->addWidget(pnlSuggest);
+  auto* splitter = new QSplitter(page);
+  pageLayout->addWidget(splitter, 1);
   tvItems = new QTreeView(splitter);
   tvItems->setModel(model_);
   tvItems->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -447,7 +467,8 @@ QWidget* TfrmProjectEditor::BuildDataPage() {
   tblPreview->setToolTip("The first rows the selected item would get");
   previewLayout->addWidget(tblPreview);
   right->addWidget(previewBox);
-  right->setSizes({520, 220});
+  // Room for the ten rows of the preview.
+  right->setSizes({400, 340});
   splitter->setSizes({440, 800});
   tvItems->header()->setStretchLastSection(true);
   preview_ = new TProjectPreview(*header_.DefaultDatabase, this);
@@ -466,7 +487,7 @@ QWidget* TfrmProjectEditor::BuildDataPage() {
     connect(tvItems->selectionModel(), &QItemSelectionModel::currentChanged, this, &TfrmProjectEditor::SelectionChanged,
             Qt::UniqueConnection);
   });
-  return splitter;
+  return page;
 }
 
 QWidget* TfrmProjectEditor::BuildItemSettings() {
@@ -651,6 +672,7 @@ void TfrmProjectEditor::SelectionChanged() {
     for (QLineEdit* edit : settings->findChildren<QLineEdit*>()) MarkInvalid(edit, false);
     model_->SetInvalidField(nullptr);
   }
+  UpdateSuggestBanner();
   TkorFillable* item = SelectedItem();
   TCustomFillField* field = SelectedField();
   for (QAction* action : {aMoveUp, aMoveDown, aMoveToTop, aMoveToBottom}) action->setEnabled(item != nullptr);
@@ -824,13 +846,41 @@ bool TfrmProjectEditor::ChooseFillType(TFillType fillType) {
 }
 
 void TfrmProjectEditor::ItemSettingsChanged() {
+  UpdateSuggestBanner();
   Project().Change();
   if (TkorFillable* item = SelectedItem()) model_->ItemChanged(*item);
   previewTimer_->start();
 }
 
 void TfrmProjectEditor::RequestPreview() {
-  if (TkorFillable* item = SelectedItem()) preview_->Request(ProjectDocumentText(Project()), item->Name, PreviewRows);
+  TkorFillable* item = SelectedItem();
+  if (!item) return;
+  // Nothing to show yet: say what to do instead of the error a run would give.
+  if (!item->HasFillTypes()) {
+    ShowPreviewHint(Format("No column of %s has a fill setting yet: choose how its columns are filled, or use "
+                           "Suggest Settings.", item->Name));
+    return;
+  }
+  preview_->Request(ProjectDocumentText(Project()), item->Name, PreviewRows);
+}
+
+void TfrmProjectEditor::ShowPreviewHint(const std::string& text) {
+  tblPreview->clear();
+  tblPreview->clearSpans();
+  tblPreview->setColumnCount(1);
+  tblPreview->setRowCount(1);
+  tblPreview->setHorizontalHeaderItem(0, new QTableWidgetItem(""));
+  auto* cell = new QTableWidgetItem(Q(text));
+  cell->setForeground(palette().color(QPalette::PlaceholderText));
+  tblPreview->setItem(0, 0, cell);
+  tblPreview->resizeColumnsToContents();
+  previewedItem_.clear();
+}
+
+void TfrmProjectEditor::UpdateSuggestBanner() {
+  bool any = false;
+  for (const auto& item : Project().Items()) any = any || item->HasFillTypes();
+  pnlSuggest->setVisible(!any);
 }
 
 void TfrmProjectEditor::ShowPreview(const TPreviewResult& result) {
@@ -862,6 +912,9 @@ void TfrmProjectEditor::ShowPreview(const TPreviewResult& result) {
     if (column < 0 && tblPreview->columnCount() > 1) tblPreview->setSpan(row, 0, 1, tblPreview->columnCount());
   }
   tblPreview->resizeColumnsToContents();
+  // Another item's table starts at its first column.
+  if (previewedItem_ != result.Item) tblPreview->horizontalScrollBar()->setValue(0);
+  previewedItem_ = result.Item;
 }
 
 void TfrmProjectEditor::MoveSelected(int how) {

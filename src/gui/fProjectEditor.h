@@ -14,11 +14,13 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QPushButton;
 class QSpinBox;
 class QStackedWidget;
 class QTabWidget;
@@ -108,6 +110,9 @@ public:
   QCheckBox* chkYAMLOverwrite;
   // "Data Settings"
   QTreeView* tvItems = nullptr;
+  // Offers the suggestions while the project has no setting at all.
+  QFrame* pnlSuggest;
+  QPushButton* btnSuggestAll;
   QStackedWidget* settings;
   QGroupBox* grpItem;
   QComboBox* cbMethod;
@@ -188,6 +193,9 @@ private:
   std::vector<std::string> CheckedAdditionalDatabases() const;
   void RequestPreview();
   void ShowPreview(const TPreviewResult& result);
+  // A line in the preview's place that says what to do.
+  void ShowPreviewHint(const std::string& text);
+  void UpdateSuggestBanner();
 
   TkorFillProjectInfo& header_;
   std::unique_ptr<TLoadedProject> loaded_;
@@ -198,6 +206,8 @@ private:
   bool loading_ = false;
   // The item or field whose settings are shown ("ITEM" or "ITEM.FIELD"), for messages.
   std::string shownName_;
+  // The item the preview shows; another one starts scrolled to its first column.
+  std::string previewedItem_;
   bool saved_ = false;
   std::string savedState_;
 };

@@ -3,7 +3,6 @@
 #include "app/korAppDatabases.h"
 #include "app/korAppPreview.h"
 #include "filler/generation/korFillFields.h"
-#include "filler/project/korDataGenRunner.h"
 #include "filler/project/korFillProject.h"
 #include "filler/project/korFillProjectDocument.h"
 #include "filler/project/korFillStructureEngine.h"
@@ -68,7 +67,7 @@ TPreviewResult TProjectPreview::Make(const TRequest& request, std::optional<TOpe
     TPreviewWriter writer;
     writer.StructureEngine = &engine;
     writer.WriterOptions.Assign(project.Options);
-    writer.FormatSettings = RunFormatSettings();
+    writer.FormatSettings = PreviewFormatSettings();
     TPreviewedValues previewed;
     for (const auto& item : project.Items()) {
       const bool shown = item->Name == request.Item;

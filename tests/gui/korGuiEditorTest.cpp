@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
@@ -1113,6 +1114,33 @@ private slots:
     editor->SelectItem(parent);
     QCOMPARE(told, QString("PARENT.ID: \"-\" is not a valid value for \"Fixed value\"; the value before it is kept."));
     QVERIFY(!ShowsWarning(editor->ItemsModel().IndexOf(FieldOf(project, "PARENT", "ID"))));
+    editor->hide();
+  }
+
+  // A new project opens on an offer of suggestions and a preview that says what to do; once
+  // suggested, the preview shows rows, dates in ISO form as the column's type has them.
+  void NewProjectOffersSuggestions() {
+    std::unique_ptr<TkorFillProjectInfo> header;
+    std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
+    QVERIFY(editor);
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    QVERIFY(editor->pnlSuggest->isVisible());
+    QTableWidget* preview = editor->tblPreview;
+    QTRY_VERIFY(preview->item(0, 0) && preview->item(0, 0)->text().startsWith("No column of CHILD has a fill setting yet"));
+    AnswerNext(nullptr);
+    editor->btnSuggestAll->click();
+    QVERIFY(!editor->pnlSuggest->isVisible());
+    editor->SelectItem(ItemOf(editor->Project(), "CHILD"));
+    QTRY_VERIFY_WITH_TIMEOUT(preview->rowCount() == 10 && preview->columnCount() > 3, 20000);
+    int created = -1;
+    for (int c = 0; c < preview->columnCount(); ++c)
+      if (preview->horizontalHeaderItem(c)->text() == "CREATED") created = c;
+    QVERIFY(created >= 0);
+    const QRegularExpression timestamp("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$");
+    for (int r = 0; r < preview->rowCount(); ++r)
+      if (preview->item(r, created)->text() != "NULL")
+        QVERIFY2(timestamp.match(preview->item(r, created)->text()).hasMatch(), qPrintable(preview->item(r, created)->text()));
     editor->hide();
   }
 
