@@ -18,7 +18,7 @@ TfrmKORForm::TfrmKORForm(QWidget* parent) : QDialog(parent) {
 
 void TfrmKORForm::ShowHelp() {
   QWidget* focus = QApplication::focusWidget();
-  ShowHelpPage(HelpContextOf(focus && isAncestorOf(focus) ? focus : this));
+  OpenHelpPage(this, HelpContextOf(focus && isAncestorOf(focus) ? focus : this));
 }
 
 // The class name without its namespace, as the stored sections name it.

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -185,6 +186,10 @@ void TfrmMain::BuildNavigationBar() {
     }
   }
   navigation_->expandAll();
+  pageActions_ = {{&TfrmListProjectsFrame::staticMetaObject, aProjectList},
+                  {&TfrmListProjectLogsFrame::staticMetaObject, aProjectLogs},
+                  {&TfrmListDatabasesFrame::staticMetaObject, aDatabaseList},
+                  {&TfrmListPresetsFrame::staticMetaObject, aTemplateList}};
   auto trigger = [](QTreeWidgetItem* entry) {
     if (auto* action = qobject_cast<QAction*>(entry->data(0, Qt::UserRole).value<QObject*>())) action->trigger();
   };
@@ -203,8 +208,19 @@ void TfrmMain::ReplaceFrame(TfrmKORFrame* frame) {
   if (auto* databases = qobject_cast<TfrmListDatabasesFrame*>(frame))
     connect(databases, &TfrmListDatabasesFrame::CreateProject, this, &TfrmMain::CreateProjectFor, Qt::QueuedConnection);
   frame->show();
+  MarkNavigation(frame);
   QApplication::restoreOverrideCursor();
   frame->RefreshFrame();
+}
+
+// The navigation bar shows which page is up, however it was reached.
+void TfrmMain::MarkNavigation(const TfrmKORFrame* frame) {
+  QAction* shown = nullptr;
+  for (const auto& [page, action] : pageActions_)
+    if (frame->metaObject() == page) shown = action;
+  navigation_->clearSelection();
+  for (QTreeWidgetItemIterator it(navigation_); *it; ++it)
+    if (shown && (*it)->data(0, Qt::UserRole).value<QObject*>() == shown) navigation_->setCurrentItem(*it);
 }
 
 void TfrmMain::KorMessage(int message, int parameter) {
@@ -217,15 +233,14 @@ void TfrmMain::KorMessage(int message, int parameter) {
     }
     case wmCallHelp: ShowHelp(parameter); break;
     case wmSampleScripts:
-      if (parameter == 1) QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(Folders().SampleDataFolder)));
+      if (parameter == 1) OpenLocalPath(this, QString::fromStdString(Folders().SampleDataFolder), "The sample scripts folder");
       break;
   }
 }
 
 void TfrmMain::ShowHelp(int context) {
   lastHelpContext_ = context;
-  if (!ShowHelpPage(context))
-    statusBar()->showMessage("Cannot open the help page " + HelpPageUrl(context).toLocalFile());
+  OpenHelpPage(this, context);
 }
 
 // A new project on the registration just made: the editor opens on it from the project list.

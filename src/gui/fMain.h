@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,7 @@ protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:
+  void MarkNavigation(const TfrmKORFrame* frame);
   void BuildActions();
   void BuildMenu();
   void BuildNavigationBar();
@@ -94,6 +96,8 @@ private:
 
   std::vector<std::string> args_;
   QTreeWidget* navigation_;
+  // The frame class each navigation entry shows.
+  std::vector<std::pair<const QMetaObject*, QAction*>> pageActions_;
   QWidget* content_;
   TfrmKORFrame* frame_ = nullptr;
   bool firstActivation_ = true;

@@ -219,7 +219,7 @@ void TfrmProjectEditor::BuildActions() {
                                  "Order the tables with fill settings by their foreign keys",
                                  [this] { Reorder(smTablesWithOptions); });
   aContextHelp = make("Context Help", "Help on the editor",
-                      [this] { ShowHelpPage(HelpContextOf(QApplication::focusWidget() ? QApplication::focusWidget() : this)); });
+                      [this] { OpenHelpPage(this, HelpContextOf(QApplication::focusWidget() ? QApplication::focusWidget() : this)); });
   aContextHelp->setShortcut(Qt::Key_F1);
   aContextHelp->setShortcutContext(Qt::WindowShortcut);
   addAction(aContextHelp);

@@ -1,6 +1,8 @@
 #include "gui/korHelp.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QFileInfo>
 #include <QUrl>
 #include <QVariant>
@@ -52,6 +54,21 @@ QUrl HelpPageUrl(int context) {
 bool ShowHelpPage(int context) {
   const QUrl url = HelpPageUrl(context);
   return QFileInfo::exists(url.toLocalFile()) && QDesktopServices::openUrl(url);
+}
+
+void OpenHelpPage(QWidget* parent, int context) {
+  const QUrl url = HelpPageUrl(context);
+  if (!ShowHelpPage(context)) OpenLocalPath(parent, url.toLocalFile(), "The help page");
+}
+
+void OpenLocalPath(QWidget* parent, const QString& path, const QString& what) {
+  if (!QFileInfo::exists(path)) {
+    QMessageBox::warning(parent, QApplication::applicationDisplayName(), what + " is not there: " + path);
+    return;
+  }
+  if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
+  QMessageBox::information(parent, QApplication::applicationDisplayName(),
+                           what + " could not be opened: this desktop has no program for it.\n\nIt is here: " + path);
 }
 
 void SetHelpContext(QWidget* widget, int context) { widget->setProperty(kHelpContext, context); }

@@ -164,8 +164,12 @@ private slots:
     QVERIFY(frame->aNewProject->isEnabled());
     QVERIFY(frame->aEditProject->isEnabled());
     QVERIFY(frame->aRunProject->isEnabled());
+    // The bar marks the page shown, however it was reached.
+    main_->aDatabaseList->trigger();
+    QCOMPARE(main_->NavigationBar()->currentItem(), NavigationItem("Show Database List"));
     main_->aHome->trigger();
     QVERIFY(qobject_cast<TfrmWelcomeFrame*>(main_->CurrentFrame()));
+    QVERIFY(main_->NavigationBar()->selectedItems().isEmpty());
   }
 
   // Every item of the navigation bar and every entry of the main menu leads somewhere.
@@ -197,6 +201,11 @@ private slots:
     QCOMPARE(opened_.Urls.size(), 2);
     QCOMPARE(opened_.Urls[0].fileName(), QString("howto.htm"));
     QCOMPARE(opened_.Urls[1].fileName(), QString("example-shop.htm"));
+    // What cannot be opened is said, with where it is.
+    QString said;
+    AnswerBox(QMessageBox::Ok, &said);
+    OpenLocalPath(main_.get(), "/nowhere/samples", "The sample scripts folder");
+    QCOMPARE(said, QString("The sample scripts folder is not there: /nowhere/samples"));
   }
 
   // F1 opens the page of what has the focus: the frame's, a dialog's, else the contents.
