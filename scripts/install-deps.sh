@@ -14,6 +14,7 @@ packages=(
   python3 python3-yaml
   bash-completion
   qt6-base-dev xvfb xauth
+  adwaita-icon-theme
 )
 
 missing=()

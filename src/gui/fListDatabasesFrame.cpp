@@ -15,6 +15,7 @@
 #include "gui/fMessage.h"
 #include "gui/fRegisterDatabase.h"
 #include "gui/korHelp.h"
+#include "gui/korIcons.h"
 
 namespace kor {
 
@@ -24,13 +25,14 @@ TfrmListDatabasesFrame::TfrmListDatabasesFrame(QWidget* parent) : TfrmKORFrame(p
   aDBEdit = MakeAction(this, "&Edit Registration Details...", "Edit Registration Details");
   aDBDeleteRegistration = MakeAction(this, "&Delete Registration", "Delete Registration");
   aDBTestConnection = MakeAction(this, "&Test Connection", "Test Connection");
+  SetThemeIcons({{aDBRegister, "list-add"}, {aDBEdit, "document-properties"}, {aDBDeleteRegistration, "list-remove"},
+                 {aDBTestConnection, "network-transmit-receive"}});
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* group = new QGroupBox("Registered Databases", this);
   auto* groupLayout = new QVBoxLayout(group);
-  auto* bar = new QToolBar(group);
-  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  auto* bar = MakeToolBar(group);
   for (QAction* action : {aDBRegister, aDBEdit, aDBDeleteRegistration}) bar->addAction(action);
   bar->addSeparator();
   bar->addAction(aDBTestConnection);

@@ -17,6 +17,7 @@
 #include "gui/fPresetDependencies.h"
 #include "gui/fPresetOptionsFrame.h"
 #include "gui/korHelp.h"
+#include "gui/korIcons.h"
 
 namespace kor {
 
@@ -36,14 +37,15 @@ TfrmListPresetsFrame::TfrmListPresetsFrame(QWidget* parent) : TfrmKORFrame(paren
   aPresetEdit = MakeAction(this, "Edit Template...", "Edit Template");
   aPresetCopy = MakeAction(this, "Copy Template...", "Copy Template");
   aDeletePreset = MakeAction(this, "Delete Template", "Delete Template");
+  SetThemeIcons({{aPresetNew, "document-new"}, {aPresetEdit, "document-properties"}, {aPresetCopy, "edit-copy"},
+                 {aDeletePreset, "edit-delete"}});
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* splitter = new QSplitter(Qt::Vertical, this);
   auto* list = new QGroupBox("Templates", splitter);
   auto* listLayout = new QVBoxLayout(list);
-  auto* bar = new QToolBar(list);
-  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  auto* bar = MakeToolBar(list);
   for (QAction* action : {aPresetNew, aPresetEdit, aPresetCopy, aDeletePreset}) bar->addAction(action);
   listLayout->addWidget(bar);
   treePresets = new QTreeWidget(list);

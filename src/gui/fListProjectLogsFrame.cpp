@@ -21,6 +21,7 @@
 #include "foundation/korText.h"
 #include "gui/fMessage.h"
 #include "gui/korHelp.h"
+#include "gui/korIcons.h"
 
 namespace kor {
 
@@ -61,6 +62,7 @@ std::string LogDateTimeText(TDateTime moment) { return FormatDateTime("yyyy-mm-d
 TfrmListProjectLogsFrame::TfrmListProjectLogsFrame(QWidget* parent) : TfrmKORFrame(parent) {
   SetHelpContext(this, 330);
   aDeleteLog = new QAction("&Delete Log", this);
+  SetThemeIcons({{aDeleteLog, "edit-delete"}});
   aDeleteLog->setToolTip("Delete Log");
   aDeleteLog->setStatusTip("Delete Log");
   aDeleteLog->setEnabled(false);
@@ -72,8 +74,7 @@ TfrmListProjectLogsFrame::TfrmListProjectLogsFrame(QWidget* parent) : TfrmKORFra
 
   auto* logs = new QGroupBox("Project Logs", splitter);
   auto* logsLayout = new QVBoxLayout(logs);
-  auto* logsBar = new QToolBar(logs);
-  logsBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  auto* logsBar = MakeToolBar(logs);
   logsBar->addAction(aDeleteLog);
   logsLayout->addWidget(logsBar);
   treeLogList = new QTreeWidget(logs);

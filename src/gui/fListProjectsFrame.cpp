@@ -15,6 +15,7 @@
 #include "gui/fSelectRegisteredDB.h"
 #include "gui/korHelp.h"
 #include "gui/korProjectListModel.h"
+#include "gui/korIcons.h"
 
 namespace kor {
 
@@ -27,11 +28,13 @@ TfrmListProjectsFrame::TfrmListProjectsFrame(QWidget* parent) : TfrmKORFrame(par
   aRunProject = MakeAction(this, "&Run Project...", "Run the selected project on its database");
   aRunProjectAllDatabases =
       MakeAction(this, "Run Project On &All Databases...", "Run the selected project on all its databases");
+  SetThemeIcons({{aNewProject, "document-new"}, {aEditProject, "document-properties"}, {aCopyProject, "edit-copy"},
+                 {aDeleteProject, "edit-delete"}, {aRunProject, "media-playback-start"},
+                 {aRunProjectAllDatabases, "system-run"}});
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* bar = new QToolBar(this);
-  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  auto* bar = MakeToolBar(this);
   for (QAction* action : {aNewProject, aEditProject, aCopyProject, aDeleteProject}) bar->addAction(action);
   bar->addSeparator();
   bar->addAction(aRunProject);

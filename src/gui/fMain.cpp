@@ -34,6 +34,7 @@
 #include "gui/fPreferences.h"
 #include "gui/fWelcomeFrame.h"
 #include "gui/korHelp.h"
+#include "gui/korIcons.h"
 
 namespace kor {
 
@@ -105,6 +106,14 @@ void TfrmMain::BuildActions() {
   aContextHelp->setShortcut(Qt::Key_F1);
   aHowTo = make("How to &generate...", [this] { ShowHelp(9000); });
   aAbout = make("&About...", [this] { About(); });
+  SetThemeIcons({{aHome, "go-home"}, {aNewProject, "document-new"}, {aProjectList, "system-file-manager"},
+                 {aProjectLogs, "document-open-recent"}, {aRegisterDatabase, "list-add"},
+                 {aDatabaseList, "network-transmit-receive"}, {aNewTemplate, "document-new"},
+                 {aTemplateList, "accessories-text-editor"}, {aPreferences, "preferences-system"},
+                 {aExportUserData, "document-save-as"}, {aImportUserData, "document-open"},
+                 {aBackupUserData, "document-save"}, {aRestoreUserData, "document-revert"},
+                 {aExit, "application-exit"}, {aHelp, "help-contents"}, {aContextHelp, "help-browser"},
+                 {aHowTo, "help-faq"}, {aAbout, "help-about"}});
   aBackupUserData->setStatusTip("Back up projects, templates and registered databases to a file");
   aRestoreUserData->setStatusTip("Replace projects, templates and registered databases by a backup");
   aProjectLogs->setStatusTip("Browse and delete the stored run logs of the projects");
@@ -179,6 +188,7 @@ void TfrmMain::BuildNavigationBar() {
     for (const TItem& item : group.Items) {
       auto* entry = new QTreeWidgetItem(top, {item.Caption});
       entry->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<QObject*>(item.Action)));
+      entry->setIcon(0, item.Action->icon());
       const QString hint = item.Action->statusTip();
       entry->setToolTip(0, hint);
       entry->setStatusTip(0, hint);

@@ -63,6 +63,7 @@
 #include "gui/korHelp.h"
 #include "gui/korProjectItemsModel.h"
 #include "gui/korProjectPreview.h"
+#include "gui/korIcons.h"
 #include "schema/korDBObjects.h"
 
 namespace kor {
@@ -157,13 +158,14 @@ void TfrmProjectEditor::Prepare() {
   model_ = new TProjectItemsModel(Project(), nullptr);
   BuildActions();
   auto* layout = new QVBoxLayout(this);
-  auto* bar = new QToolBar(this);
-  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  auto* bar = MakeToolBar(this);
   bar->addAction(aSave);
   // Related actions share a button with a menu, so the bar fits the window.
   auto menuButton = [this, bar](const char* caption, std::initializer_list<QAction*> actions) {
     auto* button = new QToolButton(bar);
     button->setText(caption);
+    button->setIcon((*actions.begin())->icon());
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(button);
     for (QAction* action : actions) menu->addAction(action);
@@ -236,6 +238,15 @@ void TfrmProjectEditor::BuildActions() {
   aCreateSQLForTable = make("Create Custom SQL Statement for Table...",
                             "Add a free SQL statement that inserts into the selected table", [this] { EditSQL(nullptr, SelectedItem()); });
   aDeleteSQL = make("Delete Custom SQL Statement", "Delete the selected custom SQL statement", [this] { DeleteSQL(); });
+  SetThemeIcons({{aSave, "document-save"}, {aOpenFromFile, "document-open"}, {aSaveToFile, "document-save-as"},
+                 {aMoveUp, "go-up"}, {aMoveDown, "go-down"}, {aMoveToTop, "go-top"}, {aMoveToBottom, "go-bottom"},
+                 {aOrderAllTables, "view-sort-ascending"}, {aOrderTablesToFill, "view-sort-ascending"},
+                 {aOrderTablesWithOptions, "view-sort-ascending"}, {aContextHelp, "help-browser"},
+                 {aClearSettings, "edit-delete"}, {aSuggestSelected, "edit-find-replace"},
+                 {aSuggestAll, "edit-find-replace"}, {aDefineLookup, "list-add"},
+                 {aEditLookup, "document-properties"}, {aDeleteLookups, "list-remove"},
+                 {aCreateSQL, "accessories-text-editor"}, {aCreateSQLForTable, "accessories-text-editor"},
+                 {aDeleteSQL, "edit-delete"}});
 }
 
 QWidget* TfrmProjectEditor::BuildProjectPage() {
@@ -535,8 +546,7 @@ QWidget* TfrmProjectEditor::BuildItemSettings() {
 
   auto* lookups = new QGroupBox("Lookups", grpItem);
   auto* lookupsLayout = new QVBoxLayout(lookups);
-  auto* lookupBar = new QToolBar(lookups);
-  lookupBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  auto* lookupBar = MakeToolBar(lookups);
   for (QAction* action : {aDefineLookup, aEditLookup, aDeleteLookups}) lookupBar->addAction(action);
   lookupsLayout->addWidget(lookupBar);
   lvLookups = new QTreeWidget(lookups);

@@ -34,6 +34,7 @@
 #include "foundation/korDateTime.h"
 #include "gui/fMessage.h"
 #include "gui/korHelp.h"
+#include "gui/korIcons.h"
 
 namespace kor {
 
@@ -83,6 +84,7 @@ void TfrmRunProject::BuildControls() {
   aRunCancel = new QAction("&Cancel", this);
   aRunCancel->setToolTip("Cancel Process");
   aSaveLog = new QAction("Save &Log", this);
+  SetThemeIcons({{aRunStart, "media-playback-start"}, {aRunCancel, "process-stop"}, {aSaveLog, "document-save"}});
   aSaveLog->setToolTip("Save Log to Config Database");
   aRunCancel->setEnabled(false);
   aSaveLog->setEnabled(false);
@@ -91,8 +93,7 @@ void TfrmRunProject::BuildControls() {
   connect(aSaveLog, &QAction::triggered, this, &TfrmRunProject::SaveLog);
 
   auto* layout = new QVBoxLayout(this);
-  auto* bar = new QToolBar(this);
-  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  auto* bar = MakeToolBar(this);
   bar->addAction(aRunStart);
   bar->addAction(aRunCancel);
   bar->addAction(aSaveLog);

@@ -179,6 +179,8 @@ private slots:
       for (int i = 0; i < bar->topLevelItem(g)->childCount(); ++i) {
         QTreeWidgetItem* item = bar->topLevelItem(g)->child(i);
         QVERIFY2(item->flags() & Qt::ItemIsEnabled, qPrintable(item->text(0)));
+        // From the desktop's theme, or the built-in set where it has none.
+        QVERIFY2(!item->icon(0).pixmap(16).isNull(), qPrintable(item->text(0)));
       }
     QList<QAction*> entries = main_->menuBar()->actions();
     for (qsizetype i = 0; i < entries.size(); ++i) {
