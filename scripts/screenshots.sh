@@ -19,6 +19,9 @@ build/src/commandline/korvane database add shop --database "$database" --descrip
 build/src/commandline/korvane database add shop-server --database "localhost:/srv/firebird/shop.fdb" \
   --charset UTF8 --description "The shop on the team's server"
 build/src/commandline/korvane project import examples/shop/shop-project.xml --database shop
+# A project big enough to be stopped part way.
+sed '0,/ROWS="20"/s//ROWS="5000000"/' examples/shop/shop-project.xml >"$work/big.xml"
+build/src/commandline/korvane project import "$work/big.xml" --database shop --name Big
 
 mkdir -p docs/screenshots
 xvfb-run -a -s "-screen 0 1280x900x24" build/tests/gui/gui_screenshots docs/screenshots

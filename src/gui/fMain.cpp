@@ -58,7 +58,7 @@ TfrmMain::TfrmMain(std::vector<std::string> args) : args_(std::move(args)) {
   splitter->setSizes({230, 770});
   setCentralWidget(splitter);
   statusBar();
-  resize(1000, 650);
+  resize(1100, 680);
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {

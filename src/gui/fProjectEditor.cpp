@@ -174,7 +174,12 @@ void TfrmProjectEditor::Prepare() {
   };
   menuButton("Project File", {aOpenFromFile, aSaveToFile});
   bar->addSeparator();
-  for (QAction* action : {aMoveUp, aMoveDown, aMoveToTop, aMoveToBottom}) bar->addAction(action);
+  // The arrows say it: the moves go without their captions, so that the bar fits the window.
+  for (QAction* action : {aMoveUp, aMoveDown, aMoveToTop, aMoveToBottom}) {
+    bar->addAction(action);
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
+      button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  }
   bar->addSeparator();
   menuButton("Order By Foreign Keys", {aOrderAllTables, aOrderTablesToFill, aOrderTablesWithOptions});
   menuButton("Custom SQL", {aCreateSQL, aCreateSQLForTable, aDeleteSQL});

@@ -131,7 +131,8 @@ void TfrmRunProject::BuildControls() {
   currentLayout->addLayout(form);
   memProgressLines = new QPlainTextEdit(current);
   memProgressLines->setReadOnly(true);
-  memProgressLines->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Errors and the abort line are long: they wrap rather than hide behind a scroll bar.
+  memProgressLines->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   currentLayout->addWidget(memProgressLines, 1);
   body->addWidget(current, 2);
   layout->addLayout(body, 1);

@@ -29,11 +29,14 @@
 #include <tuple>
 #include <vector>
 
+#include "app/korAppDatabases.h"
 #include "app/korAppProjects.h"
 #include "app/korProgramStart.h"
+#include "config/korFillProjectInfo.h"
 #include "filler/project/korFillProject.h"
 #include "foundation/lxSettings.h"
 #include "gui/fConfigDBExport.h"
+#include "gui/fFieldFrame.h"
 #include "gui/fConfigDBImport.h"
 #include "gui/fCustomSQL.h"
 #include "gui/fDatabaseDependencies.h"
@@ -82,7 +85,7 @@ int main(int argc, char* argv[]) {
   kor::SetDSAShow("", "project.runsingle", false);
   kor::SetDSAModalResult("", "project.runsingle", 6);
   std::unique_ptr<kor::TfrmRunProject> window =
-      kor::TfrmRunProject::Create(&main, *kor::ProjectsInListOrder().front(), false);
+      kor::TfrmRunProject::Create(&main, *kor::FindProjectByName("shop-project"), false);
   if (!window) return 1;
   window->show();
   if (!QTest::qWaitFor([&] { return !window->IsRunning() && window->aSaveLog->isEnabled(); }, 120000)) {
@@ -96,6 +99,23 @@ int main(int argc, char* argv[]) {
   });
   window->SaveLog();
   window->accept();
+
+  // A run stopped part way: where it stopped and what stays.
+  {
+    std::unique_ptr<kor::TfrmRunProject> big = kor::TfrmRunProject::Create(&main, *kor::FindProjectByName("Big"), false);
+    if (!big) return 1;
+    big->show();
+    if (!QTest::qWaitFor([&] { return big->memProgressLines->toPlainText().contains("Starting processing item"); }, 60000))
+      return 1;
+    QTest::qWait(1500);
+    big->Abort();
+    if (!QTest::qWaitFor([&] { return !big->IsRunning() && big->aSaveLog->isEnabled(); }, 60000)) return 1;
+    if (!Save(*big, out.filePath("run-window-aborted.png"))) return 1;
+    QTimer::singleShot(300, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(QMessageBox::No)->click();
+    });
+    big->accept();
+  }
 
   main.aDatabaseList->trigger();
   auto* databases = qobject_cast<kor::TfrmListDatabasesFrame*>(main.CurrentFrame());
@@ -180,7 +200,7 @@ int main(int argc, char* argv[]) {
   // and the lookup wizard.
   {
     std::unique_ptr<kor::TfrmProjectEditor> editor =
-        kor::TfrmProjectEditor::Create(&main, *kor::ProjectsInListOrder().front());
+        kor::TfrmProjectEditor::Create(&main, *kor::FindProjectByName("shop-project"));
     if (!editor) return 1;
     kor::TkorFillProject& project = editor->Project();
     // Two free SQL parameters show the frames the shop's tables have no column for.
@@ -225,6 +245,17 @@ int main(int argc, char* argv[]) {
       QTest::qWait(400);  // the preview of the item comes from its worker
       if (!Save(*editor, out.filePath(file))) return 1;
     }
+    // A fixed text typed over a suggested rule: the preview has it.
+    editor->SelectField(field("CUSTOMER", "CITY"));
+    editor->ChooseFillType(kor::fltFixedValue);
+    for (QLineEdit* edit : editor->FieldFrame()->CurrentPage()->findChildren<QLineEdit*>())
+      if (edit->isVisible()) {
+        edit->selectAll();
+        QTest::keyClicks(edit, "Lisbon");
+        break;
+      }
+    QTest::qWait(1000);
+    if (!Save(*editor, out.filePath("editor-fixed-text.png"))) return 1;
 
     kor::TfrmDefineLookup wizard(editor.get(), *project.FindItem("ORDERS"));
     wizard.show();
@@ -269,6 +300,19 @@ int main(int argc, char* argv[]) {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(QMessageBox::No)->click();
     });
     editor->reject();
+  }
+  // A new project's first view: the offer of suggestions, the preview saying what to do.
+  {
+    std::unique_ptr<kor::TkorFillProjectInfo> header = kor::TkorFillProjectManager::Instance().NewHeader();
+    header->SetDefaultDatabase(kor::FindRegistrationByAlias("shop"));
+    std::unique_ptr<kor::TfrmProjectEditor> editor = kor::TfrmProjectEditor::Create(&main, *header);
+    if (!editor) return 1;
+    editor->resize(1240, 820);
+    editor->show();
+    if (!QTest::qWaitForWindowExposed(editor.get())) return 1;
+    QTest::qWait(700);  // the preview's hint comes after its timer
+    if (!Save(*editor, out.filePath("editor-new-project.png"))) return 1;
+    editor->hide();
   }
   return 0;
 }
