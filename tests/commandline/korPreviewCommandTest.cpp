@@ -13,6 +13,7 @@
 #include "filler/project/korFillProjectDocument.h"
 #include "filler/project/korFillStructureEngine.h"
 #include "interbase/uIBSDatabase.h"
+#include "korCountRows.h"
 #include "korSchemaTestDatabase.h"
 #include "schema/korDBSchemaFactory.h"
 
@@ -45,13 +46,7 @@ TkorFillable& ItemOf(TkorFillProject& project, std::string_view name) {
 }
 
 std::int64_t Count(const test::TIBTestDatabase& database, const std::string& select) {
-  auto connection = database.Connect();
-  auto transaction = CreateTransaction(*connection);
-  auto cursor = CreateCursor(*connection);
-  cursor->SetTransaction(transaction.get());
-  cursor->SetSQL(select);
-  cursor->Open();
-  return cursor->FieldAsInt64(0);
+  return test::CountRows(*database.Connect(), select);
 }
 
 class PreviewCommand : public ::testing::Test {

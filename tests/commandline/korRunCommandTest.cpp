@@ -13,6 +13,7 @@
 #include "foundation/korText.h"
 #include "interbase/uZPLC_InterBase.h"
 #include "korFirebirdTestServer.h"
+#include "korCountRows.h"
 #include "korProcess.h"
 #include "korTestSupport.h"
 
@@ -50,18 +51,7 @@ std::string TableProject(const TempFolder& folder, const std::string& name, cons
 }
 
 std::int64_t Count(const std::string& database, const std::string& sql, const std::string& password = "") {
-  RegisterInterBaseConnectivity();
-  auto connection = CreateConnection(zctInterBase);
-  connection->DatabaseName = database;
-  connection->Params.SetValue("USER_NAME", "SYSDBA");
-  connection->Params.SetValue("PASSWORD", password);
-  OpenConnection(*connection);
-  auto transaction = CreateTransaction(*connection);
-  auto cursor = CreateCursor(*connection);
-  cursor->SetTransaction(transaction.get());
-  cursor->SetSQL(sql);
-  cursor->Open();
-  return cursor->FieldAsInt64(0);
+  return test::CountRows(database, sql, password);
 }
 
 // Every file of the folder by name, with its bytes.

@@ -61,6 +61,7 @@
 #include "gui/fValueList.h"
 #include "gui/korApplication.h"
 #include "gui/korProjectItemsModel.h"
+#include "korCountRows.h"
 #include "korProcess.h"
 
 namespace kor::test {
@@ -159,13 +160,7 @@ TCustomFillField& FieldOf(TkorFillProject& project, const std::string& item, con
 }
 
 std::int64_t Count(const TCustomDBRegistration& registration, const std::string& select) {
-  TOpenDatabase database = OpenDatabase(registration);
-  auto transaction = CreateTransaction(*database.Connection);
-  auto cursor = CreateCursor(*database.Connection);
-  cursor->SetTransaction(transaction.get());
-  cursor->SetSQL(select);
-  cursor->Open();
-  return cursor->FieldAsInt64(0);
+  return CountRows(*OpenDatabase(registration).Connection, select);
 }
 }  // namespace
 

@@ -29,8 +29,6 @@
 #include "app/korAppProjects.h"
 #include "app/korProgramStart.h"
 #include "config/korFillProjectInfo.h"
-#include "db/korDBAccess.h"
-#include "db/korDBConnectivityFactory.h"
 #include "foundation/korFolders.h"
 #include "foundation/lxIniFile.h"
 #include "foundation/lxSettings.h"
@@ -44,6 +42,7 @@
 #include "gui/fWelcomeFrame.h"
 #include "gui/korApplication.h"
 #include "gui/korHelp.h"
+#include "korCountRows.h"
 #include "korGuiFixture.h"
 #include "korGuiModal.h"
 #include "korProcess.h"
@@ -62,19 +61,7 @@ void PressButton(const QString& caption, QString* text = nullptr) {
   });
 }
 
-// In this process: another one could not open the database while a run has it.
-std::int64_t Count(const std::string& database, const std::string& select) {
-  auto connection = CreateConnection(zctInterBase);
-  connection->DatabaseName = database;
-  connection->Params.SetValue("USER_NAME", "SYSDBA");
-  OpenConnection(*connection);
-  auto transaction = CreateTransaction(*connection);
-  auto cursor = CreateCursor(*connection);
-  cursor->SetTransaction(transaction.get());
-  cursor->SetSQL(select);
-  cursor->Open();
-  return cursor->FieldAsInt64(0);
-}
+std::int64_t Count(const std::string& database, const std::string& select) { return CountRows(database, select); }
 
 QStringList MemoLines(const TfrmRunProject& window) {
   return window.memProgressLines->toPlainText().split('\n');
