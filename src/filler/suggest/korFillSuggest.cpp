@@ -503,19 +503,60 @@ private:
 
 // ---- names
 
-// The column name as upper-case words: FIRST_NAME, FirstName and FIRSTNAME read alike where
-// the joined form is listed.
+// The single words column names are made of, for names written without separators (Firebird
+// upper-cases BillingCity to BILLINGCITY). A word listed here is never split itself; joined
+// ones (FIRSTNAME) are split like any name, so that CUSTOMERFIRSTNAME reads as FIRST NAME too.
+const std::set<std::string_view>& NameVocabulary() {
+  static const std::set<std::string_view> words = {
+      "ACTIVE", "ADDR", "ADDRESS", "AGE", "AMOUNT", "AMT", "AREA", "BALANCE", "BILL", "BILLING", "BIRTH", "BODY",
+      "BORN", "BUDGET", "CAPTION", "CELL", "CHANGED", "CITY", "CODE", "COMMENT", "COMMENTS", "COMPANY", "CONTACT",
+      "COST", "COUNT", "COUNTRY", "COUNTY", "CREATED", "CUSTOMER", "DATE", "DAY", "DELETED", "DELIVERY", "DESC",
+      "DESCR", "DESCRIPTION", "DETAILS", "DISABLED", "DISCOUNT", "EMAIL", "EMPLOYEE", "EMPLOYER", "ENABLED", "END",
+      "FAMILY", "FAX", "FEE", "FIRST", "FLAG", "FULL", "GIVEN", "HEADLINE", "HIRE", "HOME", "INSERTED", "INVOICE",
+      "LAST", "LINE", "LOCKED", "MAIL", "MAILING", "MEMO", "MOBILE", "MODIFIED", "NAME", "NATION", "NOTE", "NOTES",
+      "NUMBER", "ORDER", "PAGE", "PAY", "PERCENT", "PERSON", "PHONE", "POST", "POSTAL", "PRICE", "PROVINCE",
+      "PURCHASE", "QUANTITY", "RATE", "RATIO", "RECIPIENT", "REGION", "RELEASE", "REMARK", "REMARKS", "REVENUE",
+      "SALARY", "SHIP", "SHIPPING", "SITE", "STAMP", "START", "STATE", "STREET", "SUBJECT", "SUMMARY", "SUPPLIER",
+      "SURNAME", "TELEPHONE", "TEXT", "TIME", "TITLE", "TOTAL", "TOWN", "UNIT", "UPDATED", "VALID", "VALUE", "VENDOR",
+      "VISIBLE", "WAGE", "WEB", "WORK", "YEAR", "ZIP"};
+  return words;
+}
+
+// The fewest known words the name is made of, or the name itself when it is one, is short, or
+// is not made of known words alone.
+std::vector<std::string> SplitJoinedWord(const std::string& word) {
+  const std::set<std::string_view>& vocabulary = NameVocabulary();
+  if (word.size() < 6 || vocabulary.contains(word)) return {word};
+  // parts[i]: the fewest words that make the first i letters, and where the last one starts.
+  std::vector<std::pair<int, std::size_t>> parts(word.size() + 1, {-1, 0});
+  parts[0] = {0, 0};
+  for (std::size_t end = 2; end <= word.size(); ++end)
+    for (std::size_t start = 0; start + 2 <= end; ++start)
+      if (parts[start].first >= 0 && vocabulary.contains(std::string_view(word).substr(start, end - start)) &&
+          (parts[end].first < 0 || parts[start].first + 1 < parts[end].first))
+        parts[end] = {parts[start].first + 1, start};
+  if (parts[word.size()].first < 2) return {word};
+  std::vector<std::string> words;
+  for (std::size_t end = word.size(); end > 0; end = parts[end].second) words.push_back(word.substr(parts[end].second, end - parts[end].second));
+  std::reverse(words.begin(), words.end());
+  return words;
+}
+
+// The column name as upper-case words: FIRST_NAME, FirstName and FIRSTNAME read alike.
 std::vector<std::string> NameWords(const std::string& name) {
   std::vector<std::string> words;
   std::string word;
+  auto add = [&words](const std::string& joined) {
+    for (std::string& part : SplitJoinedWord(UpperCase(joined))) words.push_back(std::move(part));
+  };
   for (std::size_t i = 0; i < name.size(); ++i) {
     char c = name[i];
     bool boundary = c == '_' || c == ' ' || c == '$';
     bool camel = i > 0 && std::isupper(static_cast<unsigned char>(c)) && std::islower(static_cast<unsigned char>(name[i - 1]));
-    if ((boundary || camel) && !word.empty()) words.push_back(UpperCase(word)), word.clear();
+    if ((boundary || camel) && !word.empty()) add(word), word.clear();
     if (!boundary) word += c;
   }
-  if (!word.empty()) words.push_back(UpperCase(word));
+  if (!word.empty()) add(word);
   return words;
 }
 
@@ -555,12 +596,13 @@ TNameKind NameKindOf(const std::string& column, const std::string& table) {
     return nkStreet;
   if (HasWord(w, {"CITY", "TOWN"})) return nkCity;
   if (HasWord(w, {"STATE", "PROVINCE", "REGION", "COUNTY"}) && !HasWord(w, {"STATUS"})) return nkState;
-  if (HasWord(w, {"ZIP", "ZIPCODE", "POSTCODE", "POSTALCODE", "POSTAL", "PLZ"}) || Joined(w, {"POSTCODE", "ZIPCODE"}))
+  if (HasWord(w, {"ZIP", "ZIPCODE", "POSTCODE", "POSTALCODE", "POSTAL", "PLZ"}) || (HasWord(w, {"POST"}) && HasWord(w, {"CODE"})))
     return nkPostcode;
   if (HasWord(w, {"COUNTRY", "NATION"})) return nkCountry;
   if (HasWord(w, {"COMPANY", "FIRM", "SUPPLIER", "VENDOR", "EMPLOYER", "ORGANISATION", "ORGANIZATION", "CUSTOMER"}))
     return nkCompany;
-  if (HasWord(w, {"URL", "WEBSITE", "WEB", "HOMEPAGE", "SITE", "WWW"})) return nkURL;
+  if (HasWord(w, {"URL", "WEBSITE", "WEB", "HOMEPAGE", "SITE", "WWW"}) || (HasWord(w, {"HOME"}) && HasWord(w, {"PAGE"})))
+    return nkURL;
   if (HasWord(w, {"TITLE", "SUBJECT", "HEADLINE", "CAPTION"})) return nkTitle;
   if (HasWord(w, {"DESCRIPTION", "DESCR", "DESC", "NOTES", "NOTE", "COMMENT", "COMMENTS", "REMARK", "REMARKS", "MEMO",
                   "TEXT", "BODY", "DETAILS", "SUMMARY"}))
@@ -578,8 +620,11 @@ TNameKind NameKindOf(const std::string& column, const std::string& table) {
   if (HasWord(w, {"AGE"})) return nkAge;
   if (HasWord(w, {"PERCENT", "PCT", "RATE", "DISCOUNT", "RATIO"})) return nkPercent;
   if (HasWord(w, {"YEAR", "YR"})) return nkYear;
-  // A plain NAME: a person's in a table of people, a company's in one of firms.
+  // A plain NAME: a person's in a table of people, a company's in one of firms; the name of whom
+  // something is billed or shipped to is a person's.
   if (HasWord(w, {"NAME"})) {
+    if (HasWord(w, {"SHIP", "SHIPPING", "BILL", "BILLING", "DELIVERY", "RECIPIENT", "INVOICE", "MAILING"}))
+      return nkFullName;
     const auto t = NameWords(table);
     if (HasWord(t, {"CUSTOMER", "CUSTOMERS", "EMPLOYEE", "EMPLOYEES", "PERSON", "PERSONS", "PEOPLE", "USER", "USERS",
                     "CONTACT", "CONTACTS", "AUTHOR", "AUTHORS", "MEMBER", "MEMBERS", "STUDENT", "STUDENTS", "CLIENT",
@@ -1645,7 +1690,13 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
         case nkQuantity: bounds = bounded(1, 20), why = "named like a quantity"; break;
         case nkAge: bounds = bounded(18, 90), why = "named like an age"; break;
         case nkPercent: bounds = bounded(0, field.GetDataType() == dtNumber && maximum < 10 ? 1 : 100), why = "named like a rate"; break;
-        case nkYear: bounds = bounded(1990, 2030), why = "named like a year"; break;
+        case nkYear: {
+          // The last decades up to this year: a year to come is no year a row has seen.
+          int year = 0, month = 0, day = 0;
+          DecodeDate(now_, year, month, day);
+          bounds = bounded(year - 40, year), why = "named like a year → the last decades up to this one";
+          break;
+        }
         case nkFlag: bounds = bounded(0, 1), why = "named like a flag"; break;
         default: bounds = bounded(1, 1000); break;
       }

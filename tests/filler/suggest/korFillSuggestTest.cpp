@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "commandline/korCommandLine.h"
+#include "db/korDBAccess.h"
+#include "db/korDBConnectivityFactory.h"
+#include "filler/generation/korDataLibrary.h"
+#include "foundation/korDateTime.h"
 #include "foundation/korText.h"
+#include "interbase/uZPLC_InterBase.h"
 #include "korProcess.h"
 #include "korTestSupport.h"
 
@@ -112,6 +118,71 @@ INSTANTIATE_TEST_SUITE_P(
                      "nullable reference to EMPLOYEE, filled later (a cycle broken here)",
                      "combinations of existing rows of EMPLOYEE, PROJECT", "one of new, open, waiting "}}),
     [](const ::testing::TestParamInfo<TSchemaCase>& info) { return std::string(info.param.Name); });
+
+// The values of a column, NULLs left out.
+std::vector<std::string> ColumnValues(const std::string& database, const std::string& select) {
+  RegisterInterBaseConnectivity();
+  auto connection = CreateConnection(zctInterBase);
+  connection->DatabaseName = database;
+  connection->Params.SetValue("USER_NAME", "SYSDBA");
+  OpenConnection(*connection);
+  auto transaction = CreateTransaction(*connection);
+  auto cursor = CreateCursor(*connection);
+  cursor->SetTransaction(transaction.get());
+  cursor->SetSQL(select);
+  cursor->Open();
+  std::vector<std::string> values;
+  for (; !cursor->GetEof(); cursor->Next())
+    if (!cursor->FieldIsNull(0)) values.push_back(Trim(cursor->FieldAsString(0)));
+  return values;
+}
+
+// Names written without separators (Firebird keeps them upper case, BILLINGCITY) are read as
+// their words: the rows hold cities, countries, people's names and years, not letters.
+TEST(SuggestedValuesTest, NamesWithoutSeparatorsGetTheirKindsValues) {
+  TempFolder folder;
+  const std::string database = CreateDatabase(folder, "joined.fdb", R"(
+CREATE TABLE INVOICE (
+  INVOICEID INTEGER NOT NULL PRIMARY KEY,
+  BILLINGCITY VARCHAR(40),
+  BILLINGCOUNTRY VARCHAR(40),
+  SHIPNAME VARCHAR(60),
+  CUSTOMERFIRSTNAME VARCHAR(40),
+  EMAILADDRESS VARCHAR(80),
+  RELEASEYEAR SMALLINT);
+COMMIT;
+)");
+  const std::string project = folder.File("joined.xml");
+  ProcessResult init = RunKorvane("", "init '" + database + "' --out '" + project + "' --rows 200");
+  ASSERT_EQ(init.exitCode, ExitOk) << init.output;
+  ProcessResult run = RunKorvane("", "run '" + project + "' --database '" + database + "'");
+  ASSERT_EQ(run.exitCode, ExitOk) << run.output;
+
+  TDataLibrary library(std::string(KORVANE_SOURCE_DIR) + "/data/Data/");
+  struct TListed {
+    const char* Column;
+    int List;
+  } listed[] = {{"BILLINGCITY", 1000}, {"BILLINGCOUNTRY", 100}, {"CUSTOMERFIRSTNAME", 3000}};
+  for (const TListed& column : listed) {
+    const TDataLibraryList& list = library.GetList(column.List);
+    const std::set<std::string> entries(list.begin(), list.end());
+    const std::vector<std::string> values = ColumnValues(database, std::string("select ") + column.Column + " from INVOICE");
+    ASSERT_GT(values.size(), 100u) << column.Column;
+    for (const std::string& value : values) EXPECT_TRUE(entries.contains(value)) << column.Column << ": " << value;
+  }
+  // A person's name: first and last name.
+  for (const std::string& name : ColumnValues(database, "select SHIPNAME from INVOICE"))
+    EXPECT_NE(name.find(' '), std::string::npos) << name;
+  for (const std::string& mail : ColumnValues(database, "select EMAILADDRESS from INVOICE"))
+    EXPECT_NE(mail.find('@'), std::string::npos) << mail;
+  // No year that has not come yet.
+  int year = 0, month = 0, day = 0;
+  DecodeDate(Now(), year, month, day);
+  for (const std::string& released : ColumnValues(database, "select RELEASEYEAR from INVOICE")) {
+    EXPECT_LE(std::stoi(released), year);
+    EXPECT_GE(std::stoi(released), year - 40);
+  }
+}
 
 TEST(InitCommandTest, BadInputIsRefusedWithoutWritingAProject) {
   TempFolder folder;
