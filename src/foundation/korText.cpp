@@ -84,6 +84,15 @@ std::string StringReplaceAll(std::string_view text, std::string_view from, std::
   return out;
 }
 
+std::string JoinStrings(const std::vector<std::string>& parts, std::string_view delimiter) {
+  std::string joined;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) joined.append(delimiter);
+    joined.append(parts[i]);
+  }
+  return joined;
+}
+
 std::vector<std::string> SplitString(std::string_view text, char delimiter) {
   std::vector<std::string> parts;
   std::size_t pos = 0;

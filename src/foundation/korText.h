@@ -26,6 +26,8 @@ inline bool IsNotEmptyText(std::string_view text, bool trimFirst = true) { retur
 
 std::string StringReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 std::vector<std::string> SplitString(std::string_view text, char delimiter);
+// The parts with the delimiter between them: what SplitString splits.
+std::string JoinStrings(const std::vector<std::string>& parts, std::string_view delimiter);
 // One entry per line; CR LF, LF and CR each end a line, and a final line end adds no entry.
 std::vector<std::string> SplitLines(std::string_view text);
 

@@ -15,6 +15,7 @@
 #include "filler/generation/korDataLibrary.h"
 #include "filler/generation/korFillFields.h"
 #include "filler/project/korFillable.h"
+#include "foundation/korText.h"
 #include "gui/fMacroEditor.h"
 
 namespace kor {
@@ -61,7 +62,24 @@ TfraTextFieldFrame::TfraTextFieldFrame(QWidget* parent) : TfraFieldFrame(parent)
   lengthsLayout->addStretch();
   kind(sftRandom, "Random values", lengths);
   kind(sftURL, "Random URLs");
-  kind(sftEmail, "Random E-mail addresses");
+  // The address of the row's person: the columns that hold the names, comma-separated.
+  auto* mailRow = new QWidget(this);
+  auto* mailLayout = new QHBoxLayout(mailRow);
+  mailLayout->setContentsMargins(0, 0, 0, 0);
+  mailLayout->addWidget(new QLabel("of the person in columns", mailRow));
+  auto* mailNames = new QLineEdit(mailRow);
+  mailNames->setObjectName("edMailNames");
+  mailNames->setPlaceholderText("none: names from the data library");
+  mailNames->setToolTip("The columns of the first and last name (FIRST_NAME, LAST_NAME), or of the full name");
+  mailLayout->addWidget(mailNames);
+  OnLoad([mailNames, text] { mailNames->setText(Q(JoinStrings(text().MailNameColumns, ", "))); });
+  connect(mailNames, &QLineEdit::textEdited, this, [this, text](const QString& typed) {
+    std::vector<std::string> columns;
+    for (const std::string& name : SplitString(typed.toStdString(), ','))
+      if (!Trim(name).empty()) columns.push_back(Trim(name));
+    Store([&] { text().MailNameColumns = columns; });
+  });
+  kind(sftEmail, "Random E-mail addresses", mailRow);
   kind(sftStreetAddresses, "Random addresses (street + number)");
   kind(sftFullNames, "Random full names (first && last name)");
   auto* macroRow = new QWidget(this);

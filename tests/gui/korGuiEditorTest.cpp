@@ -1139,6 +1139,22 @@ private slots:
     editor->hide();
   }
 
+  // The person an address belongs to: the columns are typed beside the e-mail kind and stored.
+  void EMailOfTheRowsPerson() {
+    std::unique_ptr<TkorFillProjectInfo> header;
+    std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
+    QVERIFY(editor);
+    auto& code = static_cast<TTextFillField&>(FieldOf(editor->Project(), "PARENT", "CODE"));
+    editor->SelectField(code);
+    QVERIFY(editor->ChooseFillType(fltRandomValues));
+    QWidget* page = editor->FieldFrame()->CurrentPage();
+    for (QRadioButton* kind : page->findChildren<QRadioButton*>())
+      if (kind->text() == "Random E-mail addresses") kind->click();
+    Type(page->findChild<QLineEdit*>("edMailNames"), "NAME");
+    QCOMPARE(code.MailNameColumns, std::vector<std::string>{"NAME"});
+    QVERIFY(ProjectDocumentText(editor->Project()).find("MAIL_NAMES=\"NAME\"") != std::string::npos);
+  }
+
   // A database that cannot be reached: the message, and no editor.
   void ConnectionFailure() {
     const std::string gone = CreateDatabase(*folder_, "gone.fdb", "COMMIT;");

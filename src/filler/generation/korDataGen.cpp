@@ -436,6 +436,8 @@ void TTextDataGenerator::Prepare() {
     IncCurrent = IncStart;
     IncFormat = IncDigits <= 0 ? "%d" : "%." + IntToStr(IncDigits) + "d";
   }
+  // The row's names are there before its e-mail is made.
+  if (GetFillType() == fltRandomValues && StringFillType == sftEmail) hasColumnReference_ = !MailNameFields.empty();
   if (GetFillType() == fltRandomValues && StringFillType == sftMacro) {
     Commands = CompileMacro(FixedText);
     hasColumnReference_ = MacroHasColumnReference(Commands);
@@ -502,6 +504,13 @@ void TTextDataGenerator::AppendRandomText(std::string& out) {
       out.append("www.").append(Pick(MailProviderLabels)).append(".").append(Pick(DomainSuffixes));
       break;
     case sftEmail: {
+      if (AppendRowMailName(out)) {
+        // Some people keep a number in their address, as when the plain one was taken.
+        if (Rng().Random(3) == 0) AppendZeroPadded(out, 1 + Rng().Random(99), 1);
+        out.append("@").append(Pick(MailProviderLabels));
+        out.append(".").append(Pick(DomainSuffixes));
+        break;
+      }
       out.push_back(static_cast<char>('A' + Rng().Random(26)));
       out.push_back('.');
       AppendMailName(out, PickItem(Items));
@@ -593,6 +602,26 @@ bool TTextDataGenerator::HearsOfAdvances() const {
 
 const std::vector<std::string>& TTextDataGenerator::LibraryList(int libraryID) {
   return DataLibrary().GetList(libraryID);
+}
+
+bool TTextDataGenerator::AppendRowMailName(std::string& out) {
+  if (MailNameFields.empty()) return false;
+  // First and last name, or the full name's first word and the rest.
+  std::vector<std::string> parts;
+  for (int field : MailNameFields) parts.push_back(Trim(ColumnText(field)));
+  if (parts.size() == 1) {
+    const std::size_t space = parts[0].find(' ');
+    if (space != std::string::npos) parts = {parts[0].substr(0, space), parts[0].substr(space + 1)};
+  }
+  const std::size_t start = out.size();
+  for (const std::string& part : parts) {
+    if (out.size() > start && out.back() != '.') out.push_back('.');
+    AppendMailName(out, part);
+  }
+  while (out.size() > start && out.back() == '.') out.pop_back();
+  // A row without a name (NULLs) gets a library name instead.
+  if (out.size() == start) return false;
+  return true;
 }
 
 std::string TTextDataGenerator::ColumnText(int columnIndex) {

@@ -222,6 +222,9 @@ public:
   // Minimum digits of increasing values, 0 for none.
   int IncDigits = 0;
   TCaseConversion CaseConversion = ccNone;
+  // E-mail addresses made of the names these fields of the row hold (first and last, or one
+  // full name); empty: a library name.
+  std::vector<int> MailNameFields;
 
 private:
   // TMacroSources
@@ -230,6 +233,8 @@ private:
 
   // The random text, appended to out.
   void AppendRandomText(std::string& out);
+  // The local part of the row's person's address; false when the row names nobody.
+  bool AppendRowMailName(std::string& out);
   std::string_view ItemValue();
   // Every column the macro reads exists in the item and is filled.
   void CheckColumnReferences(const TFillFieldList& fields) const;

@@ -318,6 +318,20 @@ bool TTextFillField::GetReadForFilling() const {
   }
 }
 
+std::vector<int> TTextFillField::MailNameFieldIndexes() const {
+  std::vector<int> indexes;
+  if (!Owner) return indexes;
+  const TFillFieldList& fields = Owner->GetFields();
+  for (const std::string& name : MailNameColumns) {
+    auto found = std::ranges::find_if(fields, [&](const auto& field) { return SameText(field->GetName(), name); });
+    if (found == fields.end())
+      throw Exception(Format("Column/parameter \"%s\": the e-mail's name column \"%s\" is not a column of item \"%s\".",
+                             GetName(), name, Owner->GetName()));
+    indexes.push_back(static_cast<int>(found - fields.begin()));
+  }
+  return indexes;
+}
+
 void TTextFillField::HandFittingEntries(TTextDataGenerator& generator, const std::vector<std::string>& entries,
                                         std::size_t added) const {
   IZPL_TypedObject* typed = GetTypedObject();
@@ -405,6 +419,8 @@ void TTextFillField::PrepareInsert() {
       break;
     case fltRandomValues:
       if (StringFillType == sftMacro) generator.FixedText = Macro;
+      generator.MailNameFields.clear();
+      if (StringFillType == sftEmail) generator.MailNameFields = MailNameFieldIndexes();
       HandRandomSources(generator, StringFillType);
       break;
     case fltIncreasingValues:

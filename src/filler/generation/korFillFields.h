@@ -197,12 +197,17 @@ public:
   TCaseConversion CaseConversion = ccNone;
   bool LeadingZeros = false;
   int DataLibraryID = 0;
+  // E-mail addresses of the row's person: the columns of the item that hold the first and last
+  // name, or one that holds the full name. Empty: names from the data library.
+  std::vector<std::string> MailNameColumns;
 
 protected:
   void ApplyPreset(const TFillPreset& preset) override;
 
 private:
   void SetDefaultLengths();
+  // Where MailNameColumns stand among the item's fields; raises naming a column it lacks.
+  std::vector<int> MailNameFieldIndexes() const;
   // The library lists a random kind draws from.
   void HandRandomSources(TTextDataGenerator& generator, TStringFillType kind) const;
   // The entries, or with the item's option only those that fit the column with added

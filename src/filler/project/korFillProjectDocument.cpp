@@ -316,6 +316,7 @@ void TDocumentWriter::WriteTextField(const TTextFillField& field, TlxXMLNode& no
     node.AddIntegerAttribute("RAN_TO", field.LengthTo);
   }
   if (!field.FileName.empty()) node.AddAttribute("FILENAME", project_.MakeRelativePath(field.FileName));
+  if (!field.MailNameColumns.empty()) node.AddAttribute("MAIL_NAMES", JoinStrings(field.MailNameColumns, ","));
 }
 
 void TDocumentWriter::WriteDateField(const TDateFillField& field, TlxXMLNode& node) const {
@@ -780,6 +781,9 @@ void TDocumentReader::ReadTextField(TElement column, TTextFillField& field) cons
     field.Digits = column.Int32("DIGITS", 0);
   }
   field.FileName = column.String("FILENAME", "");
+  field.MailNameColumns.clear();
+  if (std::string names = column.String("MAIL_NAMES", ""); !Trim(names).empty())
+    for (const std::string& name : SplitString(names, ',')) field.MailNameColumns.push_back(Trim(name));
 }
 
 void TDocumentReader::ReadDateField(TElement column, TDateFillField& field) const {

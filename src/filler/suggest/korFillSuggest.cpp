@@ -637,6 +637,22 @@ TNameKind NameKindOf(const std::string& column, const std::string& table) {
   return nkNone;
 }
 
+// The columns of the field's item that name the row's person: its first and last name, else
+// its full name; none when the item has neither.
+std::vector<std::string> PersonNameColumns(const TCustomFillField& field, const std::string& table) {
+  if (!field.Owner) return {};
+  std::string first, last, full;
+  for (const auto& other : field.Owner->GetFields()) {
+    if (other.get() == &field || other->GetDataType() != dtText) continue;
+    const TNameKind kind = NameKindOf(other->GetName(), table);
+    std::string* slot = kind == nkFirstName ? &first : kind == nkLastName ? &last : kind == nkFullName ? &full : nullptr;
+    if (slot && slot->empty()) *slot = other->GetName();
+  }
+  if (!first.empty() && !last.empty()) return {first, last};
+  if (!full.empty()) return {full};
+  return {};
+}
+
 // ---- building settings
 
 std::int64_t CharLength(IZPL_TypedObject& typed) {
@@ -1643,6 +1659,12 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
         case nkEmail:
           text->StringFillType = sftEmail;
           text->CaseConversion = ccLowerCase;
+          text->MailNameColumns = PersonNameColumns(field, tableName);
+          if (!text->MailNameColumns.empty()) {
+            out = {"e-mail addresses of " + JoinStrings(text->MailNameColumns, " "),
+                   "named like an e-mail address → the address of the row's person"};
+            return;
+          }
           out = {"e-mail addresses", "named like an e-mail address → e-mail addresses"};
           return;
         case nkPhone: return macro(length >= 14 ? "[(]NNN[) ]NNN[-]NNNN" : "NNNNNNNNNNNNNN", "a phone number");

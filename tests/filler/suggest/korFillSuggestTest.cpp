@@ -11,6 +11,7 @@
 #include "foundation/korDateTime.h"
 #include "foundation/korText.h"
 #include "interbase/uZPLC_InterBase.h"
+#include "korCountRows.h"
 #include "korProcess.h"
 #include "korTestSupport.h"
 
@@ -181,6 +182,41 @@ COMMIT;
   for (const std::string& released : ColumnValues(database, "select RELEASEYEAR from INVOICE")) {
     EXPECT_LE(std::stoi(released), year);
     EXPECT_GE(std::stoi(released), year - 40);
+  }
+}
+
+// A CRM's people: the e-mail address is the row's person's, made of the names the row holds.
+TEST(SuggestedValuesTest, EMailsBelongToTheRowsPerson) {
+  TempFolder folder;
+  const std::string database = CreateDatabase(folder, "crm.fdb", R"(
+CREATE TABLE CONTACT (ID INTEGER NOT NULL PRIMARY KEY, FIRST_NAME VARCHAR(30) NOT NULL, LAST_NAME VARCHAR(40) NOT NULL,
+  EMAIL VARCHAR(80));
+CREATE TABLE LEAD (ID INTEGER NOT NULL PRIMARY KEY, FULLNAME VARCHAR(60) NOT NULL, MAIL VARCHAR(80));
+COMMIT;
+)");
+  const std::string project = folder.File("crm.xml");
+  ProcessResult init = RunKorvane("", "init '" + database + "' --out '" + project + "' --rows 300");
+  ASSERT_EQ(init.exitCode, ExitOk) << init.output;
+  EXPECT_TRUE(Contains(init.output, "e-mail addresses of FIRST_NAME LAST_NAME")) << init.output;
+  ProcessResult run = RunKorvane("", "run '" + project + "' --database '" + database + "'");
+  ASSERT_EQ(run.exitCode, ExitOk) << run.output;
+  struct TShare {
+    const char* Table;
+    const char* Mail;
+    const char* Names;  // rows whose names are plain letters, to compare with
+    const char* Holds;  // the address starts with the names
+  } shares[] = {
+      {"CONTACT", "EMAIL", "FIRST_NAME similar to '[A-Za-z]+' and LAST_NAME similar to '[A-Za-z]+'",
+       "EMAIL starting with lower(FIRST_NAME) || '.' || lower(LAST_NAME)"},
+      {"LEAD", "MAIL", "FULLNAME similar to '[A-Za-z]+ [A-Za-z]+'",
+       "MAIL starting with lower(replace(FULLNAME, ' ', '.'))"},
+  };
+  for (const TShare& share : shares) {
+    const std::string where = std::string(" from ") + share.Table + " where " + share.Mail + " is not null and " + share.Names;
+    const std::int64_t rows = CountRows(database, "select count(*)" + where);
+    const std::int64_t holding = CountRows(database, "select count(*)" + where + " and " + share.Holds);
+    ASSERT_GT(rows, 100) << share.Table;
+    EXPECT_GE(holding * 100, rows * 90) << share.Table << ": " << holding << " of " << rows;
   }
 }
 
