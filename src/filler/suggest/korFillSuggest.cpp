@@ -653,6 +653,29 @@ std::vector<std::string> PersonNameColumns(const TCustomFillField& field, const 
   return {};
 }
 
+// Dates of one row whose names give their order: the later one (or a birth date, the earlier)
+// is the other one moved by a span that fits the meaning.
+struct TDateMeaning {
+  std::initializer_list<std::string_view> Derived;  // words of the column that follows the other
+  std::initializer_list<std::string_view> Source;   // words of the column it follows
+  int Unit;                                          // of the date field's Inc: 3 days, 5 years
+  std::int64_t From, To;
+  const char* Why;
+};
+
+constexpr int IncDays = 3, IncYears = 5;
+
+const TDateMeaning DateMeanings[] = {
+    {{"BIRTH", "BIRTHDAY", "BORN", "DOB"}, {"HIRE", "HIRED", "JOINED", "EMPLOYED"}, IncYears, -60, -18,
+     "born 18 to 60 years before being hired"},
+    {{"SHIP", "SHIPPED", "SHIPPING", "DELIVERED", "DELIVERY", "DISPATCHED"}, {"ORDER", "ORDERED", "PURCHASE", "PURCHASED"},
+     IncDays, 0, 10, "shipped 0 to 10 days after the order"},
+    {{"RETURN", "RETURNED"}, {"RENTAL", "RENTED", "LOAN", "LOANED", "BORROWED", "CHECKOUT"}, IncDays, 1, 14,
+     "returned 1 to 14 days after"},
+    {{"END", "ENDS", "ENDED", "FINISH", "FINISHED", "CLOSED"}, {"START", "STARTS", "STARTED", "BEGIN", "OPENED"}, IncDays, 1,
+     30, "ends 1 to 30 days after it starts"},
+};
+
 // ---- building settings
 
 std::int64_t CharLength(IZPL_TypedObject& typed) {
@@ -830,6 +853,9 @@ private:
   bool LimitedValues(TCustomFillField& field, IZPL_TypedObject& typed, const TLimits& limit, TSuggestion& out);
   void NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, const std::string& tableName,
                     const TRange& range, bool notNull, TSuggestion& out);
+  // A date whose name and another date column's give their order is based on that column;
+  // false when no such pair is there (or a NULL there would leave a NOT NULL date empty).
+  bool OrderByMeaning(TDateFillField& date, bool notNull, TSuggestion& out);
   void NumberRange(TCustomFillField& field, double from, double to, int scale);
   void Add(const std::string& item, const std::string& field, const std::string& setting, const std::string& reason) {
     result_.push_back({item, field, setting, reason});
@@ -1613,6 +1639,34 @@ void TSuggester::NumberRange(TCustomFillField& field, double from, double to, in
   }
 }
 
+bool TSuggester::OrderByMeaning(TDateFillField& date, bool notNull, TSuggestion& out) {
+  if (!date.Owner) return false;
+  const auto words = NameWords(date.GetName());
+  for (const TDateMeaning& meaning : DateMeanings) {
+    if (!HasWord(words, meaning.Derived)) continue;
+    for (const auto& other : date.Owner->GetFields()) {
+      if (other.get() == &date || other->GetDataType() != dtDateTime || !HasWord(NameWords(other->GetName()), meaning.Source))
+        continue;
+      // The source's NULLs would be this column's.
+      if (notNull && !(other->Column && IsNotNull(*other->Column))) continue;
+      date.SetFillType(fltBasedOnColumn);
+      date.BasedOnColumn = other->GetName();
+      date.Inc = {};
+      date.IncMax = {};
+      date.Inc[static_cast<std::size_t>(meaning.Unit)] = meaning.From;
+      date.IncMax[static_cast<std::size_t>(meaning.Unit)] = meaning.To;
+      if (meaning.Unit == IncYears) {
+        // Any day of the year, not the other date's day.
+        date.Inc[IncDays] = -364;
+        date.IncMax[IncDays] = -1;
+      }
+      out = {Format("based on %s", other->GetName()), Format("named so → %s", meaning.Why)};
+      return true;
+    }
+  }
+  return false;
+}
+
 void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, const std::string& tableName,
                               const TRange& range, bool notNull, TSuggestion& out) {
   const TNameKind kind = NameKindOf(field.GetName(), tableName);
@@ -1740,6 +1794,8 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
         out = {Format("random from %s to %s", FormatDateTime("yyyy-mm-dd", date->DateFrom),
                       FormatDateTime("yyyy-mm-dd", date->DateTo)),
                "a date → within its check"};
+      } else if (OrderByMeaning(*date, notNull, out)) {
+        // Set as the meaning of the names says.
       } else if (kind == nkBirthDate) {
         date->DateFrom = EncodeDate(1950, 1, 1);
         date->DateTo = EncodeDate(2005, 12, 31);

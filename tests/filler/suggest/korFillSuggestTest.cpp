@@ -220,6 +220,41 @@ COMMIT;
   }
 }
 
+// HR, a shop and a media library without checks between their dates: the names give the order,
+// and the rows keep it with spans a user expects.
+TEST(SuggestedValuesTest, DatesOfARowFollowTheirMeaning) {
+  TempFolder folder;
+  const std::string database = CreateDatabase(folder, "dates.fdb", R"(
+CREATE TABLE EMPLOYEE (ID INTEGER NOT NULL PRIMARY KEY, FIRST_NAME VARCHAR(30), BIRTH_DATE DATE,
+  HIRE_DATE DATE NOT NULL);
+CREATE TABLE ORDERS (ID INTEGER NOT NULL PRIMARY KEY, ORDER_DATE TIMESTAMP NOT NULL, SHIPPED_DATE TIMESTAMP);
+CREATE TABLE RENTAL (ID INTEGER NOT NULL PRIMARY KEY, RENTAL_DATE TIMESTAMP NOT NULL, RETURN_DATE TIMESTAMP);
+COMMIT;
+)");
+  const std::string project = folder.File("dates.xml");
+  ProcessResult init = RunKorvane("", "init '" + database + "' --out '" + project + "' --rows 300");
+  ASSERT_EQ(init.exitCode, ExitOk) << init.output;
+  ProcessResult run = RunKorvane("", "run '" + project + "' --database '" + database + "'");
+  ASSERT_EQ(run.exitCode, ExitOk) << run.output;
+  struct TOrder {
+    const char* Table;
+    const char* Both;  // rows with both dates
+    const char* Kept;  // of those, the rows in order
+  } orders[] = {
+      {"EMPLOYEE", "BIRTH_DATE is not null", "datediff(year from BIRTH_DATE to HIRE_DATE) between 16 and 70"},
+      {"ORDERS", "SHIPPED_DATE is not null", "SHIPPED_DATE between ORDER_DATE and dateadd(11 day to ORDER_DATE)"},
+      {"RENTAL", "RETURN_DATE is not null",
+       "RETURN_DATE between dateadd(1 day to RENTAL_DATE) and dateadd(15 day to RENTAL_DATE)"},
+  };
+  for (const TOrder& order : orders) {
+    const std::string where = std::string(" from ") + order.Table + " where " + order.Both;
+    const std::int64_t rows = CountRows(database, "select count(*)" + where);
+    const std::int64_t kept = CountRows(database, "select count(*)" + where + " and " + order.Kept);
+    ASSERT_GT(rows, 200) << order.Table;
+    EXPECT_GE(kept * 100, rows * 95) << order.Table << ": " << kept << " of " << rows;
+  }
+}
+
 TEST(InitCommandTest, BadInputIsRefusedWithoutWritingAProject) {
   TempFolder folder;
   std::string project = folder.File("p.xml");
