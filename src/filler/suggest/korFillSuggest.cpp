@@ -510,15 +510,16 @@ const std::set<std::string_view>& NameVocabulary() {
   static const std::set<std::string_view> words = {
       "ACTIVE", "ADDR", "ADDRESS", "AGE", "AMOUNT", "AMT", "AREA", "BALANCE", "BILL", "BILLING", "BIRTH", "BODY",
       "BORN", "BUDGET", "CAPTION", "CELL", "CHANGED", "CITY", "CODE", "COMMENT", "COMMENTS", "COMPANY", "CONTACT",
-      "COST", "COUNT", "COUNTRY", "COUNTY", "CREATED", "CUSTOMER", "DATE", "DAY", "DELETED", "DELIVERY", "DESC",
-      "DESCR", "DESCRIPTION", "DETAILS", "DISABLED", "DISCOUNT", "EMAIL", "EMPLOYEE", "EMPLOYER", "ENABLED", "END",
-      "FAMILY", "FAX", "FEE", "FIRST", "FLAG", "FULL", "GIVEN", "HEADLINE", "HIRE", "HOME", "INSERTED", "INVOICE",
-      "LAST", "LINE", "LOCKED", "MAIL", "MAILING", "MEMO", "MOBILE", "MODIFIED", "NAME", "NATION", "NOTE", "NOTES",
-      "NUMBER", "ORDER", "PAGE", "PAY", "PERCENT", "PERSON", "PHONE", "POST", "POSTAL", "PRICE", "PROVINCE",
-      "PURCHASE", "QUANTITY", "RATE", "RATIO", "RECIPIENT", "REGION", "RELEASE", "REMARK", "REMARKS", "REVENUE",
-      "SALARY", "SHIP", "SHIPPING", "SITE", "STAMP", "START", "STATE", "STREET", "SUBJECT", "SUMMARY", "SUPPLIER",
-      "SURNAME", "TELEPHONE", "TEXT", "TIME", "TITLE", "TOTAL", "TOWN", "UNIT", "UPDATED", "VALID", "VALUE", "VENDOR",
-      "VISIBLE", "WAGE", "WEB", "WORK", "YEAR", "ZIP"};
+      "COST", "COUNT", "COUNTRY", "COUNTY", "CREATED", "CUSTOMER", "DATE", "DAY", "DAYS", "DELETED", "DELIVERY",
+      "DESC", "DESCR", "DESCRIPTION", "DETAILS", "DISABLED", "DISCOUNT", "DURATION", "EMAIL", "EMPLOYEE", "EMPLOYER",
+      "ENABLED", "END", "FAMILY", "FAX", "FEE", "FILM", "FIRST", "FLAG", "FULL", "GIVEN", "HEADLINE", "HIRE", "HOME",
+      "INSERTED", "INVOICE", "LAST", "LENGTH", "LINE", "LOAN", "LOCKED", "MAIL", "MAILING", "MEMO", "MILLISECONDS",
+      "MINUTES", "MOBILE", "MODIFIED", "NAME", "NATION", "NOTE", "NOTES", "NUMBER", "ORDER", "PAGE", "PAY", "PERCENT",
+      "PERIOD", "PERSON", "PHONE", "POST", "POSTAL", "PRICE", "PROVINCE", "PURCHASE", "QUANTITY", "RATE", "RATING",
+      "RATIO", "RECIPIENT", "REGION", "RELEASE", "REMARK", "REMARKS", "RENTAL", "REVENUE", "RUNTIME", "SALARY",
+      "SCORE", "SHIP", "SHIPPING", "SITE", "STAMP", "STARS", "START", "STATE", "STREET", "SUBJECT", "SUMMARY",
+      "SUPPLIER", "SURNAME", "TELEPHONE", "TEXT", "TIME", "TITLE", "TOTAL", "TOWN", "TRACK", "UNIT", "UPDATED",
+      "VALID", "VALUE", "VENDOR", "VISIBLE", "WAGE", "WEB", "WORK", "YEAR", "ZIP"};
   return words;
 }
 
@@ -578,7 +579,7 @@ bool Joined(const std::vector<std::string>& words, std::initializer_list<std::st
 enum TNameKind : std::uint8_t {
   nkNone, nkFirstName, nkLastName, nkFullName, nkEmail, nkPhone, nkStreet, nkCity, nkState, nkPostcode,
   nkCountry, nkCompany, nkURL, nkTitle, nkDescription, nkMoney, nkQuantity, nkBirthDate, nkStamp, nkFlag,
-  nkAge, nkPercent, nkYear,
+  nkAge, nkPercent, nkYear, nkMinutes, nkDays, nkMilliseconds, nkRating,
 };
 
 TNameKind NameKindOf(const std::string& column, const std::string& table) {
@@ -618,6 +619,12 @@ TNameKind NameKindOf(const std::string& column, const std::string& table) {
   if (HasWord(w, {"ACTIVE", "ENABLED", "DISABLED", "DELETED", "VISIBLE", "FLAG", "IS", "HAS", "VALID", "LOCKED"}))
     return nkFlag;
   if (HasWord(w, {"AGE"})) return nkAge;
+  // Spans: a rental's or loan's in days, a track's in milliseconds, a film's or call's in minutes.
+  if (HasWord(w, {"MILLISECONDS", "MS", "MSEC"})) return nkMilliseconds;
+  if (HasWord(w, {"DAYS"}) || (HasWord(w, {"DURATION", "PERIOD", "TERM"}) && HasWord(w, {"RENTAL", "LOAN", "LEASE"})))
+    return nkDays;
+  if (HasWord(w, {"LENGTH", "DURATION", "RUNTIME", "MINUTES", "MINS"})) return nkMinutes;
+  if (HasWord(w, {"RATING", "STARS", "SCORE"})) return nkRating;
   if (HasWord(w, {"PERCENT", "PCT", "RATE", "DISCOUNT", "RATIO"})) return nkPercent;
   if (HasWord(w, {"YEAR", "YR"})) return nkYear;
   // A plain NAME: a person's in a table of people, a company's in one of firms; the name of whom
@@ -1774,6 +1781,10 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
           break;
         }
         case nkFlag: bounds = bounded(0, 1), why = "named like a flag"; break;
+        case nkMinutes: bounds = bounded(5, 180), why = "named like a length in minutes"; break;
+        case nkDays: bounds = bounded(1, 14), why = "named like a span of days"; break;
+        case nkMilliseconds: bounds = bounded(60000, 480000), why = "named like a length in milliseconds"; break;
+        case nkRating: bounds = bounded(1, 5), why = "named like a rating"; break;
         default: bounds = bounded(1, 1000); break;
       }
       NumberRange(field, bounds.first, bounds.second, scale);

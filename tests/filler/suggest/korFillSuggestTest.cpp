@@ -255,6 +255,37 @@ COMMIT;
   }
 }
 
+// A media library without checks: years, lengths, rental spans and ratings as a user expects them.
+TEST(SuggestedValuesTest, NumbersHaveTheMagnitudesTheirNamesSay) {
+  TempFolder folder;
+  const std::string database = CreateDatabase(folder, "media.fdb", R"(
+CREATE TABLE FILM (FILM_ID INTEGER NOT NULL PRIMARY KEY, RELEASE_YEAR SMALLINT, RENTAL_DURATION SMALLINT NOT NULL,
+  LENGTH SMALLINT, RATING SMALLINT);
+CREATE TABLE TRACK (TRACKID INTEGER NOT NULL PRIMARY KEY, MILLISECONDS INTEGER NOT NULL);
+COMMIT;
+)");
+  const std::string project = folder.File("media.xml");
+  ProcessResult init = RunKorvane("", "init '" + database + "' --out '" + project + "' --rows 300");
+  ASSERT_EQ(init.exitCode, ExitOk) << init.output;
+  ProcessResult run = RunKorvane("", "run '" + project + "' --database '" + database + "'");
+  ASSERT_EQ(run.exitCode, ExitOk) << run.output;
+  const struct {
+    const char* Table;
+    const char* Outside;  // a value no row should hold
+  } magnitudes[] = {
+      {"FILM", "RELEASE_YEAR > extract(year from current_date) or RELEASE_YEAR < extract(year from current_date) - 60"},
+      {"FILM", "RENTAL_DURATION not between 1 and 30"},
+      {"FILM", "LENGTH not between 1 and 300"},
+      {"FILM", "RATING not between 1 and 10"},
+      {"TRACK", "MILLISECONDS not between 10000 and 1200000"},
+  };
+  for (const auto& magnitude : magnitudes) {
+    ASSERT_GT(CountRows(database, std::string("select count(*) from ") + magnitude.Table), 200);
+    EXPECT_EQ(CountRows(database, std::string("select count(*) from ") + magnitude.Table + " where " + magnitude.Outside), 0)
+        << magnitude.Outside;
+  }
+}
+
 TEST(InitCommandTest, BadInputIsRefusedWithoutWritingAProject) {
   TempFolder folder;
   std::string project = folder.File("p.xml");
