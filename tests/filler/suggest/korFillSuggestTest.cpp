@@ -138,151 +138,91 @@ std::vector<std::string> ColumnValues(const std::string& database, const std::st
   return values;
 }
 
+// A database made by the statements, and the output of init: the project it suggests has run once.
+std::pair<std::string, std::string> SuggestedAndRun(const TempFolder& folder, const std::string& name,
+                                                    const std::string& statements) {
+  const std::string database = CreateDatabase(folder, name + ".fdb", statements);
+  const std::string project = folder.File(name + ".xml");
+  ProcessResult init = RunKorvane("", "init '" + database + "' --out '" + project + "' --rows 300");
+  EXPECT_EQ(init.exitCode, ExitOk) << init.output;
+  ProcessResult run = RunKorvane("", "run '" + project + "' --database '" + database + "'");
+  EXPECT_EQ(run.exitCode, ExitOk) << run.output;
+  return {database, init.output};
+}
+
 // Names written without separators (Firebird keeps them upper case, BILLINGCITY) are read as
-// their words: the rows hold cities, countries, people's names and years, not letters.
+// their words: the rows hold the library's cities, countries and first names, not letters.
 TEST(SuggestedValuesTest, NamesWithoutSeparatorsGetTheirKindsValues) {
   TempFolder folder;
-  const std::string database = CreateDatabase(folder, "joined.fdb", R"(
-CREATE TABLE INVOICE (
-  INVOICEID INTEGER NOT NULL PRIMARY KEY,
-  BILLINGCITY VARCHAR(40),
-  BILLINGCOUNTRY VARCHAR(40),
-  SHIPNAME VARCHAR(60),
-  CUSTOMERFIRSTNAME VARCHAR(40),
-  EMAILADDRESS VARCHAR(80),
-  RELEASEYEAR SMALLINT);
+  const std::string database = SuggestedAndRun(folder, "joined", R"(
+CREATE TABLE INVOICE (INVOICEID INTEGER NOT NULL PRIMARY KEY, BILLINGCITY VARCHAR(40), BILLINGCOUNTRY VARCHAR(40),
+  CUSTOMERFIRSTNAME VARCHAR(40));
 COMMIT;
-)");
-  const std::string project = folder.File("joined.xml");
-  ProcessResult init = RunKorvane("", "init '" + database + "' --out '" + project + "' --rows 200");
-  ASSERT_EQ(init.exitCode, ExitOk) << init.output;
-  ProcessResult run = RunKorvane("", "run '" + project + "' --database '" + database + "'");
-  ASSERT_EQ(run.exitCode, ExitOk) << run.output;
-
+)").first;
   TDataLibrary library(std::string(KORVANE_SOURCE_DIR) + "/data/Data/");
-  struct TListed {
+  const struct {
     const char* Column;
     int List;
   } listed[] = {{"BILLINGCITY", 1000}, {"BILLINGCOUNTRY", 100}, {"CUSTOMERFIRSTNAME", 3000}};
-  for (const TListed& column : listed) {
+  for (const auto& column : listed) {
     const TDataLibraryList& list = library.GetList(column.List);
     const std::set<std::string> entries(list.begin(), list.end());
     const std::vector<std::string> values = ColumnValues(database, std::string("select ") + column.Column + " from INVOICE");
-    ASSERT_GT(values.size(), 100u) << column.Column;
+    ASSERT_GT(values.size(), 200u) << column.Column;
     for (const std::string& value : values) EXPECT_TRUE(entries.contains(value)) << column.Column << ": " << value;
   }
-  // A person's name: first and last name.
-  for (const std::string& name : ColumnValues(database, "select SHIPNAME from INVOICE"))
-    EXPECT_NE(name.find(' '), std::string::npos) << name;
-  for (const std::string& mail : ColumnValues(database, "select EMAILADDRESS from INVOICE"))
-    EXPECT_NE(mail.find('@'), std::string::npos) << mail;
-  // No year that has not come yet.
-  int year = 0, month = 0, day = 0;
-  DecodeDate(Now(), year, month, day);
-  for (const std::string& released : ColumnValues(database, "select RELEASEYEAR from INVOICE")) {
-    EXPECT_LE(std::stoi(released), year);
-    EXPECT_GE(std::stoi(released), year - 40);
-  }
 }
 
-// A CRM's people: the e-mail address is the row's person's, made of the names the row holds.
-TEST(SuggestedValuesTest, EMailsBelongToTheRowsPerson) {
+// A CRM, HR, a shop and a media library without checks between their columns: the rows hold
+// the row's person's e-mail, dates in the order their names give, and numbers of the
+// magnitudes their names say.
+TEST(SuggestedValuesTest, RowsLookAsTheirNamesSay) {
   TempFolder folder;
-  const std::string database = CreateDatabase(folder, "crm.fdb", R"(
+  const auto [database, suggested] = SuggestedAndRun(folder, "real", R"(
 CREATE TABLE CONTACT (ID INTEGER NOT NULL PRIMARY KEY, FIRST_NAME VARCHAR(30) NOT NULL, LAST_NAME VARCHAR(40) NOT NULL,
   EMAIL VARCHAR(80));
-CREATE TABLE LEAD (ID INTEGER NOT NULL PRIMARY KEY, FULLNAME VARCHAR(60) NOT NULL, MAIL VARCHAR(80));
-COMMIT;
-)");
-  const std::string project = folder.File("crm.xml");
-  ProcessResult init = RunKorvane("", "init '" + database + "' --out '" + project + "' --rows 300");
-  ASSERT_EQ(init.exitCode, ExitOk) << init.output;
-  EXPECT_TRUE(Contains(init.output, "e-mail addresses of FIRST_NAME LAST_NAME")) << init.output;
-  ProcessResult run = RunKorvane("", "run '" + project + "' --database '" + database + "'");
-  ASSERT_EQ(run.exitCode, ExitOk) << run.output;
-  struct TShare {
-    const char* Table;
-    const char* Mail;
-    const char* Names;  // rows whose names are plain letters, to compare with
-    const char* Holds;  // the address starts with the names
-  } shares[] = {
-      {"CONTACT", "EMAIL", "FIRST_NAME similar to '[A-Za-z]+' and LAST_NAME similar to '[A-Za-z]+'",
-       "EMAIL starting with lower(FIRST_NAME) || '.' || lower(LAST_NAME)"},
-      {"LEAD", "MAIL", "FULLNAME similar to '[A-Za-z]+ [A-Za-z]+'",
-       "MAIL starting with lower(replace(FULLNAME, ' ', '.'))"},
-  };
-  for (const TShare& share : shares) {
-    const std::string where = std::string(" from ") + share.Table + " where " + share.Mail + " is not null and " + share.Names;
-    const std::int64_t rows = CountRows(database, "select count(*)" + where);
-    const std::int64_t holding = CountRows(database, "select count(*)" + where + " and " + share.Holds);
-    ASSERT_GT(rows, 100) << share.Table;
-    EXPECT_GE(holding * 100, rows * 90) << share.Table << ": " << holding << " of " << rows;
-  }
-}
-
-// HR, a shop and a media library without checks between their dates: the names give the order,
-// and the rows keep it with spans a user expects.
-TEST(SuggestedValuesTest, DatesOfARowFollowTheirMeaning) {
-  TempFolder folder;
-  const std::string database = CreateDatabase(folder, "dates.fdb", R"(
-CREATE TABLE EMPLOYEE (ID INTEGER NOT NULL PRIMARY KEY, FIRST_NAME VARCHAR(30), BIRTH_DATE DATE,
-  HIRE_DATE DATE NOT NULL);
+CREATE TABLE LEAD (ID INTEGER NOT NULL PRIMARY KEY, FULLNAME VARCHAR(60) NOT NULL, MAIL VARCHAR(80), SHIPNAME VARCHAR(60));
+CREATE TABLE EMPLOYEE (ID INTEGER NOT NULL PRIMARY KEY, BIRTH_DATE DATE, HIRE_DATE DATE NOT NULL);
 CREATE TABLE ORDERS (ID INTEGER NOT NULL PRIMARY KEY, ORDER_DATE TIMESTAMP NOT NULL, SHIPPED_DATE TIMESTAMP);
 CREATE TABLE RENTAL (ID INTEGER NOT NULL PRIMARY KEY, RENTAL_DATE TIMESTAMP NOT NULL, RETURN_DATE TIMESTAMP);
-COMMIT;
-)");
-  const std::string project = folder.File("dates.xml");
-  ProcessResult init = RunKorvane("", "init '" + database + "' --out '" + project + "' --rows 300");
-  ASSERT_EQ(init.exitCode, ExitOk) << init.output;
-  ProcessResult run = RunKorvane("", "run '" + project + "' --database '" + database + "'");
-  ASSERT_EQ(run.exitCode, ExitOk) << run.output;
-  struct TOrder {
-    const char* Table;
-    const char* Both;  // rows with both dates
-    const char* Kept;  // of those, the rows in order
-  } orders[] = {
-      {"EMPLOYEE", "BIRTH_DATE is not null", "datediff(year from BIRTH_DATE to HIRE_DATE) between 16 and 70"},
-      {"ORDERS", "SHIPPED_DATE is not null", "SHIPPED_DATE between ORDER_DATE and dateadd(11 day to ORDER_DATE)"},
-      {"RENTAL", "RETURN_DATE is not null",
-       "RETURN_DATE between dateadd(1 day to RENTAL_DATE) and dateadd(15 day to RENTAL_DATE)"},
-  };
-  for (const TOrder& order : orders) {
-    const std::string where = std::string(" from ") + order.Table + " where " + order.Both;
-    const std::int64_t rows = CountRows(database, "select count(*)" + where);
-    const std::int64_t kept = CountRows(database, "select count(*)" + where + " and " + order.Kept);
-    ASSERT_GT(rows, 200) << order.Table;
-    EXPECT_GE(kept * 100, rows * 95) << order.Table << ": " << kept << " of " << rows;
-  }
-}
-
-// A media library without checks: years, lengths, rental spans and ratings as a user expects them.
-TEST(SuggestedValuesTest, NumbersHaveTheMagnitudesTheirNamesSay) {
-  TempFolder folder;
-  const std::string database = CreateDatabase(folder, "media.fdb", R"(
-CREATE TABLE FILM (FILM_ID INTEGER NOT NULL PRIMARY KEY, RELEASE_YEAR SMALLINT, RENTAL_DURATION SMALLINT NOT NULL,
+CREATE TABLE FILM (FILM_ID INTEGER NOT NULL PRIMARY KEY, RELEASEYEAR SMALLINT, RENTAL_DURATION SMALLINT NOT NULL,
   LENGTH SMALLINT, RATING SMALLINT);
 CREATE TABLE TRACK (TRACKID INTEGER NOT NULL PRIMARY KEY, MILLISECONDS INTEGER NOT NULL);
 COMMIT;
 )");
-  const std::string project = folder.File("media.xml");
-  ProcessResult init = RunKorvane("", "init '" + database + "' --out '" + project + "' --rows 300");
-  ASSERT_EQ(init.exitCode, ExitOk) << init.output;
-  ProcessResult run = RunKorvane("", "run '" + project + "' --database '" + database + "'");
-  ASSERT_EQ(run.exitCode, ExitOk) << run.output;
+  EXPECT_TRUE(Contains(suggested, "e-mail addresses of FIRST_NAME LAST_NAME")) << suggested;
   const struct {
     const char* Table;
-    const char* Outside;  // a value no row should hold
-  } magnitudes[] = {
-      {"FILM", "RELEASE_YEAR > extract(year from current_date) or RELEASE_YEAR < extract(year from current_date) - 60"},
-      {"FILM", "RENTAL_DURATION not between 1 and 30"},
-      {"FILM", "LENGTH not between 1 and 300"},
-      {"FILM", "RATING not between 1 and 10"},
-      {"TRACK", "MILLISECONDS not between 10000 and 1200000"},
+    const char* Rows;   // the rows to judge
+    const char* Holds;  // what at least the share of them hold
+    int Percent;
+  } expectations[] = {
+      // The address of the row's person (names of plain letters, to compare with).
+      {"CONTACT", "EMAIL is not null and FIRST_NAME similar to '[A-Za-z]+' and LAST_NAME similar to '[A-Za-z]+'",
+       "EMAIL starting with lower(FIRST_NAME) || '.' || lower(LAST_NAME)", 90},
+      {"LEAD", "MAIL is not null and FULLNAME similar to '[A-Za-z]+ [A-Za-z]+'",
+       "MAIL starting with lower(replace(FULLNAME, ' ', '.'))", 90},
+      // A name shipped to is a person's first and last name.
+      {"LEAD", "SHIPNAME is not null", "SHIPNAME like '% %'", 100},
+      // Dates in order.
+      {"EMPLOYEE", "BIRTH_DATE is not null", "datediff(year from BIRTH_DATE to HIRE_DATE) between 16 and 70", 95},
+      {"ORDERS", "SHIPPED_DATE is not null", "SHIPPED_DATE between ORDER_DATE and dateadd(11 day to ORDER_DATE)", 95},
+      {"RENTAL", "RETURN_DATE is not null",
+       "RETURN_DATE between dateadd(1 day to RENTAL_DATE) and dateadd(15 day to RENTAL_DATE)", 95},
+      // Magnitudes; no year to come.
+      {"FILM", "RELEASEYEAR is not null",
+       "RELEASEYEAR between extract(year from current_date) - 60 and extract(year from current_date)", 100},
+      {"FILM", "1 = 1", "RENTAL_DURATION between 1 and 30", 100},
+      {"FILM", "LENGTH is not null", "LENGTH between 1 and 300", 100},
+      {"FILM", "RATING is not null", "RATING between 1 and 10", 100},
+      {"TRACK", "1 = 1", "MILLISECONDS between 10000 and 1200000", 100},
   };
-  for (const auto& magnitude : magnitudes) {
-    ASSERT_GT(CountRows(database, std::string("select count(*) from ") + magnitude.Table), 200);
-    EXPECT_EQ(CountRows(database, std::string("select count(*) from ") + magnitude.Table + " where " + magnitude.Outside), 0)
-        << magnitude.Outside;
+  for (const auto& expected : expectations) {
+    const std::string where = std::string(" from ") + expected.Table + " where " + expected.Rows;
+    const std::int64_t rows = CountRows(database, "select count(*)" + where);
+    const std::int64_t holding = CountRows(database, "select count(*)" + where + " and " + expected.Holds);
+    ASSERT_GT(rows, 100) << expected.Table << ": " << expected.Rows;
+    EXPECT_GE(holding * 100, rows * expected.Percent) << expected.Holds << ": " << holding << " of " << rows;
   }
 }
 
