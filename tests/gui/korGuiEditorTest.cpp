@@ -175,11 +175,15 @@ private:
 
   TfrmListProjectsFrame* ListFrame() { return main_->ShowFrame<TfrmListProjectsFrame>(); }
 
-  // The editor on a new project of the target database, not shown.
-  std::unique_ptr<TfrmProjectEditor> NewEditor(std::unique_ptr<TkorFillProjectInfo>& header) {
+  // The editor on a new project of the target database, shown as a user sees it or not;
+  // nullptr when it does not come up.
+  std::unique_ptr<TfrmProjectEditor> NewEditor(std::unique_ptr<TkorFillProjectInfo>& header, bool shown = false) {
     header = TkorFillProjectManager::Instance().NewHeader();
     header->SetDefaultDatabase(target_);
-    return TfrmProjectEditor::Create(main_.get(), *header);
+    std::unique_ptr<TfrmProjectEditor> editor = TfrmProjectEditor::Create(main_.get(), *header);
+    if (!editor || !shown) return editor;
+    editor->show();
+    return QTest::qWaitForWindowExposed(editor.get()) ? std::move(editor) : nullptr;
   }
 
   // What the test sets through the editor, set with the project classes.
@@ -1017,10 +1021,8 @@ private slots:
   // chosen by keyboard, the text typed; the preview, the project and the saved document have it.
   void TypedFixedTextIsKept() {
     std::unique_ptr<TkorFillProjectInfo> header;
-    std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
+    std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header, true);
     QVERIFY(editor);
-    editor->show();
-    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
     TkorFillProject& project = editor->Project();
     AnswerNext(nullptr);
     editor->SelectItem(ItemOf(project, "PARENT"));
@@ -1053,10 +1055,8 @@ private slots:
   // moves on. Enter in a field does not save.
   void InvalidNumbersStopTheSave() {
     std::unique_ptr<TkorFillProjectInfo> header;
-    std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
+    std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header, true);
     QVERIFY(editor);
-    editor->show();
-    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
     TkorFillProject& project = editor->Project();
     Type(editor->edName, "Numbers");
     QPushButton* save = editor->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
@@ -1116,10 +1116,8 @@ private slots:
   // suggested, the preview shows rows, dates in ISO form as the column's type has them.
   void NewProjectOffersSuggestions() {
     std::unique_ptr<TkorFillProjectInfo> header;
-    std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
+    std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header, true);
     QVERIFY(editor);
-    editor->show();
-    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
     QVERIFY(editor->pnlSuggest->isVisible());
     QTableWidget* preview = editor->tblPreview;
     QTRY_VERIFY(preview->item(0, 0) && preview->item(0, 0)->text().startsWith("No column of CHILD has a fill setting yet"));
