@@ -591,6 +591,10 @@ TNameKind NameKindOf(const std::string& column, const std::string& table) {
     return nkLastName;
   if (Joined(w, {"FULLNAME", "CONTACTNAME", "PERSONNAME"}) || (HasWord(w, {"FULL", "CONTACT"}) && HasWord(w, {"NAME"})))
     return nkFullName;
+  // People named by what they do: a track's composer, a book's author.
+  if (w.size() == 1 && HasWord(w, {"COMPOSER", "AUTHOR", "DIRECTOR", "ARTIST", "ACTOR", "WRITER", "SINGER", "MANAGER",
+                                   "SALESPERSON", "SALESMAN", "TEACHER", "INSTRUCTOR"}))
+    return nkFullName;
   if (HasWord(w, {"EMAIL", "MAIL", "EMAILADDRESS"}) || Joined(w, {"EMAIL", "EMAILADDRESS"})) return nkEmail;
   if (HasWord(w, {"PHONE", "TEL", "TELEPHONE", "MOBILE", "CELL", "FAX", "PHONENUMBER", "PHONENO", "EXT"})) return nkPhone;
   if (HasWord(w, {"STREET", "ADDRESS", "ADDR", "ADDRESS1", "ADDRESS2", "ADDRESSLINE", "ADDRESSLINE1", "ADDRESSLINE2"}))
@@ -635,7 +639,8 @@ TNameKind NameKindOf(const std::string& column, const std::string& table) {
     const auto t = NameWords(table);
     if (HasWord(t, {"CUSTOMER", "CUSTOMERS", "EMPLOYEE", "EMPLOYEES", "PERSON", "PERSONS", "PEOPLE", "USER", "USERS",
                     "CONTACT", "CONTACTS", "AUTHOR", "AUTHORS", "MEMBER", "MEMBERS", "STUDENT", "STUDENTS", "CLIENT",
-                    "CLIENTS", "STAFF"}))
+                    "CLIENTS", "STAFF", "ARTIST", "ARTISTS", "ACTOR", "ACTORS", "DIRECTOR", "DIRECTORS", "COMPOSER",
+                    "COMPOSERS", "WRITER", "WRITERS", "SINGER", "SINGERS", "TEACHER", "TEACHERS", "PATIENT", "PATIENTS"}))
       return nkFullName;
     if (HasWord(t, {"COMPANY", "COMPANIES", "SUPPLIER", "SUPPLIERS", "VENDOR", "VENDORS", "FIRM", "ORGANIZATION"}))
       return nkCompany;

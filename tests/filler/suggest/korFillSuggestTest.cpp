@@ -187,7 +187,8 @@ CREATE TABLE ORDERS (ID INTEGER NOT NULL PRIMARY KEY, ORDER_DATE TIMESTAMP NOT N
 CREATE TABLE RENTAL (ID INTEGER NOT NULL PRIMARY KEY, RENTAL_DATE TIMESTAMP NOT NULL, RETURN_DATE TIMESTAMP);
 CREATE TABLE FILM (FILM_ID INTEGER NOT NULL PRIMARY KEY, RELEASEYEAR SMALLINT, RENTAL_DURATION SMALLINT NOT NULL,
   LENGTH SMALLINT, RATING SMALLINT);
-CREATE TABLE TRACK (TRACKID INTEGER NOT NULL PRIMARY KEY, MILLISECONDS INTEGER NOT NULL);
+CREATE TABLE TRACK (TRACKID INTEGER NOT NULL PRIMARY KEY, MILLISECONDS INTEGER NOT NULL, COMPOSER VARCHAR(220));
+CREATE TABLE ARTIST (ARTISTID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(120));
 COMMIT;
 )");
   EXPECT_TRUE(Contains(suggested, "e-mail addresses of FIRST_NAME LAST_NAME")) << suggested;
@@ -202,8 +203,10 @@ COMMIT;
        "EMAIL starting with lower(FIRST_NAME) || '.' || lower(LAST_NAME)", 90},
       {"LEAD", "MAIL is not null and FULLNAME similar to '[A-Za-z]+ [A-Za-z]+'",
        "MAIL starting with lower(replace(FULLNAME, ' ', '.'))", 90},
-      // A name shipped to is a person's first and last name.
+      // A name shipped to, a composer, an artist: a person's first and last name.
       {"LEAD", "SHIPNAME is not null", "SHIPNAME like '% %'", 100},
+      {"TRACK", "COMPOSER is not null", "COMPOSER like '% %'", 100},
+      {"ARTIST", "NAME is not null", "NAME like '% %'", 100},
       // Dates in order.
       {"EMPLOYEE", "BIRTH_DATE is not null", "datediff(year from BIRTH_DATE to HIRE_DATE) between 16 and 70", 95},
       {"ORDERS", "SHIPPED_DATE is not null", "SHIPPED_DATE between ORDER_DATE and dateadd(11 day to ORDER_DATE)", 95},
