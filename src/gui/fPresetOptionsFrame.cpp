@@ -262,6 +262,7 @@ void TfrmPresetOptionsFrame::BuildText() {
                                                             {"Random E-mail addresses", sftEmail},
                                                             {"Random addresses (street + number)", sftStreetAddresses},
                                                             {"Random full names (first && last name)", sftFullNames},
+                                                            {"Random words", sftWords},
                                                             {"Macro:", sftMacro}};
   for (const auto& [caption, kind] : radios) {
     auto* radio = new QRadioButton(caption, random);

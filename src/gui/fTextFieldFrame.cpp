@@ -82,6 +82,7 @@ TfraTextFieldFrame::TfraTextFieldFrame(QWidget* parent) : TfraFieldFrame(parent)
   kind(sftEmail, "Random E-mail addresses", mailRow);
   kind(sftStreetAddresses, "Random addresses (street + number)");
   kind(sftFullNames, "Random full names (first && last name)");
+  kind(sftWords, "Random words (of the length above)");
   auto* macroRow = new QWidget(this);
   auto* macroLayout = new QHBoxLayout(macroRow);
   macroLayout->setContentsMargins(0, 0, 0, 0);

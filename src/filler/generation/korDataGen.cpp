@@ -468,7 +468,8 @@ void TTextDataGenerator::Validate() {
     throw Exception(Format("Column/parameter \"%s\": Referential, FromFile or FromList: No text values available.",
                            GetColumnName()));
   if (fillType == fltRandomValues &&
-      (StringFillType == sftEmail || StringFillType == sftDataLibrary || StringFillType == sftStreetAddresses) &&
+      (StringFillType == sftEmail || StringFillType == sftDataLibrary || StringFillType == sftStreetAddresses ||
+       StringFillType == sftWords) &&
       ItemCount == 0)
     throw Exception(
         Format("Column/parameter \"%s\": Data, Street Addres, Email: No text values available.", GetColumnName()));
@@ -537,6 +538,24 @@ void TTextDataGenerator::AppendRandomText(std::string& out) {
       out.append(PickItem(Items)).push_back(' ');
       out.append(PickItem(SecondItems));
       break;
+    case sftWords: {
+      // Words up to a length between the bounds, the first one capitalised; a first word
+      // longer than the upper bound is cut to it.
+      const std::size_t start = out.size();
+      const std::int64_t span = std::max<std::int64_t>(std::int64_t{LengthTo} - LengthFrom + 1, 1);
+      const std::size_t target = static_cast<std::size_t>(std::max(LengthFrom, 1)) + Rng().Random(static_cast<std::uint32_t>(span));
+      do {
+        std::string_view word = PickItem(Items);
+        if (out.size() > start) {
+          if (out.size() - start + 1 + word.size() > target) break;
+          out.push_back(' ');
+        }
+        out.append(word);
+      } while (out.size() - start < target);
+      if (LengthTo > 0 && out.size() - start > static_cast<std::size_t>(LengthTo)) out.resize(start + static_cast<std::size_t>(LengthTo));
+      if (out[start] >= 'a' && out[start] <= 'z') out[start] = static_cast<char>(out[start] - 'a' + 'A');
+      break;
+    }
     default:
       throw Exception("String fill type not supported in " + ClassName());
   }

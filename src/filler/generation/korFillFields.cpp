@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <mutex>
+#include <set>
 
 #include "filler/generation/korDataLibrary.h"
 #include "filler/generation/korDataLookup.h"
@@ -310,7 +311,8 @@ bool TTextFillField::GetReadForFilling() const {
         case sftURL:
         case sftEmail:
         case sftStreetAddresses:
-        case sftFullNames: return true;
+        case sftFullNames:
+        case sftWords: return true;
         default: throw Exception("String fill type not support in TTextFillField.GetReadForFilling.");
       }
     default:
@@ -355,6 +357,23 @@ void TTextFillField::HandFittingEntries(TTextDataGenerator& generator, const std
   generator.SetValues(fitting);
 }
 
+std::vector<std::string> WordsOfParagraphs(const TDataLibraryList& paragraphs) {
+  std::set<std::string> words;
+  for (const std::string& paragraph : paragraphs) {
+    std::size_t end = 0;
+    for (std::size_t at = 0; at < paragraph.size(); at = end + 1) {
+      end = std::min(paragraph.find_first_of(" \t\r\n", at), paragraph.size());
+      std::string_view token(paragraph.data() + at, end - at);
+      while (!token.empty() && std::string_view(",.;:!?)'\"").find(token.back()) != std::string_view::npos)
+        token.remove_suffix(1);
+      // Plain lower-case words only: no names, abbreviations, numbers or hyphenated parts.
+      if (token.size() >= 3 && token.size() <= 12 && std::ranges::all_of(token, [](char c) { return c >= 'a' && c <= 'z'; }))
+        words.emplace(token);
+    }
+  }
+  return {words.begin(), words.end()};
+}
+
 std::vector<int> RandomTextLists(TStringFillType kind, int dataLibraryID) {
   switch (kind) {
     case sftEmail:
@@ -365,6 +384,8 @@ std::vector<int> RandomTextLists(TStringFillType kind, int dataLibraryID) {
       return {StreetNamesID};
     case sftFullNames:
       return {FirstNamesID, LastNamesID};
+    case sftWords:
+      return {DataLibraryParagraphsID};
     default:
       return {};
   }
@@ -383,6 +404,9 @@ void TTextFillField::HandRandomSources(TTextDataGenerator& generator, TStringFil
     case sftStreetAddresses:
       // Room for the blank and a house number of up to three digits.
       HandFittingEntries(generator, first, 4);
+      break;
+    case sftWords:
+      generator.SetValues(WordsOfParagraphs(first));
       break;
     default:
       generator.SetValues(first);

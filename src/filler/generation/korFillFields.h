@@ -173,6 +173,9 @@ public:
 // dataLibraryID is the column's own choice (kind sftDataLibrary).
 std::vector<int> RandomTextLists(TStringFillType kind, int dataLibraryID);
 
+// The words of plain lower-case letters (3 to 12 of them) that the paragraphs hold, each once.
+std::vector<std::string> WordsOfParagraphs(const std::vector<std::string>& paragraphs);
+
 class TTextFillField : public TCustomFillField {
 public:
   TTextFillField(IFillableItem* owner, IZPL_Column* column);

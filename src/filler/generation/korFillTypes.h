@@ -50,6 +50,8 @@ enum TStringFillType : std::uint8_t {
   sftDataLibrary,
   sftStreetAddresses,
   sftFullNames,
+  // Dictionary words up to a length between the bounds.
+  sftWords,
 };
 
 enum TTextBLOBFillType : std::uint8_t {

@@ -765,7 +765,7 @@ void TDocumentReader::ReadColumn(TElement column, TCustomFillField& field) const
 }
 
 void TDocumentReader::ReadTextField(TElement column, TTextFillField& field) const {
-  field.StringFillType = column.Enum("STR_FILL_TYPE", sftNothing, sftFullNames);
+  field.StringFillType = column.Enum("STR_FILL_TYPE", sftNothing, sftWords);
   std::string& staticValue = field.StringFillType == sftMacro ? field.Macro : field.FixedValue;
   staticValue = column.String("STATIC_VALUE", staticValue);
   field.DataLibraryID = column.Int32("DATAID", 0);
@@ -914,7 +914,7 @@ std::vector<int> DataLibraryListsOfFile(const std::string& fileName) {
       for (std::size_t k = 0; columns && k < columns->NodeCount(); ++k) {
         TElement column(columns->Nodes(k));
         if (!column.Has("STR_FILL_TYPE") || column.Int32("FILL_TYPE", fltNothing) != fltRandomValues) continue;
-        const auto kind = column.Enum("STR_FILL_TYPE", sftNothing, sftFullNames);
+        const auto kind = column.Enum("STR_FILL_TYPE", sftNothing, sftWords);
         for (int ID : RandomTextLists(kind, column.Int32("DATAID", 0)))
           if (std::ranges::find(lists, ID) == lists.end()) lists.push_back(ID);
       }

@@ -736,14 +736,6 @@ std::string FitMacro(const std::string& pattern, std::int64_t length) {
   return macro;
 }
 
-// Words of lower-case letters, the first capitalised, as long as the column allows (at most max).
-std::string WordsMacro(std::int64_t length, std::int64_t maximum) {
-  const std::int64_t room = std::min(length, maximum);
-  std::string pattern = "Aaaaaaa";
-  while (static_cast<std::int64_t>(pattern.size()) + 7 <= room) pattern += "[ ]aaaaa";
-  return FitMacro(pattern, room);
-}
-
 // Bounds a check or an ordering of two columns sets; either side may be open.
 using TRange = std::pair<std::optional<double>, std::optional<double>>;
 
@@ -1710,6 +1702,13 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
         text->DataLibraryID = id;
         out = {Format("library list %d", id), Format("named like %s → %s (only entries that fit)", what, what)};
       };
+      // Dictionary words of a length between the bounds, as far as the column has room.
+      auto words = [&](std::int64_t shortest, std::int64_t longest, const std::string& why) {
+        text->StringFillType = sftWords;
+        text->LengthTo = std::min(length, longest);
+        text->LengthFrom = std::min(text->LengthTo, shortest);
+        out = {Format("words of %d to %d characters", text->LengthFrom, text->LengthTo), why};
+      };
       auto macro = [&](const std::string& pattern, const char* what) {
         text->StringFillType = sftMacro;
         text->Macro = FitMacro(pattern, length);
@@ -1747,12 +1746,8 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
           text->StringFillType = sftURL;
           out = {"URLs", "named like a web address → URLs"};
           return;
-        case nkTitle:
-        case nkDescription:
-          text->StringFillType = sftMacro;
-          text->Macro = WordsMacro(length, kind == nkTitle ? 30 : 80);
-          out = {"macro " + text->Macro, "named like a title or text → words"};
-          return;
+        case nkTitle: return words(8, 30, "named like a title → words");
+        case nkDescription: return words(20, 80, "named like a text → words");
         case nkFlag:
           if (length == 1) {
             field.SetFillType(fltValuesFromList);
@@ -1763,9 +1758,10 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
           break;
         default: break;
       }
+      if (length > 3) return words(5, 20, Format("text of %d characters → words", length));
+      // Room for a code, not a word.
       text->StringFillType = sftMacro;
-      text->Macro = WordsMacro(length, 20);
-      if (length <= 3) text->Macro = std::string(static_cast<std::size_t>(length), 'A');
+      text->Macro = std::string(static_cast<std::size_t>(std::max<std::int64_t>(length, 1)), 'A');
       out = {"macro " + text->Macro, Format("text of %d characters → letters", length)};
       return;
     }

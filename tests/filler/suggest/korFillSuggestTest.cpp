@@ -8,6 +8,7 @@
 #include "db/korDBAccess.h"
 #include "db/korDBConnectivityFactory.h"
 #include "filler/generation/korDataLibrary.h"
+#include "filler/generation/korFillFields.h"
 #include "foundation/korDateTime.h"
 #include "foundation/korText.h"
 #include "interbase/uZPLC_InterBase.h"
@@ -150,13 +151,14 @@ std::pair<std::string, std::string> SuggestedAndRun(const TempFolder& folder, co
   return {database, init.output};
 }
 
-// Names written without separators (Firebird keeps them upper case, BILLINGCITY) are read as
-// their words: the rows hold the library's cities, countries and first names, not letters.
-TEST(SuggestedValuesTest, NamesWithoutSeparatorsGetTheirKindsValues) {
+// Texts come from the library, never random letters: names written without separators
+// (Firebird keeps them upper case, BILLINGCITY) are read as their words, and a title or a text
+// that says nothing of itself gets dictionary words.
+TEST(SuggestedValuesTest, TextsAreTheLibrarysNotLetters) {
   TempFolder folder;
   const std::string database = SuggestedAndRun(folder, "joined", R"(
 CREATE TABLE INVOICE (INVOICEID INTEGER NOT NULL PRIMARY KEY, BILLINGCITY VARCHAR(40), BILLINGCOUNTRY VARCHAR(40),
-  CUSTOMERFIRSTNAME VARCHAR(40));
+  CUSTOMERFIRSTNAME VARCHAR(40), ALBUMTITLE VARCHAR(60), REFERENCE VARCHAR(40), NOTES VARCHAR(200));
 COMMIT;
 )").first;
   TDataLibrary library(std::string(KORVANE_SOURCE_DIR) + "/data/Data/");
@@ -170,6 +172,17 @@ COMMIT;
     const std::vector<std::string> values = ColumnValues(database, std::string("select ") + column.Column + " from INVOICE");
     ASSERT_GT(values.size(), 200u) << column.Column;
     for (const std::string& value : values) EXPECT_TRUE(entries.contains(value)) << column.Column << ": " << value;
+  }
+  const std::vector<std::string> dictionary = WordsOfParagraphs(library.GetList(DataLibraryParagraphsID));
+  const std::set<std::string> known(dictionary.begin(), dictionary.end());
+  for (const char* column : {"ALBUMTITLE", "REFERENCE", "NOTES"}) {
+    const std::vector<std::string> values = ColumnValues(database, std::string("select ") + column + " from INVOICE");
+    ASSERT_GT(values.size(), 200u) << column;
+    for (const std::string& value : values) {
+      EXPECT_TRUE(value[0] >= 'A' && value[0] <= 'Z') << column << ": " << value;
+      for (const std::string& word : SplitString(value, ' '))
+        EXPECT_TRUE(known.contains(LowerCase(word))) << column << ": " << value;
+    }
   }
 }
 
