@@ -4,6 +4,7 @@
 
 #include "filler/generation/korDataGen.h"
 #include "filler/generation/korFillFields.h"
+#include "filler/project/korDataGenRunner.h"
 #include "filler/project/korFillable.h"
 #include "foundation/korDateTime.h"
 #include "foundation/korEncoding.h"
@@ -114,12 +115,10 @@ void TPreviewWriter::DrawBLOBColumn(int column, TVariant& value) {
 }
 
 TFormatSettings PreviewFormatSettings() {
-  TFormatSettings settings;
+  TFormatSettings settings = RunFormatSettings();
   settings.ShortDateFormat = "yyyy-mm-dd";
   settings.DateSeparator = '-';
   settings.ShortTimeFormat = "hh:nn:ss";
-  settings.TimeAMString.clear();
-  settings.TimePMString.clear();
   return settings;
 }
 
