@@ -31,6 +31,8 @@ constexpr int LibCountries = 100;
 constexpr int LibCompanies = 200;
 constexpr int LibStateNames = 151;
 constexpr int LibStateCodes = 152;
+// The entries of a dictionary table (genres, categories, languages).
+constexpr std::int64_t DictionaryRows = 24;
 
 // ---- what the schema says about one table
 
@@ -1263,17 +1265,42 @@ std::vector<TFillSuggestion> TSuggester::Run(const std::vector<TkorFillable*>& c
   for (const auto& item : project_.Items())
     if (auto* table = dynamic_cast<IZPL_Table*>(item->SchemaObject)) position_[table->GetName()] = place++;
 
+  // Dictionaries: a key and a name or two, referenced by other tables, referencing none. They
+  // hold a few dozen entries, however many rows the tables that use them get.
+  std::set<std::string> referenced;
+  for (const auto& item : project_.Items())
+    if (auto* table = dynamic_cast<IZPL_Table*>(item->SchemaObject))
+      for (const TForeignKeyFacts& key : FactsOf(*table).ForeignKeys)
+        if (key.Table != table->GetName()) referenced.insert(key.Table);
+  std::set<std::string> dictionaries;
+  for (const auto& item : project_.Items()) {
+    auto* table = dynamic_cast<IZPL_Table*>(item->SchemaObject);
+    if (!table || !referenced.contains(table->GetName()) || !FactsOf(*table).ForeignKeys.empty()) continue;
+    const TFillFieldList& fields = item->GetFields();
+    const bool named = std::ranges::any_of(fields, [&](const auto& field) {
+      const auto words = NameWords(field->GetName());
+      return field->GetDataType() == dtText && HasWord(words, {"NAME", "TITLE", "LABEL", "DESCRIPTION", "CAPTION"});
+    });
+    if (named && fields.size() <= 3) dictionaries.insert(table->GetName());
+  }
+
   // Rows in fill order: a parent's count is known before its children's.
   for (const auto& item : project_.Items()) {
     auto* table = dynamic_cast<IZPL_Table*>(item->SchemaObject);
     if (!table) continue;
+    if (dictionaries.contains(table->GetName())) {
+      rows_[table->GetName()] = std::min<std::int64_t>(options_.Rows, DictionaryRows);
+      rowsReason_[table->GetName()] = "a dictionary (a key and a name, used by other tables): a few dozen entries";
+      continue;
+    }
     std::int64_t parentRows = 0;
     std::int64_t oneToOne = 0;
     const TTableFacts facts = FactsOf(*table);
     for (const TForeignKeyFacts& key : facts.ForeignKeys) {
       auto found = rows_.find(key.Table);
       if (found == rows_.end() || key.Table == table->GetName()) continue;
-      parentRows = std::max(parentRows, found->second);
+      // A dictionary's few entries say nothing of how many rows use them.
+      if (!dictionaries.contains(key.Table)) parentRows = std::max(parentRows, found->second);
       // A key that is this one reference: half the parent's rows, so that a later run still
       // finds parent rows without one.
       if (std::ranges::any_of(facts.Keys, [&](const auto& columns) {
