@@ -543,7 +543,8 @@ void TTextDataGenerator::AppendRandomText(std::string& out) {
       // longer than the upper bound is cut to it.
       const std::size_t start = out.size();
       const std::int64_t span = std::max<std::int64_t>(std::int64_t{LengthTo} - LengthFrom + 1, 1);
-      const std::size_t target = static_cast<std::size_t>(std::max(LengthFrom, 1)) + Rng().Random(static_cast<std::uint32_t>(span));
+      const std::size_t target =
+          static_cast<std::size_t>(std::max(LengthFrom, 1)) + Rng().Random(static_cast<std::uint32_t>(span));
       do {
         std::string_view word = PickItem(Items);
         if (out.size() > start) {
@@ -552,7 +553,8 @@ void TTextDataGenerator::AppendRandomText(std::string& out) {
         }
         out.append(word);
       } while (out.size() - start < target);
-      if (LengthTo > 0 && out.size() - start > static_cast<std::size_t>(LengthTo)) out.resize(start + static_cast<std::size_t>(LengthTo));
+      if (LengthTo > 0 && out.size() - start > static_cast<std::size_t>(LengthTo))
+        out.resize(start + static_cast<std::size_t>(LengthTo));
       if (out[start] >= 'a' && out[start] <= 'z') out[start] = static_cast<char>(out[start] - 'a' + 'A');
       break;
     }

@@ -405,9 +405,13 @@ void TTextFillField::HandRandomSources(TTextDataGenerator& generator, TStringFil
       // Room for the blank and a house number of up to three digits.
       HandFittingEntries(generator, first, 4);
       break;
-    case sftWords:
-      generator.SetValues(WordsOfParagraphs(first));
+    case sftWords: {
+      // The library's paragraphs do not change: their words are found once, not at every prepare
+      // (the editor's preview prepares many times).
+      static const std::vector<std::string> words = WordsOfParagraphs(first);
+      generator.SetValues(words);
       break;
+    }
     default:
       generator.SetValues(first);
       if (lists.size() > 1) generator.SetSecondValues(DataLibrary().GetList(lists[1]));

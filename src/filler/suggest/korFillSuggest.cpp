@@ -540,7 +540,8 @@ std::vector<std::string> SplitJoinedWord(const std::string& word) {
         parts[end] = {parts[start].first + 1, start};
   if (parts[word.size()].first < 2) return {word};
   std::vector<std::string> words;
-  for (std::size_t end = word.size(); end > 0; end = parts[end].second) words.push_back(word.substr(parts[end].second, end - parts[end].second));
+  for (std::size_t end = word.size(); end > 0; end = parts[end].second)
+    words.push_back(word.substr(parts[end].second, end - parts[end].second));
   std::reverse(words.begin(), words.end());
   return words;
 }
