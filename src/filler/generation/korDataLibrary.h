@@ -1,8 +1,13 @@
 #pragma once
 // The data library: lists of realistic words (names, cities, streets, countries, company
-// names, US states, paragraphs) by numeric library ID. Each elementary list is a
-// password-protected archive "datalib<ID>.dlb" in the data folder; some IDs are unions of
-// other lists, and older IDs are mapped onto current ones.
+// names, US states, titles, codes and other words, paragraphs) by numeric library ID. Each
+// elementary list is a password-protected archive "datalib<ID>.dlb" in the data folder;
+// some IDs are unions of other lists, and older IDs are mapped onto current ones.
+//
+// Lists 50cc (cc a country's phone code, 01 for the United States; 5099 all eight) hold
+// place records, one a line, their fields separated by tabs: city, region, region code,
+// postcode, country, ISO 3166 alpha-2 and alpha-3 codes, phone prefix. A record keeps its
+// fields together, so these lists are not in the catalogue of words.
 
 #include <array>
 #include <functional>

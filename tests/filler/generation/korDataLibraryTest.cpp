@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <ranges>
+#include <regex>
 #include <set>
+#include <tuple>
 
 #include "foundation/korFolders.h"
 #include "korTestSupport.h"
@@ -34,7 +38,7 @@ std::string ErrorOf(TDataLibrary& library, int ID) {
 
 TEST(DataLibraryTest, EveryCatalogueEntryAndTheParagraphsLoadFromTheInstalledArchives) {
   TDataLibrary& library = DataLibrary();
-  ASSERT_EQ(library.Count(), 42);
+  ASSERT_EQ(library.Count(), 102);
   for (int i = 0; i < library.Count(); ++i) {
     TDataLibraryInfo info = library.GetInfo(i);
     SCOPED_TRACE(info.Name + " " + std::to_string(info.ID));
@@ -67,6 +71,17 @@ TEST(DataLibraryTest, UnionsAppendTheirPartsInOrder) {
       {30000, {30010, 30310, 30340}},
       {1000, {1001, 1031, 1032, 1034, 1033, 1044, 1049, 1061}},
       {2000, {2001, 2031, 2032, 2034, 2033, 2044, 2049, 2061}},
+      // The eight locales, all of them under 99.
+      {3049, {30490, 30491}},
+      {3055, {30550, 30551}},
+      {30990, {30010, 30490, 30330, 30340, 30310, 30390, 30550, 30480}},
+      {30991, {30011, 30491, 30331, 30341, 30311, 30391, 30551, 30481}},
+      {3099, {30990, 30991}},
+      {4099, {4001, 4049, 4033, 4034, 4031, 4039, 4055, 4048}},
+      {1099, {1001, 1049, 1033, 1034, 1031, 1039, 1055, 1048}},
+      {2099, {2001, 2049, 2033, 2034, 2031, 2039, 2055, 2048}},
+      {5099, {5001, 5049, 5033, 5034, 5031, 5039, 5055, 5048}},
+      {6099, {6001, 6049, 6033, 6034, 6031, 6039, 6055, 6048}},
   };
   for (const auto& [unionID, parts] : cases) {
     TDataLibraryList expected;
@@ -76,6 +91,103 @@ TEST(DataLibraryTest, UnionsAppendTheirPartsInOrder) {
     }
     EXPECT_EQ(library.GetList(unionID), expected) << unionID;
   }
+}
+
+// Seeded runs of users' projects draw from these lists: their sizes are those they shipped with.
+TEST(DataLibraryTest, ShippedListsKeepTheirSizes) {
+  TDataLibrary& library = DataLibrary();
+  const std::pair<int, std::size_t> cases[] = {
+      {30010, 1391}, {30011, 1563}, {30310, 603},  {30311, 520},  {30340, 107},  {30341, 120},
+      {4001, 473},   {4031, 157},   {4034, 625},   {1001, 12348}, {1031, 1554},  {1032, 1714},
+      {1033, 8787},  {1034, 7127},  {1044, 4408},  {1049, 7271},  {1061, 3645},  {2001, 382},
+      {2031, 1500},  {2032, 2000},  {2033, 594},   {2034, 1500},  {2044, 401},   {2049, 1031},
+      {2061, 1500},  {100, 249},    {200, 2000},   {151, 50},     {152, 50},     {99, 1057},
+      {1000, 46854}, {2000, 8908},  {30000, 2101}, {30001, 2203}, {3000, 4304},  {4000, 1255},
+  };
+  for (const auto& [ID, size] : cases) EXPECT_EQ(library.GetList(ID).size(), size) << ID;
+}
+
+std::vector<std::string> FieldsOf(const std::string& record) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (std::size_t tab; (tab = record.find('\t', start)) != std::string::npos; start = tab + 1)
+    fields.push_back(record.substr(start, tab - start));
+  fields.push_back(record.substr(start));
+  return fields;
+}
+
+TEST(DataLibraryTest, PlaceRecordsHoldTheirCountryAndAPostcodeOfItsForm) {
+  TDataLibrary& library = DataLibrary();
+  struct Case {
+    int ID;
+    std::string Country, Code2, Code3, Prefix, Postcode;
+  };
+  const Case cases[] = {
+      {5001, "United States", "US", "USA", "+1", R"(\d{5})"},
+      {5049, "Germany", "DE", "DEU", "+49", R"(\d{5})"},
+      {5033, "France", "FR", "FRA", "+33", R"(\d{5})"},
+      {5034, "Spain", "ES", "ESP", "+34", R"(\d{5})"},
+      {5031, "Netherlands", "NL", "NLD", "+31", R"(\d{4} [A-Z]{2})"},
+      {5039, "Italy", "IT", "ITA", "+39", R"(\d{5})"},
+      {5055, "Brazil", "BR", "BRA", "+55", R"(\d{5}-\d{3})"},
+      {5048, "Poland", "PL", "POL", "+48", R"(\d{2}-\d{3})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ID);
+    const TDataLibraryList& records = library.GetList(c.ID);
+    ASSERT_GE(records.size(), 1000u);
+    EXPECT_LE(records.size(), 3000u);
+    const std::regex postcode(c.Postcode);
+    std::set<std::string> cities, regions;
+    for (const std::string& record : records) {
+      const std::vector<std::string> fields = FieldsOf(record);
+      ASSERT_EQ(fields.size(), 8u) << record;
+      for (const std::string& f : fields) EXPECT_FALSE(f.empty()) << record;
+      EXPECT_TRUE(std::regex_match(fields[3], postcode)) << record;
+      EXPECT_EQ(std::vector<std::string>(fields.begin() + 4, fields.end()),
+                (std::vector<std::string>{c.Country, c.Code2, c.Code3, c.Prefix}))
+          << record;
+      // French postcodes begin with the department's number.
+      if (c.Code2 == "FR" && std::regex_match(fields[2], std::regex(R"(\d\d)"))) {
+        EXPECT_TRUE(fields[3].starts_with(fields[2])) << record;
+      }
+      EXPECT_TRUE(cities.insert(fields[0]).second) << "city twice: " << record;
+      regions.insert(fields[1]);
+    }
+    // Spread over the country, not the first regions of the alphabet.
+    EXPECT_GE(regions.size(), 10u);
+  }
+}
+
+// UTF-8 characters, not bytes.
+std::size_t Characters(const std::string& text) {
+  return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+TEST(DataLibraryTest, WordListsHoldDistinctTrimmedItemsOfAtMost60Characters) {
+  TDataLibrary& library = DataLibrary();
+  // ID, fewest items, longest item.
+  const std::tuple<int, std::size_t, std::size_t> cases[] = {
+      {300, 200, 60},  {301, 1500, 40}, {302, 900, 60},  {303, 200, 60},  {304, 20, 60},
+      {305, 2000, 60}, {306, 20, 60},   {307, 1000, 60}, {308, 30, 60},   {309, 60, 60},
+      {310, 25, 60},   {311, 60, 60},   {312, 40, 60},   {313, 1000, 60}, {314, 2000, 60},
+      {315, 900, 60},  {320, 249, 2},   {321, 249, 3},   {322, 249, 3},   {6001, 1000, 60},
+      {6049, 1000, 60}, {6033, 1000, 60}, {6034, 1000, 60}, {6031, 1000, 60}, {6039, 1000, 60},
+      {6055, 1000, 60}, {6048, 1000, 60},
+  };
+  for (const auto& [ID, fewest, longest] : cases) {
+    SCOPED_TRACE(ID);
+    const TDataLibraryList& items = library.GetList(ID);
+    EXPECT_GE(items.size(), fewest);
+    EXPECT_EQ(std::set<std::string>(items.begin(), items.end()).size(), items.size()) << "repeated items";
+    for (const std::string& item : items) {
+      EXPECT_FALSE(item.empty() || item.front() == ' ' || item.back() == ' ') << '"' << item << '"';
+      EXPECT_LE(Characters(item), longest) << item;
+    }
+  }
+  // The first company names are drawn as those of list 200.
+  const TDataLibraryList& companies = library.GetList(200);
+  EXPECT_TRUE(std::ranges::equal(library.GetList(6001), companies | std::views::take(1000)));
 }
 
 TEST(DataLibraryTest, IDsOutsideTheRangeAreRejected) {
@@ -167,7 +279,10 @@ TEST(DataLibraryTest, FindPicksTheLastMatchingCatalogueEntry) {
     int Category;
   };
   const Case byName[] = {
-      {"australia", 2061, 2}, {"UNITED KINGDOM", 2044, 2}, {"Dutch", 4031, 4}, {"male & female", 3000, 3}};
+      {"australia", 2061, 2},    {"UNITED KINGDOM", 2044, 2},           {"Dutch", 4031, 4},
+      {"male & female", 3000, 3}, {"German: Female", 30491, 3},          {"all locales", 2099, 2},
+      {"Polish", 4048, 4},        {"Company Names: Brazilian", 6055, 0}, {"Film Titles", 301, 0},
+  };
   for (const Case& c : byName) {
     std::optional<TDataLibraryInfo> info = library.FindByName(c.Name);
     ASSERT_TRUE(info) << c.Name;
@@ -180,6 +295,7 @@ TEST(DataLibraryTest, FindPicksTheLastMatchingCatalogueEntry) {
   ASSERT_TRUE(belgian);
   EXPECT_EQ(belgian->Name, "Belgian");
   EXPECT_FALSE(library.FindByID(DataLibraryParagraphsID));
+  for (int places : {5001, 5099}) EXPECT_FALSE(library.FindByID(places)) << places;
 }
 
 }  // namespace
