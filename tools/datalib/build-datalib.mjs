@@ -139,7 +139,11 @@ function filmTitles(count) {
 // evenly over the list sorted by region and name, so that every region has its share.
 const countries = JSON.parse(fs.readFileSync(path.join(cscFolder, 'countries.json'), 'utf8'));
 // Administrative areas, city districts and census entries are not addresses.
-const notAPlace = /^(Regierungsbezirk|Département|Gemeente|Rejon|Zona) |\d|\((historical|former|balance|village)/i;
+const notAPlace = new RegExp([
+  /^(Regierungsbezirk|Département|Gemeente|Rejon|Zona|Metropolitan City of|City and Borough of) /.source,
+  / (Census Area|Borough|City and Borough|Municipio|Municipality|District)$/.source,
+  /\d|\((historical|former|balance|village)/.source,
+].join('|'), 'i');
 const byCodePoint = (a, b) => (a < b ? -1 : a > b ? 1 : 0);
 const field = (text) => String(text ?? '').replace(/\s+/g, ' ').trim();
 
