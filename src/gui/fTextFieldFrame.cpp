@@ -83,6 +83,24 @@ TfraTextFieldFrame::TfraTextFieldFrame(QWidget* parent) : TfraFieldFrame(parent)
   kind(sftStreetAddresses, "Random addresses (street + number)");
   kind(sftFullNames, "Random full names (first && last name)");
   kind(sftWords, "Random words (of the length above)");
+  // A part of a place; the parts of one place follow the column that draws it.
+  auto* placeRow = new QWidget(this);
+  auto* placeLayout = new QHBoxLayout(placeRow);
+  placeLayout->setContentsMargins(0, 0, 0, 0);
+  QStringList parts;
+  for (std::string_view part : PlacePartNames) parts << Q(std::string(part));
+  QComboBox* part = Choice(nullptr, {}, parts, [text] { return static_cast<int>(text().PlacePart); },
+                           [text](int p) { text().PlacePart = static_cast<TPlacePart>(p); });
+  part->setObjectName("cbPlacePart");
+  placeLayout->addWidget(part);
+  placeLayout->addWidget(new QLabel("of the place in column", placeRow));
+  QComboBox* placeOf = NameChoice(nullptr, {}, [this] { return QStringList{""} + OtherFieldNames(); },
+                                  [text]() -> std::string& { return text().PlaceOfColumn; });
+  placeOf->setObjectName("cbPlaceOf");
+  placeOf->lineEdit()->setPlaceholderText("none: a place of its own");
+  placeOf->setToolTip("The column (of kind \"Places\") whose city, region and country this part belongs to");
+  placeLayout->addWidget(placeOf, 1);
+  kind(sftPlaces, "Places:", placeRow);
   auto* macroRow = new QWidget(this);
   auto* macroLayout = new QHBoxLayout(macroRow);
   macroLayout->setContentsMargins(0, 0, 0, 0);
@@ -131,6 +149,16 @@ TfraTextFieldFrame::TfraTextFieldFrame(QWidget* parent) : TfraFieldFrame(parent)
     }
     Store([&] { text().DataLibraryID = id; });
   });
+  // Names, streets and places of one country.
+  QStringList locales{"Every country (names and streets), United States (places)"};
+  for (const TLocale& locale : Locales) locales << Q(std::string(locale.Code) + " - " + std::string(locale.Name));
+  Choice(random, "Locale", locales,
+         [text] {
+           const TLocale* locale = FindLocale(text().Locale);
+           return locale ? 1 + static_cast<int>(locale - Locales.data()) : 0;
+         },
+         [text](int index) { text().Locale = index == 0 ? std::string() : std::string(Locales[index - 1].Code); })
+      ->setObjectName("cbLocale");
   convertCase(random);
 
   QFormLayout* increasing = PageForm(fltIncreasingValues);

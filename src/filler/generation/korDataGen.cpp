@@ -384,6 +384,15 @@ std::string_view PickItem(TTextList& items) {
 
 }  // namespace
 
+std::string_view PlaceRecordPart(std::string_view record, std::size_t part) {
+  for (; part > 0; --part) {
+    const std::size_t tab = record.find('\t');
+    if (tab == std::string_view::npos) return {};
+    record.remove_prefix(tab + 1);
+  }
+  return record.substr(0, record.find('\t'));
+}
+
 TTextList::TTextList(const std::vector<std::string>& texts) {
   std::size_t total = 0;
   for (const std::string& text : texts) total += text.size();
@@ -423,6 +432,7 @@ void TTextDataGenerator::SetValues(const std::vector<std::string>& values) {
 void TTextDataGenerator::SetSecondValues(const std::vector<std::string>& values) { SecondItems = TTextList(values); }
 
 void TTextDataGenerator::ClearValues() {
+  placeIndex_.clear();
   Items = TTextList();
   UniqueItems.clear();
   SecondItems = TTextList();
@@ -436,8 +446,10 @@ void TTextDataGenerator::Prepare() {
     IncCurrent = IncStart;
     IncFormat = IncDigits <= 0 ? "%d" : "%." + IntToStr(IncDigits) + "d";
   }
-  // The row's names are there before its e-mail is made.
+  // The row's names are there before its e-mail is made, its place before the place's parts.
   if (GetFillType() == fltRandomValues && StringFillType == sftEmail) hasColumnReference_ = !MailNameFields.empty();
+  placeIndex_.clear();
+  if (GetFillType() == fltRandomValues && StringFillType == sftPlaces) hasColumnReference_ = PlaceOfField >= 0;
   if (GetFillType() == fltRandomValues && StringFillType == sftMacro) {
     Commands = CompileMacro(FixedText);
     hasColumnReference_ = MacroHasColumnReference(Commands);
@@ -469,7 +481,7 @@ void TTextDataGenerator::Validate() {
                            GetColumnName()));
   if (fillType == fltRandomValues &&
       (StringFillType == sftEmail || StringFillType == sftDataLibrary || StringFillType == sftStreetAddresses ||
-       StringFillType == sftWords) &&
+       StringFillType == sftWords || StringFillType == sftPlaces) &&
       ItemCount == 0)
     throw Exception(
         Format("Column/parameter \"%s\": Data, Street Addres, Email: No text values available.", GetColumnName()));
@@ -558,9 +570,50 @@ void TTextDataGenerator::AppendRandomText(std::string& out) {
       if (out[start] >= 'a' && out[start] <= 'z') out[start] = static_cast<char>(out[start] - 'a' + 'A');
       break;
     }
+    case sftPlaces:
+      AppendPlacePart(out, PlaceRecord());
+      break;
     default:
       throw Exception("String fill type not supported in " + ClassName());
   }
+}
+
+std::string_view TTextDataGenerator::PlaceRecord() {
+  if (PlaceOfField < 0) return PickItem(Items);
+  const std::string anchor = ColumnText(PlaceOfField);
+  if (anchor.empty()) return PickItem(Items);
+  if (placeIndex_.empty())
+    for (std::size_t i = Items.size(); i-- > 0;)
+      placeIndex_[PlaceRecordPart(Items[i], PlaceOfPart)] = static_cast<std::uint32_t>(i);
+  if (auto found = placeIndex_.find(anchor); found != placeIndex_.end()) return Items[found->second];
+  // A text no record holds (changed case, say) still names the same place at every row, and
+  // in every run: FNV-1a, not the library's hash, which may change.
+  if (Items.empty()) throw ERangeError();
+  std::uint64_t hash = 14695981039346656037ull;
+  for (char c : anchor) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return Items[hash % Items.size()];
+}
+
+void TTextDataGenerator::AppendPlacePart(std::string& out, std::string_view record) {
+  if (PlacePart != ppPhone) {
+    out.append(PlaceRecordPart(record, PlacePart));
+    return;
+  }
+  // The country's prefix, an area code and the subscriber's number; North American numbers
+  // have their own shape.
+  const std::string_view prefix = PlaceRecordPart(record, ppPhonePrefix);
+  out.append(prefix).push_back(' ');
+  if (prefix == "+1") {
+    AppendZeroPadded(out, 201 + Rng().Random(789), 3);
+    out.push_back(' ');
+    AppendZeroPadded(out, 200 + Rng().Random(800), 3);
+    out.push_back(' ');
+    AppendZeroPadded(out, Rng().Random(10000), 4);
+    return;
+  }
+  AppendZeroPadded(out, 10 + Rng().Random(90), 2);
+  out.push_back(' ');
+  AppendZeroPadded(out, 1000000 + Rng().Random(9000000), 7);
 }
 
 TVariant TTextDataGenerator::GetValue() {

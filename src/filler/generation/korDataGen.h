@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "filler/generation/korFillTypes.h"
@@ -195,6 +196,9 @@ private:
   TSeedJump rowJump_;
 };
 
+// The part of a place record (tab-separated fields); empty past its last field.
+std::string_view PlaceRecordPart(std::string_view record, std::size_t part);
+
 // Text and GUID values.
 class TTextDataGenerator : public TCustomDataGenerator, private TMacroSources {
 public:
@@ -225,6 +229,11 @@ public:
   // E-mail addresses made of the names these fields of the row hold (first and last, or one
   // full name); empty: a library name.
   std::vector<int> MailNameFields;
+  // Places: the part of the record written, and the field whose place this is (-1: a place
+  // of its own) with the part that field writes.
+  std::uint8_t PlacePart = 0;
+  int PlaceOfField = -1;
+  std::uint8_t PlaceOfPart = 0;
 
 private:
   // TMacroSources
@@ -236,6 +245,10 @@ private:
   // The local part of the row's person's address; false when the row names nobody.
   bool AppendRowMailName(std::string& out);
   std::string_view ItemValue();
+  // The record of the row's place: the one whose part holds what the place's field wrote, a
+  // place of its own when the row has no such field or it is NULL.
+  std::string_view PlaceRecord();
+  void AppendPlacePart(std::string& out, std::string_view record);
   // Every column the macro reads exists in the item and is filled.
   void CheckColumnReferences(const TFillFieldList& fields) const;
 
@@ -248,6 +261,8 @@ private:
   TMaskedCommands Commands;
   TMacroFiles MacroFiles;
   bool hasColumnReference_ = false;
+  // The records by the part that the place's field writes; built at the first row.
+  std::unordered_map<std::string_view, std::uint32_t> placeIndex_;
 };
 
 }  // namespace kor

@@ -312,7 +312,8 @@ bool TTextFillField::GetReadForFilling() const {
         case sftEmail:
         case sftStreetAddresses:
         case sftFullNames:
-        case sftWords: return true;
+        case sftWords:
+        case sftPlaces: return true;
         default: throw Exception("String fill type not support in TTextFillField.GetReadForFilling.");
       }
     default:
@@ -332,6 +333,28 @@ std::vector<int> TTextFillField::MailNameFieldIndexes() const {
     indexes.push_back(static_cast<int>(found - fields.begin()));
   }
   return indexes;
+}
+
+void TTextFillField::HandPlaceOf(TTextDataGenerator& generator) const {
+  generator.PlacePart = PlacePart;
+  generator.PlaceOfField = -1;
+  if (Trim(PlaceOfColumn).empty() || !Owner) return;
+  const TFillFieldList& fields = Owner->GetFields();
+  auto found = std::ranges::find_if(fields, [&](const auto& field) { return SameText(field->GetName(), Trim(PlaceOfColumn)); });
+  auto* anchor = found == fields.end() ? nullptr : dynamic_cast<const TTextFillField*>(found->get());
+  // The other column draws its own place: a place that follows one that follows another
+  // could be made before the one it follows.
+  if (!anchor || anchor == this || anchor->GetFillType() != fltRandomValues || anchor->StringFillType != sftPlaces ||
+      !Trim(anchor->PlaceOfColumn).empty())
+    throw Exception(Format("Column/parameter \"%s\": the place's column \"%s\" is not a column of item \"%s\" "
+                           "that draws a place of its own.",
+                           GetName(), PlaceOfColumn, Owner->GetName()));
+  if (!SameText(anchor->Locale, Locale))
+    throw Exception(Format("Column/parameter \"%s\": its locale \"%s\" is not the locale \"%s\" of the place's "
+                           "column \"%s\".",
+                           GetName(), Locale, anchor->Locale, anchor->GetName()));
+  generator.PlaceOfField = static_cast<int>(found - fields.begin());
+  generator.PlaceOfPart = anchor->PlacePart;
 }
 
 void TTextFillField::HandFittingEntries(TTextDataGenerator& generator, const std::vector<std::string>& entries,
@@ -374,18 +397,21 @@ std::vector<std::string> WordsOfParagraphs(const TDataLibraryList& paragraphs) {
   return {words.begin(), words.end()};
 }
 
-std::vector<int> RandomTextLists(TStringFillType kind, int dataLibraryID) {
+std::vector<int> RandomTextLists(TStringFillType kind, int dataLibraryID, std::string_view locale) {
+  const TLocale* country = Trim(locale).empty() ? nullptr : &LocaleOf(locale);
   switch (kind) {
     case sftEmail:
-      return {LastNamesID};
+      return {country ? country->LastNamesID() : LastNamesID};
     case sftDataLibrary:
       return dataLibraryID == 0 ? std::vector<int>{} : std::vector<int>{dataLibraryID};
     case sftStreetAddresses:
-      return {StreetNamesID};
+      return {country ? country->StreetsID() : StreetNamesID};
     case sftFullNames:
-      return {FirstNamesID, LastNamesID};
+      return {country ? country->FirstNamesID() : FirstNamesID, country ? country->LastNamesID() : LastNamesID};
     case sftWords:
       return {DataLibraryParagraphsID};
+    case sftPlaces:
+      return {(country ? *country : LocaleOf(DefaultLocale)).PlacesID()};
     default:
       return {};
   }
@@ -394,7 +420,7 @@ std::vector<int> RandomTextLists(TStringFillType kind, int dataLibraryID) {
 void TTextFillField::HandRandomSources(TTextDataGenerator& generator, TStringFillType kind) const {
   if (kind == sftDataLibrary && DataLibraryID == 0)
     throw Exception(Format("\"Data Library\": no library selected for column \"%s\"", GetName()));
-  const std::vector<int> lists = RandomTextLists(kind, DataLibraryID);
+  const std::vector<int> lists = RandomTextLists(kind, DataLibraryID, Locale);
   if (lists.empty()) return;
   const TDataLibraryList& first = DataLibrary().GetList(lists[0]);
   switch (kind) {
@@ -405,6 +431,27 @@ void TTextFillField::HandRandomSources(TTextDataGenerator& generator, TStringFil
       // Room for the blank and a house number of up to three digits.
       HandFittingEntries(generator, first, 4);
       break;
+    case sftPlaces: {
+      // A place drawn here takes only records whose part fits; one that follows another's
+      // place needs every record.
+      IZPL_TypedObject* typed = GetTypedObject();
+      const std::int64_t length = typed ? StrToInt64Def(Trim(typed->GetSize()), 0) : 0;
+      if (!Trim(PlaceOfColumn).empty() || PlacePart == ppPhone || !Owner || !Owner->GetTextsFitColumns() ||
+          length <= 0) {
+        generator.SetValues(first);
+        break;
+      }
+      std::vector<std::string> fitting;
+      for (const std::string& record : first) {
+        const std::string_view part = PlaceRecordPart(record, PlacePart);
+        if (std::ranges::count_if(part, [](char c) { return (c & 0xC0) != 0x80; }) <= length) fitting.push_back(record);
+      }
+      if (fitting.empty())
+        throw Exception(Format("Column/parameter \"%s\": none of the %d places has a %s that fits in its %d characters.",
+                               GetName(), first.size(), LowerCase(PlacePartNames[PlacePart]), length));
+      generator.SetValues(fitting);
+      break;
+    }
     case sftWords: {
       // The library's paragraphs do not change: their words are found once, not at every prepare
       // (the editor's preview prepares many times).
@@ -449,6 +496,7 @@ void TTextFillField::PrepareInsert() {
       if (StringFillType == sftMacro) generator.FixedText = Macro;
       generator.MailNameFields.clear();
       if (StringFillType == sftEmail) generator.MailNameFields = MailNameFieldIndexes();
+      if (StringFillType == sftPlaces) HandPlaceOf(generator);
       HandRandomSources(generator, StringFillType);
       break;
     case fltIncreasingValues:

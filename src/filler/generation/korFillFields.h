@@ -12,6 +12,7 @@
 #include "db/korDBAccess.h"
 #include "filler/generation/korBLOBDataGen.h"
 #include "filler/generation/korDataGen.h"
+#include "filler/generation/korLocales.h"
 #include "filler/generation/korFillTypes.h"
 #include "foundation/korDateTime.h"
 
@@ -170,8 +171,9 @@ public:
 };
 
 // The data library lists a random text of this kind draws from, in the order it uses them;
-// dataLibraryID is the column's own choice (kind sftDataLibrary).
-std::vector<int> RandomTextLists(TStringFillType kind, int dataLibraryID);
+// dataLibraryID is the column's own choice (kind sftDataLibrary), locale the column's locale
+// code (empty: names and streets of every country, places of the default locale).
+std::vector<int> RandomTextLists(TStringFillType kind, int dataLibraryID, std::string_view locale);
 
 // The words of plain lower-case letters (3 to 12 of them) that the paragraphs hold, each once.
 std::vector<std::string> WordsOfParagraphs(const std::vector<std::string>& paragraphs);
@@ -203,6 +205,13 @@ public:
   // E-mail addresses of the row's person: the columns of the item that hold the first and last
   // name, or one that holds the full name. Empty: names from the data library.
   std::vector<std::string> MailNameColumns;
+  // Names, streets and places of this locale's country (a locale code); empty: names and
+  // streets of every country, as ever.
+  std::string Locale;
+  // Places: the part of the place, and the column whose place this one's is (empty: a place of
+  // its own).
+  TPlacePart PlacePart = ppCity;
+  std::string PlaceOfColumn;
 
 protected:
   void ApplyPreset(const TFillPreset& preset) override;
@@ -211,6 +220,8 @@ private:
   void SetDefaultLengths();
   // Where MailNameColumns stand among the item's fields; raises naming a column it lacks.
   std::vector<int> MailNameFieldIndexes() const;
+  // Hands the generator the column its place follows, after checking that it draws a place.
+  void HandPlaceOf(TTextDataGenerator& generator) const;
   // The library lists a random kind draws from.
   void HandRandomSources(TTextDataGenerator& generator, TStringFillType kind) const;
   // The entries, or with the item's option only those that fit the column with added

@@ -39,8 +39,9 @@ constexpr std::array<std::string_view, 17> kFillTypeTexts = {
     "Value based on binary column/parameter",
 };
 
-constexpr std::array<std::string_view, 10> kStringFillTypeTexts = {
-    "[nothing]", "Random", "GUID", "URL", "Email", "Macro", "Data Library", "Street Addresses", "Full Names", "Words"};
+constexpr std::array<std::string_view, 11> kStringFillTypeTexts = {
+    "[nothing]", "Random",     "GUID",  "URL",   "Email", "Macro", "Data Library", "Street Addresses",
+    "Full Names", "Words", "Places"};
 
 constexpr std::array<std::string_view, 2> kTextBLOBFillTypeTexts = {"Paragraph", "Multiple Paragraphs"};
 

@@ -52,6 +52,8 @@ enum TStringFillType : std::uint8_t {
   sftFullNames,
   // Dictionary words up to a length between the bounds.
   sftWords,
+  // One part (TPlacePart) of a place of the locale: a city, its region, postcode, country.
+  sftPlaces,
 };
 
 enum TTextBLOBFillType : std::uint8_t {

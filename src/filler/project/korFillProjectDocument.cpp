@@ -317,6 +317,11 @@ void TDocumentWriter::WriteTextField(const TTextFillField& field, TlxXMLNode& no
   }
   if (!field.FileName.empty()) node.AddAttribute("FILENAME", project_.MakeRelativePath(field.FileName));
   if (!field.MailNameColumns.empty()) node.AddAttribute("MAIL_NAMES", JoinStrings(field.MailNameColumns, ","));
+  if (!field.Locale.empty()) node.AddAttribute("LOCALE", field.Locale);
+  if (kind == sftPlaces) {
+    node.AddIntegerAttribute("PLACE_PART", field.PlacePart);
+    if (!field.PlaceOfColumn.empty()) node.AddAttribute("PLACE_OF", field.PlaceOfColumn);
+  }
 }
 
 void TDocumentWriter::WriteDateField(const TDateFillField& field, TlxXMLNode& node) const {
@@ -765,7 +770,7 @@ void TDocumentReader::ReadColumn(TElement column, TCustomFillField& field) const
 }
 
 void TDocumentReader::ReadTextField(TElement column, TTextFillField& field) const {
-  field.StringFillType = column.Enum("STR_FILL_TYPE", sftNothing, sftWords);
+  field.StringFillType = column.Enum("STR_FILL_TYPE", sftNothing, sftPlaces);
   std::string& staticValue = field.StringFillType == sftMacro ? field.Macro : field.FixedValue;
   staticValue = column.String("STATIC_VALUE", staticValue);
   field.DataLibraryID = column.Int32("DATAID", 0);
@@ -784,6 +789,9 @@ void TDocumentReader::ReadTextField(TElement column, TTextFillField& field) cons
   field.MailNameColumns.clear();
   if (std::string names = column.String("MAIL_NAMES", ""); !Trim(names).empty())
     for (const std::string& name : SplitString(names, ',')) field.MailNameColumns.push_back(Trim(name));
+  field.Locale = Trim(column.String("LOCALE", ""));
+  field.PlacePart = column.Enum("PLACE_PART", ppCity, ppPhone);
+  field.PlaceOfColumn = Trim(column.String("PLACE_OF", ""));
 }
 
 void TDocumentReader::ReadDateField(TElement column, TDateFillField& field) const {
@@ -914,8 +922,8 @@ std::vector<int> DataLibraryListsOfFile(const std::string& fileName) {
       for (std::size_t k = 0; columns && k < columns->NodeCount(); ++k) {
         TElement column(columns->Nodes(k));
         if (!column.Has("STR_FILL_TYPE") || column.Int32("FILL_TYPE", fltNothing) != fltRandomValues) continue;
-        const auto kind = column.Enum("STR_FILL_TYPE", sftNothing, sftWords);
-        for (int ID : RandomTextLists(kind, column.Int32("DATAID", 0)))
+        const auto kind = column.Enum("STR_FILL_TYPE", sftNothing, sftPlaces);
+        for (int ID : RandomTextLists(kind, column.Int32("DATAID", 0), column.String("LOCALE", "")))
           if (std::ranges::find(lists, ID) == lists.end()) lists.push_back(ID);
       }
     }

@@ -584,6 +584,7 @@ void FillEverything(TkorFillProject& project) {
   code.ResetForEachMaster = true;
   auto& code2 = FieldOf<TTextFillField>(customer, "CODE2");
   code2.MailNameColumns = {"First Name", "NOTES"};
+  code2.Locale = "de_DE";
   code2.SetFillType(fltFromFile);
   code2.FileName = "/srv/korvane/lists/codes.txt";
   code2.ItemGetMode = igmSequential;
@@ -687,6 +688,7 @@ TEST_F(ProjectDocumentOnSchema, EverythingSurvivesASaveAndALoad) {
   EXPECT_EQ(FieldOf<TBlobFillField>(customer, "RAW_BLOB").Folder, "pictures");
   EXPECT_EQ(FieldOf<TTextFillField>(customer, "CODE2").FileName, "lists/codes.txt");
   EXPECT_EQ(FieldOf<TTextFillField>(customer, "CODE2").MailNameColumns, (std::vector<std::string>{"First Name", "NOTES"}));
+  EXPECT_EQ(FieldOf<TTextFillField>(customer, "CODE2").Locale, "de_DE");
   EXPECT_EQ(FieldOf(customer, "N_ZERO").RoutineInputs, (std::vector<std::string>{"P1=7", "P2=", "P3=a=b"}));
   EXPECT_DOUBLE_EQ(static_cast<double>(FieldOf<TFloatFillField>(customer, "BALANCE").RandomTo), 1234567.890123);
   EXPECT_EQ(FieldOf<TDateFillField>(customer, "BORN").TimeTo, 0.999988425925926);

@@ -1,0 +1,66 @@
+#pragma once
+// Locales: the country whose names, streets, places and companies a text draws. A locale's
+// lists in the data library are numbered by the country's calling code (cc): first names
+// 30cc0 (men) and 30cc1 (women), both 30cc, family names 40cc, cities 10cc, streets 20cc,
+// places 50cc and companies 60cc; "mixed" (cc 99) holds every locale's entries.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kor {
+
+struct TLocale {
+  std::string_view Code;
+  int CountryCode;
+  std::string_view Name;
+
+  int MaleFirstNamesID() const { return 30000 + CountryCode * 10; }
+  int FemaleFirstNamesID() const { return MaleFirstNamesID() + 1; }
+  int FirstNamesID() const { return 3000 + CountryCode; }
+  int LastNamesID() const { return 4000 + CountryCode; }
+  int CitiesID() const { return 1000 + CountryCode; }
+  int StreetsID() const { return 2000 + CountryCode; }
+  int PlacesID() const { return 5000 + CountryCode; }
+  int CompaniesID() const { return 6000 + CountryCode; }
+};
+
+inline constexpr std::array<TLocale, 9> Locales = {{
+    {"en_US", 1, "English (United States)"},
+    {"de_DE", 49, "German (Germany)"},
+    {"fr_FR", 33, "French (France)"},
+    {"es_ES", 34, "Spanish (Spain)"},
+    {"nl_NL", 31, "Dutch (Netherlands)"},
+    {"it_IT", 39, "Italian (Italy)"},
+    {"pt_BR", 55, "Portuguese (Brazil)"},
+    {"pl_PL", 48, "Polish (Poland)"},
+    {"mixed", 99, "Mixed (all of these)"},
+}};
+
+inline constexpr std::string_view DefaultLocale = "en_US";
+
+// The locale of the code, ignoring case and taking "-" for "_"; nullptr for an unknown one.
+const TLocale* FindLocale(std::string_view code);
+// The locale of the code; raises an Exception naming the code and the known ones.
+const TLocale& LocaleOf(std::string_view code);
+
+// The parts of a place record, in the order a record of the places lists holds them
+// (separated by tabs). ppPhone is not stored: a number made with the record's prefix.
+enum TPlacePart : std::uint8_t {
+  ppCity,
+  ppRegion,
+  ppRegionCode,
+  ppPostcode,
+  ppCountry,
+  ppCountryCode2,
+  ppCountryCode3,
+  ppPhonePrefix,
+  ppPhone,
+};
+
+inline constexpr std::array<std::string_view, 9> PlacePartNames = {
+    "City", "Region", "Region code", "Postcode", "Country", "Country code (2 letters)", "Country code (3 letters)",
+    "Phone prefix", "Phone number"};
+
+}  // namespace kor
