@@ -67,8 +67,10 @@ const std::vector<TCommand>& Commands() {
       {"--version", "--version    show the program version", PrintVersion},
       {"schema", "schema DB    show the tables, procedures and generators read from a database", RunSchemaCommand},
       {"init",
-       "init DB --out PROJECT-FILE [--rows N]\n"
-       "             write a project with suggested settings for every table, and why",
+       "init DB --out PROJECT-FILE [--rows N] [--locale LOCALE]\n"
+       "             write a project with suggested settings for every table, and why;\n"
+       "             LOCALE (en_US, de_DE, fr_FR, es_ES, nl_NL, it_IT, pt_BR, pl_PL or mixed)\n"
+       "             chooses the country of names, streets and places",
        RunInitCommand},
       {"run",
        "run PROJECT-FILE --database DB [--target db|sql|csv|xml|yaml] [--out PATH]\n"

@@ -8,6 +8,7 @@
 #include "commandline/korCommandLine.h"
 #include "commandline/korCommandLineArgs.h"
 #include "commandline/korDatabaseOptions.h"
+#include "filler/generation/korLocales.h"
 #include "filler/project/korFillProject.h"
 #include "filler/project/korFillProjectDocument.h"
 #include "filler/project/korFillStructureEngine.h"
@@ -22,7 +23,7 @@ constexpr std::int32_t MaxInitRows = 1000000;
 
 std::vector<TOptionSpec> InitOptions() {
   std::vector<TOptionSpec> options = DatabaseOptionSpecs();
-  options.insert(options.end(), {{"out", okValue}, {"rows", okValue}});
+  options.insert(options.end(), {{"out", okValue}, {"rows", okValue}, {"locale", okValue}});
   return options;
 }
 
@@ -64,6 +65,15 @@ int RunInitCommand(const std::vector<std::string>& arguments, std::ostream& out,
       throw EUsageError(Format("init: --rows takes a whole number from 1 to %d, not \"%s\"", MaxInitRows, args.Value("rows")));
     options.Rows = rows;
   }
+  if (args.Has("locale")) {
+    const TLocale* locale = FindLocale(args.Value("locale"));
+    if (!locale) {
+      std::string known;
+      for (const TLocale& each : Locales) known += (known.empty() ? "" : ", ") + std::string(each.Code);
+      throw EUsageError(Format("init: --locale takes one of %s, not \"%s\"", known, args.Value("locale")));
+    }
+    options.Locale = locale->Code;
+  }
 
   StartProgram();
   RegisterDatabaseSupport();
@@ -76,6 +86,8 @@ int RunInitCommand(const std::vector<std::string>& arguments, std::ostream& out,
   std::vector<TFillSuggestion> suggestions = SuggestFillSettings(project, {}, options);
   SaveProjectToFile(project, args.Value("out"));
   PrintSuggestions(suggestions, out);
+  out << '\n';
+  for (const std::string& line : RealismSummary(suggestions)) out << line << '\n';
   out << '\n' << Format("Wrote %s: %d tables to fill.", args.Value("out"), project.ItemsToFillCount()) << '\n';
   return ExitOk;
 }

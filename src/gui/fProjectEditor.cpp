@@ -40,6 +40,7 @@
 #include "config/korFillProjectInfo.h"
 #include "db/korDBAccess.h"
 #include "filler/generation/korDataLookup.h"
+#include "filler/generation/korLocales.h"
 #include "filler/project/korFillProject.h"
 #include "filler/project/korFillProjectDocument.h"
 #include "filler/suggest/korFillSuggest.h"
@@ -283,6 +284,15 @@ QWidget* TfrmProjectEditor::BuildProjectPage() {
   for (int target = tgtDatabase; target <= tgtYAMLFiles; ++target)
     cbDataTarget->addItem(Q(DataTargetText(static_cast<TDataTarget>(target))));
   optionsForm->addRow("Data target", cbDataTarget);
+  cbLocale = new QComboBox(options);
+  cbLocale->setObjectName("cbProjectLocale");
+  for (const TLocale& locale : Locales)
+    cbLocale->addItem(Q(std::string(locale.Code) + " - " + std::string(locale.Name)), Q(std::string(locale.Code)));
+  cbLocale->setToolTip("The country of the names, streets and places that Suggest gives");
+  optionsForm->addRow("Locale of suggestions", cbLocale);
+  connect(cbLocale, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0) StoreOption(LOCALE, cbLocale->itemData(index).toString().toStdString());
+  });
   chkHideProcedures = new QCheckBox("Don't show Stored Procedures", options);
   optionsForm->addRow(QString(), chkHideProcedures);
   form->addRow(options);
@@ -409,6 +419,8 @@ void TfrmProjectEditor::LoadProjectPage() {
   targetOptions->setCurrentIndex(project.GetDataTarget());
   const TkorOptionList& options = project.Options;
   chkEmptyReverse->setChecked(options.GetBoolean(DB_EMPTY_TABLES_REVERSE_ORDER));
+  const TLocale* locale = FindLocale(options.GetText(LOCALE));
+  cbLocale->setCurrentIndex(locale ? static_cast<int>(locale - Locales.data()) : 0);
   for (QCheckBox* box : {chkScriptOverwrite, chkCSVOverwrite, chkXMLOverwrite, chkYAMLOverwrite})
     box->setChecked(options.GetBoolean(FILE_OVERWRITE));
   chkInsertCommit->setChecked(options.GetBoolean(SCRIPT_INSERT_COMMIT));
@@ -1072,6 +1084,8 @@ void TfrmProjectEditor::Suggest(bool selectedOnly) {
     reasons.AddMessage(2, Format("%s%s%s: %s - %s", suggestion.Item, suggestion.Field.empty() ? "" : ".", suggestion.Field,
                                  suggestion.Setting, suggestion.Reason));
   if (suggestions.empty()) reasons.AddMessage(2, "Every field has a fill setting already.");
+  else
+    for (const std::string& line : RealismSummary(suggestions)) reasons.AddMessage(2, line);
   reasons.CancelButton()->hide();
   reasons.DontShowCheck()->hide();
   reasons.exec();

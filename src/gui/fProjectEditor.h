@@ -90,6 +90,7 @@ public:
   QLabel* lblDatabase;
   QLineEdit* edExternalFolder;
   QComboBox* cbDataTarget;
+  QComboBox* cbLocale;
   QCheckBox* chkHideProcedures;
   QStackedWidget* targetOptions;
   QCheckBox* chkEmptyReverse;

@@ -24,6 +24,8 @@ inline constexpr std::string_view SCRIPT_STATEMENT_DELIMITER = "SCRIPT_STATEMENT
 inline constexpr std::string_view EXTERNAL_FOLDER = "EXTERNAL_FOLDER";
 // Random texts from library lists draw only entries that fit their column (default off).
 inline constexpr std::string_view TEXT_FIT_COLUMN = "TEXT_FIT_COLUMN";
+// The locale whose names, streets and places suggestions give texts (empty: en_US).
+inline constexpr std::string_view LOCALE = "LOCALE";
 
 // "True" in any case or a non-zero integer reads true; everything else, absence included, false.
 bool OptionTextIsTrue(std::string_view text);

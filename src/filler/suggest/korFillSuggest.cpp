@@ -10,6 +10,7 @@
 
 #include "db/korDBAccess.h"
 #include "db/korDBConnectivityFactory.h"
+#include "filler/generation/korDataLibrary.h"
 #include "filler/generation/korDataLookup.h"
 #include "filler/generation/korFillFields.h"
 #include "filler/project/korFillOptions.h"
@@ -23,14 +24,11 @@
 namespace kor {
 namespace {
 
-// Library lists (see the data library's catalogue).
-constexpr int LibFirstNames = 3000;
-constexpr int LibLastNames = 4000;
-constexpr int LibCities = 1000;
+// Library lists (see the data library's catalogue); names, streets, places and companies come
+// from the locale's lists.
 constexpr int LibCountries = 100;
-constexpr int LibCompanies = 200;
-constexpr int LibStateNames = 151;
-constexpr int LibStateCodes = 152;
+constexpr int LibCountryCodes2 = 320;
+constexpr int LibCountryCodes3 = 321;
 // The entries of a dictionary table (genres, categories, languages).
 constexpr std::int64_t DictionaryRows = 24;
 
@@ -511,16 +509,16 @@ private:
 const std::set<std::string_view>& NameVocabulary() {
   static const std::set<std::string_view> words = {
       "ACTIVE", "ADDR", "ADDRESS", "AGE", "AMOUNT", "AMT", "AREA", "BALANCE", "BILL", "BILLING", "BIRTH", "BODY",
-      "BORN", "BUDGET", "CAPTION", "CELL", "CHANGED", "CITY", "CODE", "COMMENT", "COMMENTS", "COMPANY", "CONTACT",
+      "BORN", "BUDGET", "CAPTION", "CATEGORY", "CELL", "CHANGED", "CITY", "COLOR", "COLOUR", "CODE", "COMMENT", "COMMENTS", "COMPANY", "CONTACT",
       "COST", "COUNT", "COUNTRY", "COUNTY", "CREATED", "CUSTOMER", "DATE", "DAY", "DAYS", "DELETED", "DELIVERY",
-      "DESC", "DESCR", "DESCRIPTION", "DETAILS", "DISABLED", "DISCOUNT", "DURATION", "EMAIL", "EMPLOYEE", "EMPLOYER",
-      "ENABLED", "END", "FAMILY", "FAX", "FEE", "FILM", "FIRST", "FLAG", "FULL", "GIVEN", "HEADLINE", "HIRE", "HOME",
-      "INSERTED", "INVOICE", "LAST", "LENGTH", "LINE", "LOAN", "LOCKED", "MAIL", "MAILING", "MEMO", "MILLISECONDS",
+      "DEPARTMENT", "DESC", "DESCR", "DESCRIPTION", "DETAILS", "DISABLED", "DISCOUNT", "DISTRICT", "DOMAIN", "DURATION", "EMAIL", "EMPLOYEE", "EMPLOYER",
+      "ENABLED", "END", "FAMILY", "FAX", "FEE", "FILM", "FIRST", "FLAG", "FULL", "GENRE", "GIVEN", "HEADLINE", "HIRE", "HOME",
+      "INSERTED", "INVOICE", "JOB", "LANGUAGE", "LAST", "LOGIN", "LENGTH", "LINE", "LOAN", "LOCKED", "MAIL", "MAILING", "MEDIA", "MEMO", "MILLISECONDS",
       "MINUTES", "MOBILE", "MODIFIED", "NAME", "NATION", "NOTE", "NOTES", "NUMBER", "ORDER", "PAGE", "PAY", "PERCENT",
-      "PERIOD", "PERSON", "PHONE", "POST", "POSTAL", "PRICE", "PROVINCE", "PURCHASE", "QUANTITY", "RATE", "RATING",
+      "PERIOD", "PERSON", "PHONE", "POST", "POSTAL", "PRICE", "PRODUCT", "PROVINCE", "PURCHASE", "QUANTITY", "RATE", "RATING",
       "RATIO", "RECIPIENT", "REGION", "RELEASE", "REMARK", "REMARKS", "RENTAL", "REVENUE", "RUNTIME", "SALARY",
-      "SCORE", "SHIP", "SHIPPING", "SITE", "STAMP", "STARS", "START", "STATE", "STREET", "SUBJECT", "SUMMARY",
-      "SUPPLIER", "SURNAME", "TELEPHONE", "TEXT", "TIME", "TITLE", "TOTAL", "TOWN", "TRACK", "UNIT", "UPDATED",
+      "SCORE", "SHIP", "SHIPPING", "SITE", "SONG", "STAMP", "STARS", "START", "STATE", "STREET", "SUBJECT", "SUMMARY",
+      "SUPPLIER", "SURNAME", "TELEPHONE", "TEXT", "TIME", "TITLE", "TOTAL", "TOWN", "TRACK", "TYPE", "UNIT", "UPDATED", "USER", "USERNAME",
       "VALID", "VALUE", "VENDOR", "VISIBLE", "WAGE", "WEB", "WORK", "YEAR", "ZIP"};
   return words;
 }
@@ -582,8 +580,57 @@ bool Joined(const std::vector<std::string>& words, std::initializer_list<std::st
 enum TNameKind : std::uint8_t {
   nkNone, nkFirstName, nkLastName, nkFullName, nkEmail, nkPhone, nkStreet, nkCity, nkState, nkPostcode,
   nkCountry, nkCompany, nkURL, nkTitle, nkDescription, nkMoney, nkQuantity, nkBirthDate, nkStamp, nkFlag,
-  nkAge, nkPercent, nkYear, nkMinutes, nkDays, nkMilliseconds, nkRating,
+  nkAge, nkPercent, nkYear, nkMinutes, nkDays, nkMilliseconds, nkRating, nkStatus, nkCode, nkSecret,
 };
+
+// The library lists of texts named for what they are: a word of the column, or of the table
+// for a NAME or TITLE column, chooses the list.
+struct TListKind {
+  std::initializer_list<std::string_view> Column;  // words of the column
+  std::initializer_list<std::string_view> Table;   // words of the table, for NAME and TITLE
+  int List;
+  const char* What;
+};
+
+const TListKind ListKinds[] = {
+    {{"JOBTITLE", "JOB", "POSITION", "OCCUPATION", "PROFESSION"},
+     {"EMPLOYEE", "EMPLOYEES", "STAFF", "PERSON", "PERSONS", "PEOPLE", "WORKER", "WORKERS"}, 307, "job titles"},
+    {{}, {"FILM", "FILMS", "MOVIE", "MOVIES", "SHOW", "SHOWS", "EPISODE", "EPISODES"}, 301, "film titles"},
+    {{}, {"BOOK", "BOOKS", "NOVEL", "NOVELS", "PUBLICATION", "PUBLICATIONS"}, 300, "book titles"},
+    {{"SONG", "TRACKNAME"}, {"TRACK", "TRACKS", "SONG", "SONGS", "ALBUM", "ALBUMS", "RECORD", "RECORDS"}, 302,
+     "song and album titles"},
+    {{"PRODUCT", "PRODUCTNAME", "ARTICLE", "ITEMNAME"}, {"PRODUCT", "PRODUCTS", "ARTICLE", "ARTICLES", "ITEM", "ITEMS"},
+     305, "product names"},
+    {{"GENRE"}, {"GENRE", "GENRES"}, 303, "genres"},
+    {{"CATEGORY", "CATEGORYNAME"}, {"CATEGORY", "CATEGORIES"}, 312, "categories"},
+    {{"LANGUAGE", "LANG"}, {"LANGUAGE", "LANGUAGES"}, 309, "languages"},
+    {{"MEDIATYPE"}, {"MEDIATYPE", "MEDIATYPES"}, 311, "media types"},
+    {{"DEPARTMENT", "DEPT", "DIVISION"}, {"DEPARTMENT", "DEPARTMENTS", "DEPT", "DIVISION", "DIVISIONS"}, 306,
+     "departments"},
+    {{"COLOR", "COLOUR"}, {"COLOR", "COLORS", "COLOUR", "COLOURS"}, 308, "colours"},
+    {{"UNIT", "UOM"}, {"UNIT", "UNITS"}, 310, "units"},
+    {{"USERNAME", "LOGIN", "NICKNAME", "HANDLE", "USERID"}, {}, 314, "usernames"},
+    {{}, {"COUNTRY", "COUNTRIES", "NATION", "NATIONS"}, 100, "countries"},
+    {{"DOMAIN", "HOSTNAME", "HOST"}, {}, 313, "domain names"},
+};
+
+// The list for the column; byColumn tells whether the column's own words chose it (they win
+// over what the name says of a person or place), not only the table's.
+const TListKind* ListKindOf(const std::vector<std::string>& column, const std::vector<std::string>& table,
+                            bool& byColumn) {
+  for (const TListKind& kind : ListKinds)
+    for (std::string_view word : kind.Column)
+      if (HasWord(column, {word}) || Joined(column, {word})) return byColumn = true, &kind;
+  byColumn = false;
+  // A TITLE in a table of people is a job's; their NAME is their own.
+  const bool titled = HasWord(column, {"TITLE"});
+  const bool named = titled || HasWord(column, {"NAME", "DESCRIPTION", "LABEL"});
+  for (const TListKind& kind : ListKinds)
+    if (kind.List == 307 ? titled : named)
+      for (std::string_view word : kind.Table)
+        if (HasWord(table, {word}) || Joined(table, {word})) return &kind;
+  return nullptr;
+}
 
 TNameKind NameKindOf(const std::string& column, const std::string& table) {
   const auto w = NameWords(column);
@@ -603,7 +650,7 @@ TNameKind NameKindOf(const std::string& column, const std::string& table) {
   if (HasWord(w, {"STREET", "ADDRESS", "ADDR", "ADDRESS1", "ADDRESS2", "ADDRESSLINE", "ADDRESSLINE1", "ADDRESSLINE2"}))
     return nkStreet;
   if (HasWord(w, {"CITY", "TOWN"})) return nkCity;
-  if (HasWord(w, {"STATE", "PROVINCE", "REGION", "COUNTY"}) && !HasWord(w, {"STATUS"})) return nkState;
+  if (HasWord(w, {"STATE", "PROVINCE", "REGION", "COUNTY", "DISTRICT"}) && !HasWord(w, {"STATUS"})) return nkState;
   if (HasWord(w, {"ZIP", "ZIPCODE", "POSTCODE", "POSTALCODE", "POSTAL", "PLZ"}) || (HasWord(w, {"POST"}) && HasWord(w, {"CODE"})))
     return nkPostcode;
   if (HasWord(w, {"COUNTRY", "NATION"})) return nkCountry;
@@ -634,6 +681,9 @@ TNameKind NameKindOf(const std::string& column, const std::string& table) {
   if (HasWord(w, {"RATING", "STARS", "SCORE"})) return nkRating;
   if (HasWord(w, {"PERCENT", "PCT", "RATE", "DISCOUNT", "RATIO"})) return nkPercent;
   if (HasWord(w, {"YEAR", "YR"})) return nkYear;
+  if (HasWord(w, {"STATUS"})) return nkStatus;
+  if (HasWord(w, {"PASSWORD", "PASSWD", "PWD", "HASH", "PASSWORDHASH", "SALT", "TOKEN"})) return nkSecret;
+  if (HasWord(w, {"CODE", "SKU", "PARTNO", "PARTNUMBER", "SERIAL", "SERIALNO"})) return nkCode;
   // A plain NAME: a person's in a table of people, a company's in one of firms; the name of whom
   // something is billed or shipped to is a person's.
   if (HasWord(w, {"NAME"})) {
@@ -666,6 +716,61 @@ std::vector<std::string> PersonNameColumns(const TCustomFillField& field, const 
   if (!first.empty() && !last.empty()) return {first, last};
   if (!full.empty()) return {full};
   return {};
+}
+
+std::int64_t CharacterCount(std::string_view text) {
+  return std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+}
+
+// Place columns: one place per row and qualifier (BILLING_CITY and BILLING_COUNTRY share a
+// place, SHIP_CITY has another). The qualifier is what the name says besides the place.
+bool IsPlaceKind(TNameKind kind) { return kind == nkCity || kind == nkState || kind == nkPostcode || kind == nkCountry; }
+
+std::string PlaceQualifier(const std::string& column) {
+  std::string qualifier;
+  for (const std::string& word : NameWords(column))
+    if (!HasWord({word}, {"CITY", "TOWN", "STATE", "PROVINCE", "REGION", "COUNTY", "DISTRICT", "ZIP", "ZIPCODE",
+                          "POSTCODE", "POSTALCODE", "POSTAL", "PLZ", "POST", "CODE", "COUNTRY", "NATION", "NAME", "ISO",
+                          "PHONE", "TEL", "TELEPHONE", "MOBILE", "CELL", "FAX", "PHONENUMBER", "PHONENO", "NUMBER", "NO",
+                          "NR", "NUM"}))
+      qualifier += word + " ";
+  return qualifier;
+}
+
+// The column that draws the place the field's place part belongs to: of the item's place
+// columns with the field's qualifier, the city, else the first one. A phone takes the place of
+// its qualifier, else the item's first place. Null: the item has no place but the field's
+// own, or (for a country) no place at all besides it.
+const TCustomFillField* PlaceAnchor(const TCustomFillField& field, const std::string& table, TNameKind kind) {
+  if (!field.Owner) return nullptr;
+  const std::string qualifier = PlaceQualifier(field.GetName());
+  const TCustomFillField* first = nullptr;
+  const TCustomFillField* city = nullptr;
+  const TCustomFillField* anyFirst = nullptr;
+  const TCustomFillField* anyCity = nullptr;
+  for (const auto& other : field.Owner->GetFields()) {
+    if (other->GetDataType() != dtText) continue;
+    const TNameKind otherKind = NameKindOf(other->GetName(), table);
+    if (!IsPlaceKind(otherKind)) continue;
+    if (!anyFirst) anyFirst = other.get();
+    if (otherKind == nkCity && !anyCity) anyCity = other.get();
+    if (PlaceQualifier(other->GetName()) != qualifier) continue;
+    if (!first) first = other.get();
+    if (otherKind == nkCity && !city) city = other.get();
+  }
+  if (kind == nkPhone && !first) return anyCity ? anyCity : anyFirst;
+  return city ? city : first;
+}
+
+// Whether other columns of the field's item are parts of the same place (same qualifier).
+bool HasPlaceCompanions(const TCustomFillField& field, const std::string& table) {
+  if (!field.Owner) return false;
+  const std::string qualifier = PlaceQualifier(field.GetName());
+  for (const auto& other : field.Owner->GetFields())
+    if (other.get() != &field && other->GetDataType() == dtText && IsPlaceKind(NameKindOf(other->GetName(), table)) &&
+        PlaceQualifier(other->GetName()) == qualifier)
+      return true;
+  return false;
 }
 
 // Dates of one row whose names give their order: the later one (or a birth date, the earlier)
@@ -745,6 +850,7 @@ using TRange = std::pair<std::optional<double>, std::optional<double>>;
 struct TSuggestion {
   std::string Setting;
   std::string Reason;
+  bool Fallback = false;
 };
 
 std::string Number(double value, int scale) {
@@ -808,9 +914,16 @@ std::string FromNumbers(const std::string& expression, const std::string& name, 
   return "SELECT " + text + " AS " + name + " FROM " + from;
 }
 
+std::string ChosenLocale(const TkorFillProject& project, const TSuggestOptions& options) {
+  if (!Trim(options.Locale).empty()) return options.Locale;
+  const std::string stored = project.Options.GetText(LOCALE);
+  return Trim(stored).empty() ? std::string(DefaultLocale) : stored;
+}
+
 class TSuggester {
 public:
-  TSuggester(TkorFillProject& project, const TSuggestOptions& options) : project_(project), options_(options) {
+  TSuggester(TkorFillProject& project, const TSuggestOptions& options)
+      : project_(project), options_(options), locale_(LocaleOf(ChosenLocale(project, options))) {
     now_ = options.Now != 0 ? options.Now : Now();
   }
 
@@ -864,18 +977,24 @@ private:
   // false when no such pair is there (or a NULL there would leave a NOT NULL date empty).
   bool OrderByMeaning(TDateFillField& date, bool notNull, TSuggestion& out);
   void NumberRange(TCustomFillField& field, double from, double to, int scale);
-  void Add(const std::string& item, const std::string& field, const std::string& setting, const std::string& reason) {
-    result_.push_back({item, field, setting, reason});
+  // The longest text of the part among the locale's places.
+  std::int64_t LongestPlacePart(TPlacePart part);
+  std::map<int, std::int64_t> longestPlacePart_;
+  void Add(const std::string& item, const std::string& field, const std::string& setting, const std::string& reason,
+           bool text = false, bool fallback = false) {
+    result_.push_back({item, field, setting, reason, text, fallback});
   }
   std::string SequenceFor(const std::string& table, const std::string& column) const;
 
   TkorFillProject& project_;
   TSuggestOptions options_;
+  const TLocale& locale_;
   TDateTime now_;
   std::map<std::string, std::int64_t> rows_;      // by table name
   std::map<std::string, std::string> rowsReason_;  // by table name
   std::map<std::string, std::size_t> position_;   // by table name, in the fill order
   std::set<std::string> generatorsSetByTriggers_;
+  std::set<std::string> dictionaries_;  // tables of a key and a name that others use
   std::vector<TFillSuggestion> result_;
 };
 
@@ -1248,6 +1367,7 @@ std::vector<TFillSuggestion> TSuggester::Run(const std::vector<TkorFillable*>& c
   TFillStructureEngine* engine = project_.GetStructureEngine();
   KOR_ASSERT(engine != nullptr, "SuggestFillSettings: the project has no structure engine");
   project_.Options.SetBoolean(TEXT_FIT_COLUMN, true);
+  if (!Trim(options_.Locale).empty()) project_.Options.SetText(LOCALE, locale_.Code);
 
 
   // Generators that insert triggers already draw from are theirs.
@@ -1273,7 +1393,7 @@ std::vector<TFillSuggestion> TSuggester::Run(const std::vector<TkorFillable*>& c
     if (auto* table = dynamic_cast<IZPL_Table*>(item->SchemaObject))
       for (const TForeignKeyFacts& key : FactsOf(*table).ForeignKeys)
         if (key.Table != table->GetName()) referenced.insert(key.Table);
-  std::set<std::string> dictionaries;
+  std::set<std::string>& dictionaries = dictionaries_;
   for (const auto& item : project_.Items()) {
     auto* table = dynamic_cast<IZPL_Table*>(item->SchemaObject);
     if (!table || !referenced.contains(table->GetName()) || !FactsOf(*table).ForeignKeys.empty()) continue;
@@ -1426,12 +1546,17 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
   field.ClearFillType();
   field.IncludeNulls = false;
 
-  auto report = [&]() { Add(item.Name, name, out.Setting, out.Reason); };
+  auto report = [&]() { Add(item.Name, name, out.Setting, out.Reason, field.GetDataType() == dtText, out.Fallback); };
   // Nullable plain columns get some NULLs; NOT NULL ones, keys and the columns of checks not
   // understood none.
   auto addNulls = [&](int percent) {
     if (notNull || !column || !facts || field.GetFillType() == fltNothing || facts->KeyColumns.contains(name) ||
         facts->InUnreadChecks.contains(UpperCase(name)) || field.GetDataType() == dtBoolean)
+      return;
+    // A place's other parts follow the one that draws it: without it they would each draw
+    // another place.
+    if (auto* text = dynamic_cast<TTextFillField*>(&field); text && text->GetFillType() == fltRandomValues &&
+        text->StringFillType == sftPlaces && text->PlaceOfColumn.empty() && HasPlaceCompanions(field, tableName))
       return;
     field.IncludeNulls = true;
     field.NullPercentage = percent;
@@ -1647,6 +1772,16 @@ bool TSuggester::LimitedValues(TCustomFillField& field, IZPL_TypedObject& typed,
   return true;
 }
 
+std::int64_t TSuggester::LongestPlacePart(TPlacePart part) {
+  const int key = locale_.PlacesID() * 16 + part;
+  if (auto found = longestPlacePart_.find(key); found != longestPlacePart_.end()) return found->second;
+  std::int64_t longest = part == ppPhone ? 15 : 0;
+  if (part != ppPhone)
+    for (const std::string& record : DataLibrary().GetList(locale_.PlacesID()))
+      longest = std::max<std::int64_t>(longest, CharacterCount(PlaceRecordPart(record, part)));
+  return longestPlacePart_[key] = longest;
+}
+
 void TSuggester::NumberRange(TCustomFillField& field, double from, double to, int scale) {
   if (auto* integer = dynamic_cast<TIntegerFillField*>(&field)) {
     auto low = static_cast<std::int64_t>(std::ceil(from));
@@ -1725,7 +1860,35 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
         return;
       }
       text->SetFillType(fltRandomValues);
-      auto library = [&](int id, const char* what) {
+      const bool dictionary = dictionaries_.contains(tableName);
+      auto library = [&](int id, const std::string& what) {
+        // A dictionary table holds each entry once.
+        if (dictionary) {
+          const TDataLibraryList& entries = DataLibrary().GetList(id);
+          text->SetFillType(fltValuesFromList);
+          text->ItemGetMode = igmUnique;
+          // Spread over the whole list, not its first letters.
+          std::vector<std::string> fitting;
+          for (const std::string& entry : entries)
+            if (CharacterCount(entry) <= length) fitting.push_back(entry);
+          const std::size_t taken = std::min<std::size_t>(fitting.size(), DictionaryRows);
+          text->Values.clear();
+          for (std::size_t i = 0; i < taken; ++i) text->Values.push_back(fitting[i * fitting.size() / taken]);
+          if (!text->Values.empty()) {
+            // A list shorter than the dictionary's rows: as many rows as entries.
+            const auto entriesCount = std::ssize(text->Values);
+            if (auto* owner = dynamic_cast<TkorFillable*>(field.Owner); owner && owner->Rows > entriesCount) {
+              rows_[tableName] = owner->Rows = entriesCount;
+              for (TFillSuggestion& said : result_)
+                if (said.Item == owner->Name && said.Field.empty() && said.Setting.ends_with(" rows"))
+                  said.Setting = Format("%d rows", entriesCount);
+            }
+            out = {Format("%d %s, each once", text->Values.size(), what),
+                   Format("a dictionary of %s → the library's entries, each once", what)};
+            return;
+          }
+          text->SetFillType(fltRandomValues);
+        }
         text->StringFillType = sftDataLibrary;
         text->DataLibraryID = id;
         out = {Format("library list %d", id), Format("named like %s → %s (only entries that fit)", what, what)};
@@ -1742,15 +1905,43 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
         text->Macro = FitMacro(pattern, length);
         out = {"macro " + text->Macro, Format("named like %s → %s", what, what)};
       };
+      const std::string localeCode(locale_.Code);
+      // A part of the row's place: the column that draws it, or one that follows it.
+      auto place = [&](TPlacePart part, const char* what) {
+        const TCustomFillField* anchor = PlaceAnchor(field, tableName, kind);
+        const bool own = !anchor || anchor == &field;
+        // Entries that do not fit are left out of the place drawn; a part that follows it has
+        // to fit whatever was drawn.
+        const std::int64_t longest = LongestPlacePart(part);
+        if (own ? length < std::min<std::int64_t>(longest, 10) : length < longest) return false;
+        text->StringFillType = sftPlaces;
+        text->Locale = localeCode;
+        text->PlacePart = part;
+        text->PlaceOfColumn = own ? std::string() : anchor->GetName();
+        const std::string partName = LowerCase(PlacePartNames[part]);
+        if (own)
+          out = {Format("%s of a place (%s)", partName, localeCode),
+                 Format("named like %s → a place of %s", what, locale_.Name)};
+        else
+          out = {Format("%s of the place of %s", partName, anchor->GetName()),
+                 Format("named like %s → of the row's place, as %s", what, anchor->GetName())};
+        return true;
+      };
+      bool listedByColumn = false;
+      if (const TListKind* listed = ListKindOf(NameWords(field.GetName()), NameWords(tableName), listedByColumn);
+          listed && (listedByColumn || kind == nkNone || kind == nkTitle))
+        return library(listed->List, listed->What);
       switch (kind) {
-        case nkFirstName: return library(LibFirstNames, "a first name");
-        case nkLastName: return library(LibLastNames, "a last name");
+        case nkFirstName: return library(locale_.FirstNamesID(), "a first name");
+        case nkLastName: return library(locale_.LastNamesID(), "a last name");
         case nkFullName:
           text->StringFillType = sftFullNames;
+          text->Locale = localeCode;
           out = {"full names", "named like a person's name → first and last names"};
           return;
         case nkEmail:
           text->StringFillType = sftEmail;
+          text->Locale = localeCode;
           text->CaseConversion = ccLowerCase;
           text->MailNameColumns = PersonNameColumns(field, tableName);
           if (!text->MailNameColumns.empty()) {
@@ -1760,16 +1951,55 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
           }
           out = {"e-mail addresses", "named like an e-mail address → e-mail addresses"};
           return;
-        case nkPhone: return macro(length >= 14 ? "[(]NNN[) ]NNN[-]NNNN" : "NNNNNNNNNNNNNN", "a phone number");
+        case nkPhone:
+          if (place(ppPhone, "a phone number")) return;
+          return macro(length >= 14 ? "[(]NNN[) ]NNN[-]NNNN" : "NNNNNNNNNNNNNN", "a phone number");
         case nkStreet:
           text->StringFillType = sftStreetAddresses;
+          text->Locale = localeCode;
           out = {"street addresses", "named like an address → street and house number"};
           return;
-        case nkCity: return library(LibCities, "a city");
-        case nkState: return length <= 3 ? library(LibStateCodes, "a state code") : library(LibStateNames, "a state");
-        case nkPostcode: return macro("NNNNN", "a postcode");
-        case nkCountry: return library(LibCountries, "a country");
-        case nkCompany: return library(LibCompanies, "a company");
+        case nkCity:
+          if (place(ppCity, "a city")) return;
+          return library(locale_.CitiesID(), "a city");
+        case nkState:
+          if (length <= 3 ? place(ppRegionCode, "a region code") : place(ppRegion, "a region")) return;
+          if (length > 3 && place(ppRegionCode, "a region code")) return;
+          break;
+        case nkPostcode:
+          if (place(ppPostcode, "a postcode")) return;
+          return macro("NNNNN", "a postcode");
+        case nkCountry: {
+          const TPlacePart part = length == 2 ? ppCountryCode2 : length == 3 ? ppCountryCode3 : ppCountry;
+          // A country with no other part of a place beside it: a country of the world.
+          if (HasPlaceCompanions(field, tableName) && place(part, "a country")) return;
+          return library(length == 2 ? LibCountryCodes2 : length == 3 ? LibCountryCodes3 : LibCountries,
+                         length <= 3 ? "a country code" : "a country");
+        }
+        case nkCompany: return library(locale_.CompaniesID(), "a company");
+        case nkStatus: {
+          // The states an order or a task goes through, as far as they fit.
+          field.SetFillType(fltValuesFromList);
+          field.Values.clear();
+          for (const char* status : {"new", "open", "paid", "shipped", "closed", "cancelled"})
+            if (std::ssize(std::string_view(status)) <= length) field.Values.emplace_back(status);
+          if (field.Values.empty()) {
+            text->SetFillType(fltRandomValues);
+            break;
+          }
+          field.ItemGetMode = igmRandom;
+          out = {"one of " + JoinStrings(field.Values, ", "), "named like a status → states of an order"};
+          return;
+        }
+        case nkCode: return macro("AAA[-]NNNN", "a code");
+        case nkSecret:
+          // Lower-case hexadecimal of the column's length, as hashes are written.
+          text->StringFillType = sftMacro;
+          text->Macro = std::string(static_cast<std::size_t>(std::clamp<std::int64_t>(length, 1, 128)), 'H');
+          text->CaseConversion = ccLowerCase;
+          out = {"macro of " + IntToStr(static_cast<std::int64_t>(text->Macro.size())) + " hexadecimal digits",
+                 "named like a password or hash → a hash's hexadecimal digits"};
+          return;
         case nkURL:
           text->StringFillType = sftURL;
           out = {"URLs", "named like a web address → URLs"};
@@ -1786,11 +2016,15 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
           break;
         default: break;
       }
-      if (length > 3) return words(5, 20, Format("text of %d characters → words", length));
+      if (length > 3) {
+        words(5, 20, Format("text of %d characters, its name not understood → words", length));
+        out.Fallback = true;
+        return;
+      }
       // Room for a code, not a word.
       text->StringFillType = sftMacro;
       text->Macro = std::string(static_cast<std::size_t>(std::max<std::int64_t>(length, 1)), 'A');
-      out = {"macro " + text->Macro, Format("text of %d characters → letters", length)};
+      out = {"macro " + text->Macro, Format("text of %d characters → a code of letters", length)};
       return;
     }
     case dtInteger:
@@ -1884,6 +2118,22 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
 std::vector<TFillSuggestion> SuggestFillSettings(TkorFillProject& project, const std::vector<TkorFillable*>& items,
                                                  const TSuggestOptions& options) {
   return TSuggester(project, options).Run(items);
+}
+
+std::vector<std::string> RealismSummary(const std::vector<TFillSuggestion>& suggestions) {
+  std::vector<std::string> fallbacks;
+  std::size_t texts = 0;
+  for (const TFillSuggestion& suggestion : suggestions) {
+    if (!suggestion.Text || suggestion.Field.empty()) continue;
+    ++texts;
+    if (suggestion.Fallback)
+      fallbacks.push_back(Format("  %s.%s: %s", suggestion.Item, suggestion.Field, suggestion.Reason));
+  }
+  std::vector<std::string> lines{Format("Text columns: %d suggested, %d understood from their names, types, keys or "
+                                        "checks, %d left at words fitted to their length%s",
+                                        texts, texts - fallbacks.size(), fallbacks.size(), fallbacks.empty() ? "." : ":")};
+  lines.insert(lines.end(), fallbacks.begin(), fallbacks.end());
+  return lines;
 }
 
 }  // namespace kor

@@ -19,6 +19,8 @@ struct TFillSuggestion {
   std::string Field;  // empty: about the item itself (rows, order, fill)
   std::string Setting;
   std::string Reason;
+  bool Text = false;      // about a text column
+  bool Fallback = false;  // the column says nothing of itself: words fitted to its length
 };
 
 struct TSuggestOptions {
@@ -28,6 +30,9 @@ struct TSuggestOptions {
   bool Replace = false;
   // The moment that "created" and "updated" ranges end at.
   TDateTime Now = 0;
+  // The locale whose names, streets and places texts get (a locale code); empty: the project's
+  // (its option LOCALE), else en_US. A locale given here becomes the project's.
+  std::string Locale;
 };
 
 // Suggests settings for the items (all of the project's when empty); the project keeps its
@@ -36,5 +41,9 @@ struct TSuggestOptions {
 // columns, and gives items the lookups their keys and references read.
 std::vector<TFillSuggestion> SuggestFillSettings(TkorFillProject& project, const std::vector<TkorFillable*>& items,
                                                  const TSuggestOptions& options);
+
+// How far the names told what the text columns hold: a line of counts, then a line per column
+// left at the fallback, with its reason.
+std::vector<std::string> RealismSummary(const std::vector<TFillSuggestion>& suggestions);
 
 }  // namespace kor

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "CHECK (SALARY BETWEEN 10000 AND 500000)", "domain D_GRADE", "one of new, open, shipped",
                      "MIN_SALARY takes the lower values", "a cycle broken here", "each row references itself",
                      "nullable reference to its own table", "unique text key", "a procedure's effects are unknown",
-                     "library list 3000", "e-mail addresses", "street addresses", "paragraphs",
+                     "library list 3001", "e-mail addresses", "street addresses", "paragraphs",
                      // keys a second run must not meet
                      "unique key of a small type → numbers from 1 not yet in the table",
                      "numbers from 11 not yet in the table", "unique text key of 5 characters → digits",
@@ -141,10 +141,10 @@ std::vector<std::string> ColumnValues(const std::string& database, const std::st
 
 // A database made by the statements, and the output of init: the project it suggests has run once.
 std::pair<std::string, std::string> SuggestedAndRun(const TempFolder& folder, const std::string& name,
-                                                    const std::string& statements) {
+                                                    const std::string& statements, const std::string& initOptions = "") {
   const std::string database = CreateDatabase(folder, name + ".fdb", statements);
   const std::string project = folder.File(name + ".xml");
-  ProcessResult init = RunKorvane("", "init '" + database + "' --out '" + project + "' --rows 300");
+  ProcessResult init = RunKorvane("", "init '" + database + "' --out '" + project + "' --rows 300 " + initOptions);
   EXPECT_EQ(init.exitCode, ExitOk) << init.output;
   ProcessResult run = RunKorvane("", "run '" + project + "' --database '" + database + "'");
   EXPECT_EQ(run.exitCode, ExitOk) << run.output;
@@ -159,17 +159,31 @@ TEST(SuggestedValuesTest, TextsAreTheLibrarysNotLetters) {
   const std::string database = SuggestedAndRun(folder, "joined", R"(
 CREATE TABLE INVOICE (INVOICEID INTEGER NOT NULL PRIMARY KEY, BILLINGCITY VARCHAR(40), BILLINGCOUNTRY VARCHAR(40),
   CUSTOMERFIRSTNAME VARCHAR(40), ALBUMTITLE VARCHAR(60), REFERENCE VARCHAR(40), NOTES VARCHAR(200));
+CREATE TABLE FILM (FILMID INTEGER NOT NULL PRIMARY KEY, TITLE VARCHAR(60));
+CREATE TABLE STAFF (STAFFID INTEGER NOT NULL PRIMARY KEY, TITLE VARCHAR(60), DEPARTMENT VARCHAR(40),
+  USERNAME VARCHAR(40));
 COMMIT;
 )").first;
   TDataLibrary library(std::string(KORVANE_SOURCE_DIR) + "/data/Data/");
   const struct {
     const char* Column;
     int List;
-  } listed[] = {{"BILLINGCITY", 1000}, {"BILLINGCOUNTRY", 100}, {"CUSTOMERFIRSTNAME", 3000}};
+    int Part;  // of a place record; -1: the list's entries
+    const char* Table = "INVOICE";
+  } listed[] = {{"BILLINGCITY", 5001, ppCity},
+                {"BILLINGCOUNTRY", 5001, ppCountry},
+                {"CUSTOMERFIRSTNAME", 3001, -1},
+                // A title is what its table holds: a film's, a job's.
+                {"TITLE", 301, -1, "FILM"},
+                {"TITLE", 307, -1, "STAFF"},
+                {"DEPARTMENT", 306, -1, "STAFF"},
+                {"USERNAME", 314, -1, "STAFF"}};
   for (const auto& column : listed) {
-    const TDataLibraryList& list = library.GetList(column.List);
-    const std::set<std::string> entries(list.begin(), list.end());
-    const std::vector<std::string> values = ColumnValues(database, std::string("select ") + column.Column + " from INVOICE");
+    std::set<std::string> entries;
+    for (const std::string& entry : library.GetList(column.List))
+      entries.emplace(column.Part < 0 ? entry : std::string(PlaceRecordPart(entry, static_cast<std::size_t>(column.Part))));
+    const std::vector<std::string> values =
+        ColumnValues(database, std::string("select ") + column.Column + " from " + column.Table);
     ASSERT_GT(values.size(), 200u) << column.Column;
     for (const std::string& value : values) EXPECT_TRUE(entries.contains(value)) << column.Column << ": " << value;
   }
@@ -204,6 +218,8 @@ CREATE TABLE GENRE (GENREID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(120));
 CREATE TABLE TRACK (TRACKID INTEGER NOT NULL PRIMARY KEY, MILLISECONDS INTEGER NOT NULL, COMPOSER VARCHAR(220),
   GENREID INTEGER REFERENCES GENRE);
 CREATE TABLE ARTIST (ARTISTID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(120));
+CREATE TABLE ACCOUNT (ID INTEGER NOT NULL PRIMARY KEY, PASSWORDHASH VARCHAR(64) NOT NULL, STATUS VARCHAR(10) NOT NULL,
+  SKU VARCHAR(12) NOT NULL);
 COMMIT;
 )");
   EXPECT_TRUE(Contains(suggested, "e-mail addresses of FIRST_NAME LAST_NAME")) << suggested;
@@ -239,6 +255,10 @@ COMMIT;
       {"FILM", "LENGTH is not null", "LENGTH between 1 and 300", 100},
       {"FILM", "RATING is not null", "RATING between 1 and 10", 100},
       {"TRACK", "1 = 1", "MILLISECONDS between 10000 and 1200000", 100},
+      // A hash, a status, a code: shaped as they are.
+      {"ACCOUNT", "1 = 1", "PASSWORDHASH similar to '[0-9a-f]{64}'", 100},
+      {"ACCOUNT", "1 = 1", "STATUS in ('new', 'open', 'paid', 'shipped', 'closed', 'cancelled')", 100},
+      {"ACCOUNT", "1 = 1", "SKU similar to '[A-Z]{3}[-][0-9]{4}'", 100},
   };
   for (const auto& expected : expectations) {
     const std::string where = std::string(" from ") + expected.Table + " where " + expected.Rows;
@@ -246,6 +266,113 @@ COMMIT;
     const std::int64_t holding = CountRows(database, "select count(*)" + where + " and " + expected.Holds);
     ASSERT_GT(rows, 100) << expected.Table << ": " << expected.Rows;
     EXPECT_GE(holding * 100, rows * expected.Percent) << expected.Holds << ": " << holding << " of " << rows;
+  }
+}
+
+// Places of one locale: a row's city, region, postcode, country, its codes and phone belong
+// together (a second place, shipped to, has its own), names and streets are the locale's; a
+// table of countries holds countries of the world, each once.
+TEST(SuggestedValuesTest, PlacesAndNamesBelongToTheLocale) {
+  const std::string schema = R"(
+CREATE TABLE COUNTRY (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(60) NOT NULL);
+CREATE TABLE CUSTOMER (ID INTEGER NOT NULL PRIMARY KEY, FIRSTNAME VARCHAR(30), LASTNAME VARCHAR(40),
+  STREET VARCHAR(60), CITY VARCHAR(40), STATE VARCHAR(40), ZIP VARCHAR(10), COUNTRY VARCHAR(40), COUNTRYCODE CHAR(2),
+  PHONE VARCHAR(20), SHIP_CITY VARCHAR(40), SHIP_COUNTRY CHAR(3), HOME_COUNTRY INTEGER REFERENCES COUNTRY);
+COMMIT;
+)";
+  TDataLibrary library(std::string(KORVANE_SOURCE_DIR) + "/data/Data/");
+  auto entries = [&](int list) {
+    const TDataLibraryList& all = library.GetList(list);
+    return std::set<std::string>(all.begin(), all.end());
+  };
+  const struct {
+    const char* Options;
+    const TLocale& Locale;
+    const char* Postcode;  // SIMILAR TO
+  } locales[] = {{"", LocaleOf("en_US"), "[0-9]{5}"},
+                 {"--locale de_DE", LocaleOf("de_DE"), "[0-9]{5}"},
+                 {"--locale pl-pl", LocaleOf("pl_PL"), "[0-9]{2}[-][0-9]{3}"},
+                 {"--locale mixed", LocaleOf("mixed"), "%"}};
+  for (const auto& locale : locales) {
+    SCOPED_TRACE(locale.Locale.Code);
+    TempFolder folder;
+    const auto [database, suggested] = SuggestedAndRun(folder, "crm", schema, locale.Options);
+    EXPECT_TRUE(Contains(suggested, "city of the place of CITY") || Contains(suggested, "of the place of CITY"))
+        << suggested;
+    const std::int64_t rows = CountRows(database, "select count(*) from CUSTOMER where CITY is not null");
+    ASSERT_GT(rows, 200);
+    // A city seen twice is in one region of one country, with that country's codes and prefix.
+    EXPECT_EQ(CountRows(database, "select count(*) from (select CITY from CUSTOMER where CITY is not null group by CITY "
+                                  "having count(distinct STATE) > 1 or count(distinct COUNTRY) > 1 "
+                                  "or count(distinct COUNTRYCODE) > 1)"),
+              0);
+    EXPECT_EQ(CountRows(database, "select count(*) from (select COUNTRY from CUSTOMER where COUNTRY is not null "
+                                  "group by COUNTRY having count(distinct COUNTRYCODE) > 1 "
+                                  "or count(distinct substring(PHONE from 1 for 3)) > 1)"),
+              0);
+    EXPECT_EQ(CountRows(database, "select count(*) from CUSTOMER where ZIP is not null and ZIP not similar to '" +
+                                      std::string(locale.Postcode) + "'"),
+              0);
+    const std::int64_t countries = CountRows(database, "select count(distinct COUNTRYCODE) from CUSTOMER");
+    if (locale.Locale.CountryCode == 99) {
+      EXPECT_GE(countries, 5);
+    } else {
+      EXPECT_EQ(countries, 1);
+      const std::string prefix = "+" + std::to_string(locale.Locale.CountryCode) + " ";
+      EXPECT_EQ(CountRows(database, "select count(*) from CUSTOMER where PHONE not starting with '" + prefix + "'"), 0);
+    }
+    // The shipping place is another one, but a place all the same.
+    EXPECT_GT(CountRows(database, "select count(*) from CUSTOMER where SHIP_CITY <> CITY"), rows / 2);
+    EXPECT_EQ(CountRows(database, "select count(*) from (select SHIP_CITY from CUSTOMER where SHIP_CITY is not null "
+                                  "group by SHIP_CITY having count(distinct SHIP_COUNTRY) > 1)"),
+              0);
+    // Names and streets of the locale's lists.
+    const std::set<std::string> firstNames = entries(locale.Locale.FirstNamesID());
+    const std::set<std::string> lastNames = entries(locale.Locale.LastNamesID());
+    const std::set<std::string> streets = entries(locale.Locale.StreetsID());
+    for (const std::string& name : ColumnValues(database, "select FIRSTNAME from CUSTOMER"))
+      EXPECT_TRUE(firstNames.contains(name)) << name;
+    for (const std::string& name : ColumnValues(database, "select LASTNAME from CUSTOMER"))
+      EXPECT_TRUE(lastNames.contains(name)) << name;
+    for (const std::string& street : ColumnValues(database, "select STREET from CUSTOMER"))
+      EXPECT_TRUE(streets.contains(street.substr(0, street.rfind(' ')))) << street;
+    // The countries of the world, each once.
+    const std::vector<std::string> dictionary = ColumnValues(database, "select NAME from COUNTRY");
+    const std::set<std::string> countryNames = entries(100);
+    EXPECT_GT(dictionary.size(), 5u);
+    EXPECT_LE(dictionary.size(), 200u);
+    EXPECT_EQ(std::set<std::string>(dictionary.begin(), dictionary.end()).size(), dictionary.size());
+    for (const std::string& name : dictionary) EXPECT_TRUE(countryNames.contains(name)) << name;
+  }
+}
+
+// A place that follows a column drawing none, or a locale nobody knows: the run names them
+// and stops before the first row.
+TEST(SuggestedValuesTest, ABadPlaceOrLocaleStopsTheRunBeforeAnyRow) {
+  TempFolder folder;
+  const std::string database = CreateDatabase(folder, "bad.fdb", R"(
+CREATE TABLE ADDRESS (ID INTEGER NOT NULL PRIMARY KEY, CITY VARCHAR(40), REGION VARCHAR(40), NOTE VARCHAR(40));
+COMMIT;
+)");
+  const std::string project = folder.File("bad.xml");
+  ASSERT_EQ(RunKorvane("", "init '" + database + "' --out '" + project + "'").exitCode, ExitOk);
+  const std::string suggested = ReadFile(project);
+  ASSERT_TRUE(Contains(suggested, "PLACE_OF=\"CITY\"")) << suggested;
+  const struct {
+    const char* From;
+    const char* To;
+    const char* Message;
+  } cases[] = {{"PLACE_OF=\"CITY\"", "PLACE_OF=\"NOTE\"", "the place's column \"NOTE\" is not a column of item"},
+               {"LOCALE=\"en_US\"", "LOCALE=\"xx_XX\"", "Unknown locale \"xx_XX\""}};
+  for (const auto& bad : cases) {
+    std::string changed = suggested;
+    for (std::size_t at = changed.find(bad.From); at != std::string::npos; at = changed.find(bad.From, at))
+      changed.replace(at, std::string_view(bad.From).size(), bad.To);
+    WriteFile(project, changed);
+    ProcessResult run = RunKorvane("", "run '" + project + "' --database '" + database + "'");
+    EXPECT_NE(run.exitCode, ExitOk) << bad.To;
+    EXPECT_TRUE(Contains(run.output, bad.Message)) << run.output;
+    EXPECT_EQ(CountRows(database, "select count(*) from ADDRESS"), 0);
   }
 }
 
@@ -260,6 +387,7 @@ TEST(InitCommandTest, BadInputIsRefusedWithoutWritingAProject) {
       {"'" + folder.File("none.fdb") + "'", "--out PROJECT-FILE"},
       {"'" + folder.File("none.fdb") + "' --out '" + project + "' --rows 0", "--rows takes a whole number"},
       {"'" + folder.File("none.fdb") + "' --out '" + project + "' --rows many", "not \"many\""},
+      {"'" + folder.File("none.fdb") + "' --out '" + project + "' --locale xx_XX", "--locale takes one of en_US"},
   };
   for (const TBad& bad : cases) {
     ProcessResult result = RunKorvane("", "init " + bad.Arguments);
