@@ -509,11 +509,11 @@ private:
 const std::set<std::string_view>& NameVocabulary() {
   static const std::set<std::string_view> words = {
       "ACTIVE", "ADDR", "ADDRESS", "AGE", "AMOUNT", "AMT", "AREA", "BALANCE", "BILL", "BILLING", "BIRTH", "BODY",
-      "BORN", "BUDGET", "CAPTION", "CATEGORY", "CELL", "CHANGED", "CITY", "COLOR", "COLOUR", "CODE", "COMMENT", "COMMENTS", "COMPANY", "CONTACT",
+      "BORN", "BUDGET", "CAPTION", "CATEGORY", "CURRENCY", "CELL", "CHANGED", "CITY", "COLOR", "COLOUR", "CODE", "COMMENT", "COMMENTS", "COMPANY", "CONTACT",
       "COST", "COUNT", "COUNTRY", "COUNTY", "CREATED", "CUSTOMER", "DATE", "DAY", "DAYS", "DELETED", "DELIVERY",
       "DEPARTMENT", "DESC", "DESCR", "DESCRIPTION", "DETAILS", "DISABLED", "DISCOUNT", "DISTRICT", "DOMAIN", "DURATION", "EMAIL", "EMPLOYEE", "EMPLOYER",
       "ENABLED", "END", "FAMILY", "FAX", "FEE", "FILM", "FIRST", "FLAG", "FULL", "GENRE", "GIVEN", "HEADLINE", "HIRE", "HOME",
-      "INSERTED", "INVOICE", "JOB", "LANGUAGE", "LAST", "LOGIN", "LENGTH", "LINE", "LOAN", "LOCKED", "MAIL", "MAILING", "MEDIA", "MEMO", "MILLISECONDS",
+      "INSERTED", "INVOICE", "JOB", "LANGUAGE", "LAST", "LOCATION", "LOGIN", "LENGTH", "LINE", "LOAN", "LOCKED", "MAIL", "MAILING", "MEDIA", "MEMO", "MILLISECONDS",
       "MINUTES", "MOBILE", "MODIFIED", "NAME", "NATION", "NOTE", "NOTES", "NUMBER", "ORDER", "PAGE", "PAY", "PERCENT",
       "PERIOD", "PERSON", "PHONE", "POST", "POSTAL", "PRICE", "PRODUCT", "PROVINCE", "PURCHASE", "QUANTITY", "RATE", "RATING",
       "RATIO", "RECIPIENT", "REGION", "RELEASE", "REMARK", "REMARKS", "RENTAL", "REVENUE", "RUNTIME", "SALARY",
@@ -580,7 +580,7 @@ bool Joined(const std::vector<std::string>& words, std::initializer_list<std::st
 enum TNameKind : std::uint8_t {
   nkNone, nkFirstName, nkLastName, nkFullName, nkEmail, nkPhone, nkStreet, nkCity, nkState, nkPostcode,
   nkCountry, nkCompany, nkURL, nkTitle, nkDescription, nkMoney, nkQuantity, nkBirthDate, nkStamp, nkFlag,
-  nkAge, nkPercent, nkYear, nkMinutes, nkDays, nkMilliseconds, nkRating, nkStatus, nkCode, nkSecret,
+  nkAge, nkPercent, nkYear, nkMinutes, nkDays, nkMilliseconds, nkRating, nkStatus, nkCode, nkSecret, nkCurrency,
 };
 
 // The library lists of texts named for what they are: a word of the column, or of the table
@@ -634,9 +634,11 @@ const TListKind* ListKindOf(const std::vector<std::string>& column, const std::v
 
 TNameKind NameKindOf(const std::string& column, const std::string& table) {
   const auto w = NameWords(column);
-  if (Joined(w, {"FIRSTNAME", "FNAME", "GIVENNAME", "FORENAME"}) || (HasWord(w, {"FIRST", "GIVEN"}) && HasWord(w, {"NAME"})))
+  // A contact's FIRST and LAST need no NAME to be names.
+  const bool person = HasWord(w, {"NAME", "CONTACT", "PERSON"});
+  if (Joined(w, {"FIRSTNAME", "FNAME", "GIVENNAME", "FORENAME"}) || (HasWord(w, {"FIRST", "GIVEN"}) && person))
     return nkFirstName;
-  if (Joined(w, {"LASTNAME", "LNAME", "SURNAME", "FAMILYNAME"}) || (HasWord(w, {"LAST", "FAMILY"}) && HasWord(w, {"NAME"})) ||
+  if (Joined(w, {"LASTNAME", "LNAME", "SURNAME", "FAMILYNAME"}) || (HasWord(w, {"LAST", "FAMILY"}) && person) ||
       HasWord(w, {"SURNAME"}))
     return nkLastName;
   if (Joined(w, {"FULLNAME", "CONTACTNAME", "PERSONNAME"}) || (HasWord(w, {"FULL", "CONTACT"}) && HasWord(w, {"NAME"})))
@@ -649,7 +651,7 @@ TNameKind NameKindOf(const std::string& column, const std::string& table) {
   if (HasWord(w, {"PHONE", "TEL", "TELEPHONE", "MOBILE", "CELL", "FAX", "PHONENUMBER", "PHONENO", "EXT"})) return nkPhone;
   if (HasWord(w, {"STREET", "ADDRESS", "ADDR", "ADDRESS1", "ADDRESS2", "ADDRESSLINE", "ADDRESSLINE1", "ADDRESSLINE2"}))
     return nkStreet;
-  if (HasWord(w, {"CITY", "TOWN"})) return nkCity;
+  if (HasWord(w, {"CITY", "TOWN", "LOCATION"})) return nkCity;
   if (HasWord(w, {"STATE", "PROVINCE", "REGION", "COUNTY", "DISTRICT"}) && !HasWord(w, {"STATUS"})) return nkState;
   if (HasWord(w, {"ZIP", "ZIPCODE", "POSTCODE", "POSTALCODE", "POSTAL", "PLZ"}) || (HasWord(w, {"POST"}) && HasWord(w, {"CODE"})))
     return nkPostcode;
@@ -683,7 +685,9 @@ TNameKind NameKindOf(const std::string& column, const std::string& table) {
   if (HasWord(w, {"YEAR", "YR"})) return nkYear;
   if (HasWord(w, {"STATUS"})) return nkStatus;
   if (HasWord(w, {"PASSWORD", "PASSWD", "PWD", "HASH", "PASSWORDHASH", "SALT", "TOKEN"})) return nkSecret;
-  if (HasWord(w, {"CODE", "SKU", "PARTNO", "PARTNUMBER", "SERIAL", "SERIALNO"})) return nkCode;
+  if (HasWord(w, {"CODE", "SKU", "PARTNO", "PARTNUMBER", "SERIAL", "SERIALNO", "NUM", "NO", "NR", "NUMBER"}))
+    return nkCode;
+  if (HasWord(w, {"CURRENCY"})) return nkCurrency;
   // A plain NAME: a person's in a table of people, a company's in one of firms; the name of whom
   // something is billed or shipped to is a person's.
   if (HasWord(w, {"NAME"})) {
@@ -1992,6 +1996,19 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
           return;
         }
         case nkCode: return macro("AAA[-]NNNN", "a code");
+        case nkCurrency: {
+          field.SetFillType(fltValuesFromList);
+          field.Values.clear();
+          for (const char* currency : {"Dollar", "Euro", "Pound", "Yen", "Franc", "Krone", "Zloty", "Real", "Peso", "Rupee"})
+            if (std::ssize(std::string_view(currency)) <= length) field.Values.emplace_back(currency);
+          if (field.Values.empty()) {
+            text->SetFillType(fltRandomValues);
+            break;
+          }
+          field.ItemGetMode = igmRandom;
+          out = {"one of " + JoinStrings(field.Values, ", "), "named like a currency → currencies"};
+          return;
+        }
         case nkSecret:
           // Lower-case hexadecimal of the column's length, as hashes are written.
           text->StringFillType = sftMacro;
