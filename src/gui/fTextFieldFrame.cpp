@@ -97,7 +97,7 @@ TfraTextFieldFrame::TfraTextFieldFrame(QWidget* parent) : TfraFieldFrame(parent)
   QComboBox* placeOf = NameChoice(nullptr, {}, [this] { return QStringList{""} + OtherFieldNames(); },
                                   [text]() -> std::string& { return text().PlaceOfColumn; });
   placeOf->setObjectName("cbPlaceOf");
-  placeOf->lineEdit()->setPlaceholderText("none: a place of its own");
+  placeOf->lineEdit()->setPlaceholderText("its own place");
   placeOf->setToolTip("The column (of kind \"Places\") whose city, region and country this part belongs to");
   placeLayout->addWidget(placeOf, 1);
   kind(sftPlaces, "Places:", placeRow);
