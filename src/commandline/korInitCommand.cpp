@@ -67,11 +67,8 @@ int RunInitCommand(const std::vector<std::string>& arguments, std::ostream& out,
   }
   if (args.Has("locale")) {
     const TLocale* locale = FindLocale(args.Value("locale"));
-    if (!locale) {
-      std::string known;
-      for (const TLocale& each : Locales) known += (known.empty() ? "" : ", ") + std::string(each.Code);
-      throw EUsageError(Format("init: --locale takes one of %s, not \"%s\"", known, args.Value("locale")));
-    }
+    if (!locale)
+      throw EUsageError(Format("init: --locale takes one of %s, not \"%s\"", LocaleCodes(), args.Value("locale")));
     options.Locale = locale->Code;
   }
 

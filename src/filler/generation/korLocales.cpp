@@ -15,11 +15,15 @@ const TLocale* FindLocale(std::string_view code) {
   return nullptr;
 }
 
-const TLocale& LocaleOf(std::string_view code) {
-  if (const TLocale* locale = FindLocale(code)) return *locale;
+std::string LocaleCodes() {
   std::string known;
   for (const TLocale& locale : Locales) known += (known.empty() ? "" : ", ") + std::string(locale.Code);
-  throw Exception(Format("Unknown locale \"%s\"; known locales: %s.", std::string(code), known));
+  return known;
+}
+
+const TLocale& LocaleOf(std::string_view code) {
+  if (const TLocale* locale = FindLocale(code)) return *locale;
+  throw Exception(Format("Unknown locale \"%s\"; known locales: %s.", std::string(code), LocaleCodes()));
 }
 
 }  // namespace kor

@@ -42,6 +42,8 @@ inline constexpr std::string_view DefaultLocale = "en_US";
 
 // The locale of the code, ignoring case and taking "-" for "_"; nullptr for an unknown one.
 const TLocale* FindLocale(std::string_view code);
+// The known locale codes, comma-separated.
+std::string LocaleCodes();
 // The locale of the code; raises an Exception naming the code and the known ones.
 const TLocale& LocaleOf(std::string_view code);
 

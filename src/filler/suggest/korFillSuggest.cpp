@@ -1909,6 +1909,17 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
         text->Macro = FitMacro(pattern, length);
         out = {"macro " + text->Macro, Format("named like %s → %s", what, what)};
       };
+      // One of the values that fit, at random; false when none fits.
+      auto oneOf = [&](std::initializer_list<std::string_view> values, const char* why) {
+        field.Values.clear();
+        for (std::string_view value : values)
+          if (std::ssize(value) <= length) field.Values.emplace_back(value);
+        if (field.Values.empty()) return false;
+        field.SetFillType(fltValuesFromList);
+        field.ItemGetMode = igmRandom;
+        out = {"one of " + JoinStrings(field.Values, ", "), why};
+        return true;
+      };
       const std::string localeCode(locale_.Code);
       // A part of the row's place: the column that draws it, or one that follows it.
       auto place = [&](TPlacePart part, const char* what) {
@@ -1981,34 +1992,17 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
                          length <= 3 ? "a country code" : "a country");
         }
         case nkCompany: return library(locale_.CompaniesID(), "a company");
-        case nkStatus: {
-          // The states an order or a task goes through, as far as they fit.
-          field.SetFillType(fltValuesFromList);
-          field.Values.clear();
-          for (const char* status : {"new", "open", "paid", "shipped", "closed", "cancelled"})
-            if (std::ssize(std::string_view(status)) <= length) field.Values.emplace_back(status);
-          if (field.Values.empty()) {
-            text->SetFillType(fltRandomValues);
-            break;
-          }
-          field.ItemGetMode = igmRandom;
-          out = {"one of " + JoinStrings(field.Values, ", "), "named like a status → states of an order"};
-          return;
-        }
+        case nkStatus:
+          // The states an order or a task goes through.
+          if (oneOf({"new", "open", "paid", "shipped", "closed", "cancelled"}, "named like a status → states of an order"))
+            return;
+          break;
         case nkCode: return macro("AAA[-]NNNN", "a code");
-        case nkCurrency: {
-          field.SetFillType(fltValuesFromList);
-          field.Values.clear();
-          for (const char* currency : {"Dollar", "Euro", "Pound", "Yen", "Franc", "Krone", "Zloty", "Real", "Peso", "Rupee"})
-            if (std::ssize(std::string_view(currency)) <= length) field.Values.emplace_back(currency);
-          if (field.Values.empty()) {
-            text->SetFillType(fltRandomValues);
-            break;
-          }
-          field.ItemGetMode = igmRandom;
-          out = {"one of " + JoinStrings(field.Values, ", "), "named like a currency → currencies"};
-          return;
-        }
+        case nkCurrency:
+          if (oneOf({"Dollar", "Euro", "Pound", "Yen", "Franc", "Krone", "Zloty", "Real", "Peso", "Rupee"},
+                    "named like a currency → currencies"))
+            return;
+          break;
         case nkSecret:
           // Lower-case hexadecimal of the column's length, as hashes are written.
           text->StringFillType = sftMacro;
