@@ -1,5 +1,7 @@
 #include "gui/fTextFieldFrame.h"
 
+#include <memory>
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFileDialog>
@@ -62,24 +64,40 @@ TfraTextFieldFrame::TfraTextFieldFrame(QWidget* parent) : TfraFieldFrame(parent)
   lengthsLayout->addStretch();
   kind(sftRandom, "Random values", lengths);
   kind(sftURL, "Random URLs");
-  // The address of the row's person: the columns that hold the names, comma-separated.
-  auto* mailRow = new QWidget(this);
-  auto* mailLayout = new QHBoxLayout(mailRow);
-  mailLayout->setContentsMargins(0, 0, 0, 0);
-  mailLayout->addWidget(new QLabel("of the person in columns", mailRow));
-  auto* mailNames = new QLineEdit(mailRow);
-  mailNames->setObjectName("edMailNames");
-  mailNames->setPlaceholderText("none: names from the data library");
-  mailNames->setToolTip("The columns of the first and last name (FIRST_NAME, LAST_NAME), or of the full name");
-  mailLayout->addWidget(mailNames);
-  OnLoad([mailNames, text] { mailNames->setText(Q(JoinStrings(text().MailNameColumns, ", "))); });
-  connect(mailNames, &QLineEdit::textEdited, this, [this, text](const QString& typed) {
-    std::vector<std::string> columns;
-    for (const std::string& name : SplitString(typed.toStdString(), ','))
-      if (!Trim(name).empty()) columns.push_back(Trim(name));
-    Store([&] { text().MailNameColumns = columns; });
-  });
-  kind(sftEmail, "Random E-mail addresses", mailRow);
+  // Comma-separated names: typed into a line, stored as a list.
+  auto listEdit = [this, text](QWidget* parent, const char* name, std::vector<std::string>& (*list)(TTextFillField&)) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    OnLoad([edit, text, list] { edit->setText(Q(JoinStrings(list(text()), ", "))); });
+    connect(edit, &QLineEdit::textEdited, this, [this, text, list](const QString& typed) {
+      std::vector<std::string> items;
+      for (const std::string& item : SplitString(typed.toStdString(), ','))
+        if (!Trim(item).empty()) items.push_back(Trim(item));
+      Store([&] { list(text()) = items; });
+    });
+    return edit;
+  };
+  // The row's person: the columns that hold its names, one list for the e-mail and the person,
+  // shown alike in both.
+  auto nameEdits = std::make_shared<std::vector<QLineEdit*>>();
+  auto personRow = [this, listEdit, nameEdits](QWidget* before, const char* name) {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (before) layout->addWidget(before);
+    layout->addWidget(new QLabel("of the person in columns", row));
+    QLineEdit* names = listEdit(row, name, [](TTextFillField& field) -> std::vector<std::string>& { return field.NameColumns; });
+    names->setPlaceholderText("none: names from the data library");
+    names->setToolTip("The columns of the first and last name (FIRST_NAME, LAST_NAME), or of the full name");
+    connect(names, &QLineEdit::textEdited, this, [names, nameEdits](const QString& typed) {
+      for (QLineEdit* other : *nameEdits)
+        if (other != names) other->setText(typed);
+    });
+    nameEdits->push_back(names);
+    layout->addWidget(names, 1);
+    return row;
+  };
+  kind(sftEmail, "Random E-mail addresses", personRow(nullptr, "edMailNames"));
   kind(sftStreetAddresses, "Random addresses (street + number)");
   kind(sftFullNames, "Random full names (first && last name)");
   kind(sftWords, "Random words (of the length above)");
@@ -101,6 +119,13 @@ TfraTextFieldFrame::TfraTextFieldFrame(QWidget* parent) : TfraFieldFrame(parent)
   placeOf->setToolTip("The column (of kind \"Places\") whose city, region and country this part belongs to");
   placeLayout->addWidget(placeOf, 1);
   kind(sftPlaces, "Places:", placeRow);
+  // A part of the row's person: the gender and salutation of its first name, a username.
+  QStringList personParts;
+  for (std::string_view part : PersonPartNames) personParts << Q(std::string(part));
+  QComboBox* personPart = Choice(nullptr, {}, personParts, [text] { return static_cast<int>(text().PersonPart); },
+                                 [text](int p) { text().PersonPart = static_cast<TPersonPart>(p); });
+  personPart->setObjectName("cbPersonPart");
+  kind(sftPersons, "Persons:", personRow(personPart, "edPersonOf"));
   auto* macroRow = new QWidget(this);
   auto* macroLayout = new QHBoxLayout(macroRow);
   macroLayout->setContentsMargins(0, 0, 0, 0);
@@ -159,6 +184,11 @@ TfraTextFieldFrame::TfraTextFieldFrame(QWidget* parent) : TfraFieldFrame(parent)
          },
          [text](int index) { text().Locale = index == 0 ? std::string() : std::string(Locales[index - 1].Code); })
       ->setObjectName("cbLocale");
+  QLineEdit* genderWords =
+      listEdit(this, "edGenderWords", [](TTextFillField& field) -> std::vector<std::string>& { return field.GenderWords; });
+  genderWords->setPlaceholderText("M, F; salutations: the locale's");
+  genderWords->setToolTip("What a person's gender or salutation is written as: a man's, then a woman's");
+  random->addRow("Man, woman written as", genderWords);
   convertCase(random);
 
   QFormLayout* increasing = PageForm(fltIncreasingValues);

@@ -1137,8 +1137,9 @@ private slots:
     editor->hide();
   }
 
-  // The person an address belongs to: the columns are typed beside the e-mail kind and stored.
-  void EMailOfTheRowsPerson() {
+  // The person an address belongs to: the columns are typed beside the e-mail kind and stored;
+  // a part of that person (a username) and of the row's place are chosen and stored.
+  void PersonAndPlaceOfTheRow() {
     std::unique_ptr<TkorFillProjectInfo> header;
     std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
     QVERIFY(editor);
@@ -1149,8 +1150,32 @@ private slots:
     for (QRadioButton* kind : page->findChildren<QRadioButton*>())
       if (kind->text() == "Random E-mail addresses") kind->click();
     Type(page->findChild<QLineEdit*>("edMailNames"), "NAME");
-    QCOMPARE(code.MailNameColumns, std::vector<std::string>{"NAME"});
+    QCOMPARE(code.NameColumns, std::vector<std::string>{"NAME"});
     QVERIFY(ProjectDocumentText(editor->Project()).find("MAIL_NAMES=\"NAME\"") != std::string::npos);
+    auto chooseKind = [&](const QString& caption) {
+      for (QRadioButton* kind : page->findChildren<QRadioButton*>())
+        if (kind->text() == caption) kind->click();
+    };
+    // The same person's username: the columns of its names go with it.
+    chooseKind("Persons:");
+    QCOMPARE(page->findChild<QLineEdit*>("edPersonOf")->text(), QString("NAME"));
+    page->findChild<QComboBox*>("cbPersonPart")->setCurrentIndex(psUsername);
+    Type(page->findChild<QLineEdit*>("edGenderWords"), "Herr, Frau");
+    QCOMPARE(code.PersonPart, psUsername);
+    QCOMPARE(code.GenderWords, (std::vector<std::string>{"Herr", "Frau"}));
+    std::string document = ProjectDocumentText(editor->Project());
+    for (const char* attribute : {"STR_FILL_TYPE=\"11\"", "PERSON_PART=\"2\"", "PERSON_OF=\"NAME\"", "GENDER_WORDS=\"Herr,Frau\""})
+      QVERIFY2(document.find(attribute) != std::string::npos, attribute);
+    QVERIFY(document.find("MAIL_NAMES") == std::string::npos);
+    // The region of the place drawn in another column.
+    chooseKind("Places:");
+    page->findChild<QComboBox*>("cbPlacePart")->setCurrentIndex(ppRegion);
+    page->findChild<QComboBox*>("cbPlaceOf")->setCurrentText("NAME");
+    QCOMPARE(code.PlacePart, ppRegion);
+    QCOMPARE(code.PlaceOfColumn, std::string("NAME"));
+    document = ProjectDocumentText(editor->Project());
+    for (const char* attribute : {"PLACE_PART=\"1\"", "PLACE_OF=\"NAME\""})
+      QVERIFY2(document.find(attribute) != std::string::npos, attribute);
   }
 
   // A database that cannot be reached: the message, and no editor.

@@ -377,6 +377,13 @@ void AppendMailName(std::string& out, std::string_view name) {
   }
 }
 
+// FNV-1a, not the library's hash, which may change: what it decides stays the same in every run.
+std::uint64_t Fnv1a(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return hash;
+}
+
 std::string_view PickItem(TTextList& items) {
   if (items.empty()) throw ERangeError();
   return items.Pick(Rng());
@@ -433,6 +440,7 @@ void TTextDataGenerator::SetSecondValues(const std::vector<std::string>& values)
 
 void TTextDataGenerator::ClearValues() {
   placeIndex_.clear();
+  genders_.clear();
   Items = TTextList();
   UniqueItems.clear();
   SecondItems = TTextList();
@@ -447,7 +455,9 @@ void TTextDataGenerator::Prepare() {
     IncFormat = IncDigits <= 0 ? "%d" : "%." + IntToStr(IncDigits) + "d";
   }
   // The row's names are there before its e-mail is made, its place before the place's parts.
-  if (GetFillType() == fltRandomValues && StringFillType == sftEmail) hasColumnReference_ = !MailNameFields.empty();
+  if (GetFillType() == fltRandomValues && (StringFillType == sftEmail || StringFillType == sftPersons))
+    hasColumnReference_ = !NameFields.empty();
+  usernames_.clear();
   placeIndex_.clear();
   if (GetFillType() == fltRandomValues && StringFillType == sftPlaces) hasColumnReference_ = PlaceOfField >= 0;
   if (GetFillType() == fltRandomValues && StringFillType == sftMacro) {
@@ -481,7 +491,7 @@ void TTextDataGenerator::Validate() {
                            GetColumnName()));
   if (fillType == fltRandomValues &&
       (StringFillType == sftEmail || StringFillType == sftDataLibrary || StringFillType == sftStreetAddresses ||
-       StringFillType == sftWords || StringFillType == sftPlaces) &&
+       StringFillType == sftWords || StringFillType == sftPlaces || StringFillType == sftPersons) &&
       ItemCount == 0)
     throw Exception(
         Format("Column/parameter \"%s\": Data, Street Addres, Email: No text values available.", GetColumnName()));
@@ -573,6 +583,9 @@ void TTextDataGenerator::AppendRandomText(std::string& out) {
     case sftPlaces:
       AppendPlacePart(out, PlaceRecord());
       break;
+    case sftPersons:
+      AppendPersonPart(out);
+      break;
     default:
       throw Exception("String fill type not supported in " + ClassName());
   }
@@ -587,11 +600,9 @@ std::string_view TTextDataGenerator::PlaceRecord() {
       placeIndex_[PlaceRecordPart(Items[i], PlaceOfPart)] = static_cast<std::uint32_t>(i);
   if (auto found = placeIndex_.find(anchor); found != placeIndex_.end()) return Items[found->second];
   // A text no record holds (changed case, say) still names the same place at every row, and
-  // in every run: FNV-1a, not the library's hash, which may change.
+  // in every run.
   if (Items.empty()) throw ERangeError();
-  std::uint64_t hash = 14695981039346656037ull;
-  for (char c : anchor) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  return Items[hash % Items.size()];
+  return Items[Fnv1a(anchor) % Items.size()];
 }
 
 void TTextDataGenerator::AppendPlacePart(std::string& out, std::string_view record) {
@@ -678,15 +689,24 @@ const std::vector<std::string>& TTextDataGenerator::LibraryList(int libraryID) {
   return DataLibrary().GetList(libraryID);
 }
 
-bool TTextDataGenerator::AppendRowMailName(std::string& out) {
-  if (MailNameFields.empty()) return false;
-  // First and last name, or the full name's first word and the rest.
-  std::vector<std::string> parts;
-  for (int field : MailNameFields) parts.push_back(Trim(ColumnText(field)));
-  if (parts.size() == 1) {
-    const std::size_t space = parts[0].find(' ');
-    if (space != std::string::npos) parts = {parts[0].substr(0, space), parts[0].substr(space + 1)};
+std::array<std::string, 2> TTextDataGenerator::RowNames() {
+  std::array<std::string, 2> names;
+  for (std::size_t i = 0; i < NameFields.size() && i < names.size(); ++i)
+    names[i] = Trim(ColumnText(NameFields[i]));
+  if (NameFields.size() == 1) {
+    const std::size_t space = names[0].find(' ');
+    if (space != std::string::npos) names = {names[0].substr(0, space), Trim(names[0].substr(space + 1))};
   }
+  return names;
+}
+
+bool TTextDataGenerator::AppendRowMailName(std::string& out) {
+  if (NameFields.empty()) return false;
+  // First and last name, or the full name's first word and the rest.
+  std::array<std::string, 2> names = RowNames();
+  std::vector<std::string> parts;
+  for (std::string& name : names)
+    if (!name.empty()) parts.push_back(std::move(name));
   const std::size_t start = out.size();
   for (const std::string& part : parts) {
     if (out.size() > start && out.back() != '.') out.push_back('.');
@@ -696,6 +716,55 @@ bool TTextDataGenerator::AppendRowMailName(std::string& out) {
   // A row without a name (NULLs) gets a library name instead.
   if (out.size() == start) return false;
   return true;
+}
+
+void TTextDataGenerator::AddGenderedNames(const std::vector<std::string>& names, int gender) {
+  for (const std::string& name : names) genders_[name] |= static_cast<std::uint8_t>(1u << gender);
+}
+
+int TTextDataGenerator::GenderOf(const std::string& firstName) {
+  auto told = genders_.find(firstName);
+  // "Anna Lena": the first of the given names tells.
+  if (told == genders_.end()) told = genders_.find(firstName.substr(0, firstName.find_first_of(" -")));
+  if (told != genders_.end() && told->second != 3) return told->second == 1 ? 0 : 1;
+  if (firstName.empty()) return static_cast<int>(Rng().Random(2));
+  // The same name is the same gender at every row.
+  return static_cast<int>(Fnv1a(firstName) % 2);
+}
+
+void TTextDataGenerator::AppendPersonPart(std::string& out) {
+  if (PersonPart == psUsername) return AppendUsername(out);
+  out.append(GenderWords[static_cast<std::size_t>(GenderOf(RowNames()[0]))]);
+}
+
+void TTextDataGenerator::AppendUsername(std::string& out) {
+  std::array<std::string, 2> names = RowNames();
+  // A row that names nobody: a person of the library.
+  if (names[0].empty() && names[1].empty()) names = {std::string(PickItem(Items)), std::string(PickItem(SecondItems))};
+  std::string first, last;
+  AppendMailName(first, names[0]);
+  AppendMailName(last, names[1]);
+  first = LowerCase(first);
+  last = LowerCase(last);
+  std::string name;
+  switch (first.empty() || last.empty() ? 0 : Rng().Random(4)) {
+    case 0: name = first.empty() ? last : last.empty() ? first : first + "." + last; break;
+    case 1: name = first.substr(0, 1) + last; break;
+    case 2: name = first + "_" + last; break;
+    default: name = first + last; break;
+  }
+  if (name.empty()) name = "user";
+  // Some keep a number, as when the plain name was taken; a name of this run met again gets
+  // digits until it is new.
+  std::string digits;
+  if (Rng().Random(3) == 0) AppendZeroPadded(digits, 1 + Rng().Random(99), 1);
+  const std::size_t room = LengthTo > 0 ? static_cast<std::size_t>(LengthTo) : std::string::npos;
+  // A short column takes the initial and the last name before it cuts.
+  if (name.size() + digits.size() > room && !first.empty() && !last.empty()) name = first.substr(0, 1) + last;
+  auto whole = [&] { return name.substr(0, room - std::min(room, digits.size())) + digits; };
+  for (int tries = 0; !usernames_.insert(Fnv1a(whole())).second && tries < 12 && digits.size() < room; ++tries)
+    digits.push_back(static_cast<char>('0' + Rng().Random(10)));
+  out.append(whole());
 }
 
 std::string TTextDataGenerator::ColumnText(int columnIndex) {

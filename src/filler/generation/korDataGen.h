@@ -3,11 +3,13 @@
 // through which a generator reads the other columns of the row, the generation errors, and
 // the generator of text and GUID values.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "filler/generation/korFillTypes.h"
@@ -226,14 +228,21 @@ public:
   // Minimum digits of increasing values, 0 for none.
   int IncDigits = 0;
   TCaseConversion CaseConversion = ccNone;
-  // E-mail addresses made of the names these fields of the row hold (first and last, or one
-  // full name); empty: a library name.
-  std::vector<int> MailNameFields;
+  // The fields of the row that hold its person's names (first and last, or one full name),
+  // which e-mail addresses and persons are made of; empty: names of the library.
+  std::vector<int> NameFields;
   // Places: the part of the record written, and the field whose place this is (-1: a place
   // of its own) with the part that field writes.
   std::uint8_t PlacePart = 0;
   int PlaceOfField = -1;
   std::uint8_t PlaceOfPart = 0;
+  // Persons: the part written (TPersonPart) and what a man's and a woman's gender or
+  // salutation is written as.
+  std::uint8_t PersonPart = 0;
+  std::array<std::string, 2> GenderWords;
+  // First names that tell a person's gender (0 a man, 1 a woman); a name given for both stays
+  // undecided, as does one given for neither.
+  void AddGenderedNames(const std::vector<std::string>& names, int gender);
 
 private:
   // TMacroSources
@@ -242,8 +251,15 @@ private:
 
   // The random text, appended to out.
   void AppendRandomText(std::string& out);
+  // The row's person's first and last name (a full name's first word and the rest), as its
+  // name fields hold them; empty when the row names nobody.
+  std::array<std::string, 2> RowNames();
   // The local part of the row's person's address; false when the row names nobody.
   bool AppendRowMailName(std::string& out);
+  void AppendPersonPart(std::string& out);
+  // 0 a man, 1 a woman: the gender of the first name, at random for a name that does not tell.
+  int GenderOf(const std::string& firstName);
+  void AppendUsername(std::string& out);
   std::string_view ItemValue();
   // The record of the row's place: the one whose part holds what the place's field wrote, a
   // place of its own when the row has no such field or it is NULL.
@@ -263,6 +279,10 @@ private:
   bool hasColumnReference_ = false;
   // The records by the part that the place's field writes; built at the first row.
   std::unordered_map<std::string_view, std::uint32_t> placeIndex_;
+  // First names by the genders they are given to (bit 0 men, bit 1 women).
+  std::unordered_map<std::string, std::uint8_t> genders_;
+  // The usernames of this run, by their FNV-1a hashes: a name met again gets digits.
+  std::unordered_set<std::uint64_t> usernames_;
 };
 
 }  // namespace kor

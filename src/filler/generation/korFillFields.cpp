@@ -313,7 +313,8 @@ bool TTextFillField::GetReadForFilling() const {
         case sftStreetAddresses:
         case sftFullNames:
         case sftWords:
-        case sftPlaces: return true;
+        case sftPlaces:
+        case sftPersons: return true;
         default: throw Exception("String fill type not support in TTextFillField.GetReadForFilling.");
       }
     default:
@@ -321,15 +322,22 @@ bool TTextFillField::GetReadForFilling() const {
   }
 }
 
-std::vector<int> TTextFillField::MailNameFieldIndexes() const {
+std::vector<int> TTextFillField::NameFieldIndexes() const {
   std::vector<int> indexes;
   if (!Owner) return indexes;
   const TFillFieldList& fields = Owner->GetFields();
-  for (const std::string& name : MailNameColumns) {
+  for (const std::string& name : NameColumns) {
     auto found = std::ranges::find_if(fields, [&](const auto& field) { return SameText(field->GetName(), name); });
     if (found == fields.end())
-      throw Exception(Format("Column/parameter \"%s\": the e-mail's name column \"%s\" is not a column of item \"%s\".",
-                             GetName(), name, Owner->GetName()));
+      throw Exception(Format("Column/parameter \"%s\": the %s's name column \"%s\" is not a column of item \"%s\".",
+                             GetName(), StringFillType == sftPersons ? "person" : "e-mail", name, Owner->GetName()));
+    // Persons are made after the names they read: a name that is a person's part would be made
+    // after, or not at all.
+    if (auto* other = dynamic_cast<const TTextFillField*>(found->get());
+        !other || other == this || (other->GetFillType() == fltRandomValues && other->StringFillType == sftPersons))
+      throw Exception(Format("Column/parameter \"%s\": the name column \"%s\" is not a text column of its own, "
+                             "but %s.",
+                             GetName(), name, other == this ? "this one" : other ? "a part of a person" : "no text"));
     indexes.push_back(static_cast<int>(found - fields.begin()));
   }
   return indexes;
@@ -355,6 +363,21 @@ void TTextFillField::HandPlaceOf(TTextDataGenerator& generator) const {
                            GetName(), Locale, anchor->Locale, anchor->GetName()));
   generator.PlaceOfField = static_cast<int>(found - fields.begin());
   generator.PlaceOfPart = anchor->PlacePart;
+}
+
+void TTextFillField::HandPerson(TTextDataGenerator& generator) const {
+  generator.PersonPart = PersonPart;
+  if (!GenderWords.empty() && GenderWords.size() != 2)
+    throw Exception(Format("Column/parameter \"%s\": the words for a man and a woman are two, comma-separated, "
+                           "not \"%s\".",
+                           GetName(), JoinStrings(GenderWords, ",")));
+  const TLocale& locale = LocaleOf(Trim(Locale).empty() ? DefaultLocale : Locale);
+  generator.GenderWords = !GenderWords.empty()           ? std::array{GenderWords[0], GenderWords[1]}
+                          : PersonPart == psSalutation ? std::array{std::string(locale.Mister), std::string(locale.Madam)}
+                                                       : std::array<std::string, 2>{"M", "F"};
+  // A username is cut to the column, keeping its digits.
+  IZPL_TypedObject* typed = GetTypedObject();
+  generator.LengthTo = PersonPart == psUsername && typed ? CheckedInt32(StrToInt64Def(Trim(typed->GetSize()), 0)) : 0;
 }
 
 void TTextFillField::HandFittingEntries(TTextDataGenerator& generator, const std::vector<std::string>& entries,
@@ -412,6 +435,17 @@ std::vector<int> RandomTextLists(TStringFillType kind, int dataLibraryID, std::s
       return {DataLibraryParagraphsID};
     case sftPlaces:
       return {(country ? *country : LocaleOf(DefaultLocale)).PlacesID()};
+    case sftPersons: {
+      // A person of the row's names, or of these when it names nobody; then the first names of
+      // men and women that tell the gender, of every locale for mixed ones.
+      std::vector<int> lists = RandomTextLists(sftFullNames, 0, locale);
+      for (const TLocale& each : Locales)
+        if ((country && country->CountryCode != 99) ? &each == country : each.CountryCode != 99) {
+          lists.push_back(each.MaleFirstNamesID());
+          lists.push_back(each.FemaleFirstNamesID());
+        }
+      return lists;
+    }
     default:
       return {};
   }
@@ -459,6 +493,14 @@ void TTextFillField::HandRandomSources(TTextDataGenerator& generator, TStringFil
       generator.SetValues(words);
       break;
     }
+    case sftPersons:
+      generator.SetValues(first);
+      generator.SetSecondValues(DataLibrary().GetList(lists[1]));
+      // Only the gender and the salutation ask for the name's gender.
+      if (PersonPart != psUsername)
+        for (std::size_t i = 2; i < lists.size(); ++i)
+          generator.AddGenderedNames(DataLibrary().GetList(lists[i]), static_cast<int>(i % 2));
+      break;
     default:
       generator.SetValues(first);
       if (lists.size() > 1) generator.SetSecondValues(DataLibrary().GetList(lists[1]));
@@ -494,9 +536,10 @@ void TTextFillField::PrepareInsert() {
       break;
     case fltRandomValues:
       if (StringFillType == sftMacro) generator.FixedText = Macro;
-      generator.MailNameFields.clear();
-      if (StringFillType == sftEmail) generator.MailNameFields = MailNameFieldIndexes();
+      generator.NameFields.clear();
+      if (StringFillType == sftEmail || StringFillType == sftPersons) generator.NameFields = NameFieldIndexes();
       if (StringFillType == sftPlaces) HandPlaceOf(generator);
+      if (StringFillType == sftPersons) HandPerson(generator);
       HandRandomSources(generator, StringFillType);
       break;
     case fltIncreasingValues:

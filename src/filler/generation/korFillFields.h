@@ -202,9 +202,9 @@ public:
   TCaseConversion CaseConversion = ccNone;
   bool LeadingZeros = false;
   int DataLibraryID = 0;
-  // E-mail addresses of the row's person: the columns of the item that hold the first and last
-  // name, or one that holds the full name. Empty: names from the data library.
-  std::vector<std::string> MailNameColumns;
+  // The row's person, of e-mail addresses and persons: the columns of the item that hold the
+  // first and last name, or one that holds the full name. Empty: names from the data library.
+  std::vector<std::string> NameColumns;
   // Names, streets and places of this locale's country (a locale code); empty: names and
   // streets of every country, as ever.
   std::string Locale;
@@ -212,16 +212,23 @@ public:
   // its own).
   TPlacePart PlacePart = ppCity;
   std::string PlaceOfColumn;
+  // Persons: the part of the person, and what a man's and a woman's gender or salutation is
+  // written as (empty: "M" and "F", the locale's salutations).
+  TPersonPart PersonPart = psGender;
+  std::vector<std::string> GenderWords;
 
 protected:
   void ApplyPreset(const TFillPreset& preset) override;
 
 private:
   void SetDefaultLengths();
-  // Where MailNameColumns stand among the item's fields; raises naming a column it lacks.
-  std::vector<int> MailNameFieldIndexes() const;
+  // Where NameColumns stand among the item's fields; raises naming a column it lacks or one
+  // that is a person's part itself.
+  std::vector<int> NameFieldIndexes() const;
   // Hands the generator the column its place follows, after checking that it draws a place.
   void HandPlaceOf(TTextDataGenerator& generator) const;
+  // Hands the generator the part of the person and the words of its genders.
+  void HandPerson(TTextDataGenerator& generator) const;
   // The library lists a random kind draws from.
   void HandRandomSources(TTextDataGenerator& generator, TStringFillType kind) const;
   // The entries, or with the item's option only those that fit the column with added

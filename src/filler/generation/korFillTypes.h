@@ -54,6 +54,8 @@ enum TStringFillType : std::uint8_t {
   sftWords,
   // One part (TPlacePart) of a place of the locale: a city, its region, postcode, country.
   sftPlaces,
+  // One part (TPersonPart) of the row's person: its gender, salutation or username.
+  sftPersons,
 };
 
 enum TTextBLOBFillType : std::uint8_t {

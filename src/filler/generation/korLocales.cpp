@@ -26,4 +26,24 @@ const TLocale& LocaleOf(std::string_view code) {
   throw Exception(Format("Unknown locale \"%s\"; known locales: %s.", std::string(code), LocaleCodes()));
 }
 
+int GenderOfWord(std::string_view word) {
+  // ISO 5218 numbers a man 1 and a woman 2.
+  static constexpr std::string_view Men[] = {
+      "M", "MALE", "MAN", "MEN", "MR", "MR.", "MASCULINE", "1", "H", "HOMME", "HERR", "HR.", "MANN", "MANNLICH",
+      "MAENNLICH", "MASCULIN", "HOMBRE", "MASCULINO", "SR.", "SR", "DHR.", "DHR", "MANNELIJK", "UOMO", "MASCHIO",
+      "MASCHILE", "SIG.", "SIG", "PAN", "MEZCZYZNA", "MESKI"};
+  static constexpr std::string_view Women[] = {
+      "F", "FEMALE", "WOMAN", "WOMEN", "MS", "MS.", "MRS", "MRS.", "MISS", "FEMININE", "2", "W", "FRAU", "FR.",
+      "WEIBLICH", "FEMME", "MME", "MME.", "FEMININ", "MUJER", "FEMENINO", "SRA.", "SRA", "V", "VROUW",
+      "MEVR.", "MEVR", "VROUWELIJK", "DONNA", "FEMMINA", "FEMMINILE", "SIG.RA", "SIGNORA", "FEMININO", "K", "PANI",
+      "KOBIETA", "ZENSKI"};
+  // Letters beyond ASCII are compared as they are: the words are listed without them.
+  const std::string wanted = UpperCase(std::string(Trim(word)));
+  for (std::string_view man : Men)
+    if (wanted == man) return 0;
+  for (std::string_view woman : Women)
+    if (wanted == woman) return 1;
+  return -1;
+}
+
 }  // namespace kor

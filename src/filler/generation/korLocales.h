@@ -15,6 +15,9 @@ struct TLocale {
   std::string_view Code;
   int CountryCode;
   std::string_view Name;
+  // How a man and a woman are addressed.
+  std::string_view Mister;
+  std::string_view Madam;
 
   int MaleFirstNamesID() const { return 30000 + CountryCode * 10; }
   int FemaleFirstNamesID() const { return MaleFirstNamesID() + 1; }
@@ -27,15 +30,15 @@ struct TLocale {
 };
 
 inline constexpr std::array<TLocale, 9> Locales = {{
-    {"en_US", 1, "English (United States)"},
-    {"de_DE", 49, "German (Germany)"},
-    {"fr_FR", 33, "French (France)"},
-    {"es_ES", 34, "Spanish (Spain)"},
-    {"nl_NL", 31, "Dutch (Netherlands)"},
-    {"it_IT", 39, "Italian (Italy)"},
-    {"pt_BR", 55, "Portuguese (Brazil)"},
-    {"pl_PL", 48, "Polish (Poland)"},
-    {"mixed", 99, "Mixed (all of these)"},
+    {"en_US", 1, "English (United States)", "Mr.", "Ms."},
+    {"de_DE", 49, "German (Germany)", "Herr", "Frau"},
+    {"fr_FR", 33, "French (France)", "M.", "Mme"},
+    {"es_ES", 34, "Spanish (Spain)", "Sr.", "Sra."},
+    {"nl_NL", 31, "Dutch (Netherlands)", "Dhr.", "Mevr."},
+    {"it_IT", 39, "Italian (Italy)", "Sig.", "Sig.ra"},
+    {"pt_BR", 55, "Portuguese (Brazil)", "Sr.", "Sra."},
+    {"pl_PL", 48, "Polish (Poland)", "Pan", "Pani"},
+    {"mixed", 99, "Mixed (all of these)", "Mr.", "Ms."},
 }};
 
 inline constexpr std::string_view DefaultLocale = "en_US";
@@ -64,5 +67,19 @@ enum TPlacePart : std::uint8_t {
 inline constexpr std::array<std::string_view, 9> PlacePartNames = {
     "City", "Region", "Region code", "Postcode", "Country", "Country code (2 letters)", "Country code (3 letters)",
     "Phone prefix", "Phone number"};
+
+// The parts of the row's person that follow the columns of its names: the gender and the
+// salutation of its first name, a username made of its names.
+enum TPersonPart : std::uint8_t {
+  psGender,
+  psSalutation,
+  psUsername,
+};
+
+inline constexpr std::array<std::string_view, 3> PersonPartNames = {"Gender", "Salutation", "Username"};
+
+// The gender a word stands for, in the languages of the locales: 0 a man ("M", "male", "Herr",
+// "H" for homme), 1 a woman ("F", "W", "Frau", "Mme"), -1 neither (other, unknown, divers).
+int GenderOfWord(std::string_view word);
 
 }  // namespace kor

@@ -316,12 +316,16 @@ void TDocumentWriter::WriteTextField(const TTextFillField& field, TlxXMLNode& no
     node.AddIntegerAttribute("RAN_TO", field.LengthTo);
   }
   if (!field.FileName.empty()) node.AddAttribute("FILENAME", project_.MakeRelativePath(field.FileName));
-  if (!field.MailNameColumns.empty()) node.AddAttribute("MAIL_NAMES", JoinStrings(field.MailNameColumns, ","));
+  // The names a person's part follows; an e-mail's have their older name.
+  if (!field.NameColumns.empty())
+    node.AddAttribute(kind == sftPersons ? "PERSON_OF" : "MAIL_NAMES", JoinStrings(field.NameColumns, ","));
   if (!field.Locale.empty()) node.AddAttribute("LOCALE", field.Locale);
   if (kind == sftPlaces) {
     node.AddIntegerAttribute("PLACE_PART", field.PlacePart);
     if (!field.PlaceOfColumn.empty()) node.AddAttribute("PLACE_OF", field.PlaceOfColumn);
   }
+  if (kind == sftPersons) node.AddIntegerAttribute("PERSON_PART", field.PersonPart);
+  if (!field.GenderWords.empty()) node.AddAttribute("GENDER_WORDS", JoinStrings(field.GenderWords, ","));
 }
 
 void TDocumentWriter::WriteDateField(const TDateFillField& field, TlxXMLNode& node) const {
@@ -770,7 +774,7 @@ void TDocumentReader::ReadColumn(TElement column, TCustomFillField& field) const
 }
 
 void TDocumentReader::ReadTextField(TElement column, TTextFillField& field) const {
-  field.StringFillType = column.Enum("STR_FILL_TYPE", sftNothing, sftPlaces);
+  field.StringFillType = column.Enum("STR_FILL_TYPE", sftNothing, sftPersons);
   std::string& staticValue = field.StringFillType == sftMacro ? field.Macro : field.FixedValue;
   staticValue = column.String("STATIC_VALUE", staticValue);
   field.DataLibraryID = column.Int32("DATAID", 0);
@@ -786,12 +790,18 @@ void TDocumentReader::ReadTextField(TElement column, TTextFillField& field) cons
     field.Digits = column.Int32("DIGITS", 0);
   }
   field.FileName = column.String("FILENAME", "");
-  field.MailNameColumns.clear();
-  if (std::string names = column.String("MAIL_NAMES", ""); !Trim(names).empty())
-    for (const std::string& name : SplitString(names, ',')) field.MailNameColumns.push_back(Trim(name));
+  auto list = [&](const char* attribute) {
+    std::vector<std::string> items;
+    if (std::string text = column.String(attribute, ""); !Trim(text).empty())
+      for (const std::string& item : SplitString(text, ',')) items.push_back(Trim(item));
+    return items;
+  };
+  field.NameColumns = list(column.Has("PERSON_OF") ? "PERSON_OF" : "MAIL_NAMES");
   field.Locale = Trim(column.String("LOCALE", ""));
   field.PlacePart = column.Enum("PLACE_PART", ppCity, ppPhone);
   field.PlaceOfColumn = Trim(column.String("PLACE_OF", ""));
+  field.PersonPart = column.Enum("PERSON_PART", psGender, psUsername);
+  field.GenderWords = list("GENDER_WORDS");
 }
 
 void TDocumentReader::ReadDateField(TElement column, TDateFillField& field) const {
@@ -922,7 +932,7 @@ std::vector<int> DataLibraryListsOfFile(const std::string& fileName) {
       for (std::size_t k = 0; columns && k < columns->NodeCount(); ++k) {
         TElement column(columns->Nodes(k));
         if (!column.Has("STR_FILL_TYPE") || column.Int32("FILL_TYPE", fltNothing) != fltRandomValues) continue;
-        const auto kind = column.Enum("STR_FILL_TYPE", sftNothing, sftPlaces);
+        const auto kind = column.Enum("STR_FILL_TYPE", sftNothing, sftPersons);
         for (int ID : RandomTextLists(kind, column.Int32("DATAID", 0), column.String("LOCALE", "")))
           if (std::ranges::find(lists, ID) == lists.end()) lists.push_back(ID);
       }

@@ -510,13 +510,13 @@ const std::set<std::string_view>& NameVocabulary() {
   static const std::set<std::string_view> words = {
       "ACTIVE", "ADDR", "ADDRESS", "AGE", "AMOUNT", "AMT", "AREA", "BALANCE", "BILL", "BILLING", "BIRTH", "BODY",
       "BORN", "BUDGET", "CAPTION", "CATEGORY", "CURRENCY", "CELL", "CHANGED", "CITY", "COLOR", "COLOUR", "CODE", "COMMENT", "COMMENTS", "COMPANY", "CONTACT",
-      "COST", "COUNT", "COUNTRY", "COUNTY", "CREATED", "CUSTOMER", "DATE", "DAY", "DAYS", "DELETED", "DELIVERY",
+      "COST", "COUNT", "COUNTRY", "COUNTY", "CREATED", "COURTESY", "CUSTOMER", "DATE", "DAY", "DAYS", "DELETED", "DELIVERY",
       "DEPARTMENT", "DESC", "DESCR", "DESCRIPTION", "DETAILS", "DISABLED", "DISCOUNT", "DISTRICT", "DOMAIN", "DURATION", "EMAIL", "EMPLOYEE", "EMPLOYER",
-      "ENABLED", "END", "FAMILY", "FAX", "FEE", "FILM", "FIRST", "FLAG", "FULL", "GENRE", "GIVEN", "HEADLINE", "HIRE", "HOME",
+      "ENABLED", "END", "FAMILY", "FAX", "FEE", "FILM", "FIRST", "FLAG", "FULL", "GENDER", "GENRE", "GIVEN", "HEADLINE", "HIRE", "HOME",
       "INSERTED", "INVOICE", "JOB", "LANGUAGE", "LAST", "LOCATION", "LOGIN", "LENGTH", "LINE", "LOAN", "LOCKED", "MAIL", "MAILING", "MEDIA", "MEMO", "MILLISECONDS",
       "MINUTES", "MOBILE", "MODIFIED", "NAME", "NATION", "NOTE", "NOTES", "NUMBER", "ORDER", "PAGE", "PAY", "PERCENT",
       "PERIOD", "PERSON", "PHONE", "POST", "POSTAL", "PRICE", "PRODUCT", "PROVINCE", "PURCHASE", "QUANTITY", "RATE", "RATING",
-      "RATIO", "RECIPIENT", "REGION", "RELEASE", "REMARK", "REMARKS", "RENTAL", "REVENUE", "RUNTIME", "SALARY",
+      "RATIO", "RECIPIENT", "REGION", "RELEASE", "REMARK", "REMARKS", "RENTAL", "REVENUE", "RUNTIME", "SALARY", "SALUTATION", "SEX",
       "SCORE", "SHIP", "SHIPPING", "SITE", "SONG", "STAMP", "STARS", "START", "STATE", "STREET", "SUBJECT", "SUMMARY",
       "SUPPLIER", "SURNAME", "TELEPHONE", "TEXT", "TIME", "TITLE", "TOTAL", "TOWN", "TRACK", "TYPE", "UNIT", "UPDATED", "USER", "USERNAME",
       "VALID", "VALUE", "VENDOR", "VISIBLE", "WAGE", "WEB", "WORK", "YEAR", "ZIP"};
@@ -581,6 +581,7 @@ enum TNameKind : std::uint8_t {
   nkNone, nkFirstName, nkLastName, nkFullName, nkEmail, nkPhone, nkStreet, nkCity, nkState, nkPostcode,
   nkCountry, nkCompany, nkURL, nkTitle, nkDescription, nkMoney, nkQuantity, nkBirthDate, nkStamp, nkFlag,
   nkAge, nkPercent, nkYear, nkMinutes, nkDays, nkMilliseconds, nkRating, nkStatus, nkCode, nkSecret, nkCurrency,
+  nkGender, nkSalutation, nkUsername,
 };
 
 // The library lists of texts named for what they are: a word of the column, or of the table
@@ -648,6 +649,9 @@ TNameKind NameKindOf(const std::string& column, const std::string& table) {
                                    "SALESPERSON", "SALESMAN", "TEACHER", "INSTRUCTOR"}))
     return nkFullName;
   if (HasWord(w, {"EMAIL", "MAIL", "EMAILADDRESS"}) || Joined(w, {"EMAIL", "EMAILADDRESS"})) return nkEmail;
+  if (HasWord(w, {"GENDER", "SEX"})) return nkGender;
+  if (HasWord(w, {"SALUTATION", "HONORIFIC", "COURTESY"}) || Joined(w, {"NAMEPREFIX"})) return nkSalutation;
+  if (HasWord(w, {"USERNAME", "LOGIN", "NICKNAME", "HANDLE"}) || Joined(w, {"USERNAME", "LOGINNAME"})) return nkUsername;
   if (HasWord(w, {"PHONE", "TEL", "TELEPHONE", "MOBILE", "CELL", "FAX", "PHONENUMBER", "PHONENO", "EXT"})) return nkPhone;
   if (HasWord(w, {"STREET", "ADDRESS", "ADDR", "ADDRESS1", "ADDRESS2", "ADDRESSLINE", "ADDRESSLINE1", "ADDRESSLINE2"}))
     return nkStreet;
@@ -707,7 +711,7 @@ TNameKind NameKindOf(const std::string& column, const std::string& table) {
 }
 
 // The columns of the field's item that name the row's person: its first and last name, else
-// its full name; none when the item has neither.
+// its full name, else its first name; none when the item has none of them.
 std::vector<std::string> PersonNameColumns(const TCustomFillField& field, const std::string& table) {
   if (!field.Owner) return {};
   std::string first, last, full;
@@ -719,7 +723,26 @@ std::vector<std::string> PersonNameColumns(const TCustomFillField& field, const 
   }
   if (!first.empty() && !last.empty()) return {first, last};
   if (!full.empty()) return {full};
+  // A first name alone still tells a gender.
+  if (!first.empty()) return {first};
   return {};
+}
+
+// The check's words for a man and a woman ("M" and "F", "Herr" and "Frau"); none when the
+// values do not name both.
+std::optional<std::array<std::string, 2>> GenderWordsOf(const std::vector<std::string>& values) {
+  std::array<std::string, 2> words;
+  for (const std::string& value : values)
+    if (const int gender = GenderOfWord(value); gender >= 0 && words[static_cast<std::size_t>(gender)].empty())
+      words[static_cast<std::size_t>(gender)] = value;
+  // Spanish forms write hombre and mujer: H and M.
+  const auto has = [&](const char* word) { return std::ranges::any_of(values, [&](const auto& v) { return SameText(v, word); }); };
+  if (words[1].empty() && has("H") && has("M")) {
+    words[0] = *std::ranges::find_if(values, [](const auto& v) { return SameText(v, "H"); });
+    words[1] = *std::ranges::find_if(values, [](const auto& v) { return SameText(v, "M"); });
+  }
+  if (words[0].empty() || words[1].empty()) return std::nullopt;
+  return words;
 }
 
 std::int64_t CharacterCount(std::string_view text) {
@@ -981,6 +1004,10 @@ private:
   // false when no such pair is there (or a NULL there would leave a NOT NULL date empty).
   bool OrderByMeaning(TDateFillField& date, bool notNull, TSuggestion& out);
   void NumberRange(TCustomFillField& field, double from, double to, int scale);
+  // The part of the row's person, of its name columns, with the words of the genders (the
+  // default ones for none); false when those do not fit or a username has no names to follow.
+  bool PersonPart(TTextFillField& text, TPersonPart part, const std::string& tableName, std::int64_t length,
+                  std::vector<std::string> words, TSuggestion& out);
   // The longest text of the part among the locale's places.
   std::int64_t LongestPlacePart(TPlacePart part);
   std::map<int, std::int64_t> longestPlacePart_;
@@ -1660,6 +1687,20 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
     const double middle = std::floor((low + high) / 2);
     range = lower ? TRange(low, middle - 1) : TRange(middle, high);
   }
+  // A gender or salutation checked to a man's and a woman's word follows the row's first name.
+  if (auto* text = dynamic_cast<TTextFillField*>(&field); text && limit.Values) {
+    const TNameKind kind = NameKindOf(name, tableName);
+    std::vector<std::string> allowed = *limit.Values;
+    std::erase_if(allowed, [&](const std::string& v) { return std::ranges::find(limit.Forbidden, v) != limit.Forbidden.end(); });
+    if (auto words = GenderWordsOf(allowed);
+        words && (kind == nkGender || kind == nkSalutation) &&
+        PersonPart(*text, kind == nkGender ? psGender : psSalutation, tableName, CharLength(*typed),
+                   {(*words)[0], (*words)[1]}, out)) {
+      if (!limit.Sources.empty()) out.Reason += "; " + limit.Sources.front();
+      addNulls(limit.NullAllowed ? 50 : 10);
+      return report();
+    }
+  }
   if (orderReason.empty() && !limit.Empty() && LimitedValues(field, *typed, limit, out)) {
     std::string sources;
     for (const std::string& source : limit.Sources)
@@ -1810,6 +1851,33 @@ void TSuggester::NumberRange(TCustomFillField& field, double from, double to, in
   }
 }
 
+bool TSuggester::PersonPart(TTextFillField& text, TPersonPart part, const std::string& tableName, std::int64_t length,
+                            std::vector<std::string> words, TSuggestion& out) {
+  std::vector<std::string> names = PersonNameColumns(text, tableName);
+  if (part == psUsername && names.empty()) return false;
+  const std::vector<std::string> shown = !words.empty()          ? words
+                                         : part == psSalutation ? std::vector<std::string>{std::string(locale_.Mister),
+                                                                                            std::string(locale_.Madam)}
+                                                                : std::vector<std::string>{"M", "F"};
+  if (part != psUsername && std::ranges::any_of(shown, [&](const auto& word) { return CharacterCount(word) > length; }))
+    return false;
+  text.SetFillType(fltRandomValues);
+  text.StringFillType = sftPersons;
+  text.PersonPart = part;
+  text.Locale = locale_.Code;
+  text.NameColumns = std::move(names);
+  text.GenderWords = std::move(words);
+  const std::string of = text.NameColumns.empty() ? std::string("a person of its own")
+                                                  : "the person of " + JoinStrings(text.NameColumns, " ");
+  if (part == psUsername)
+    out = {"username of " + of, "named like a username → made of the row's names, kept unique"};
+  else
+    out = {Format("%s (%s) of %s", LowerCase(PersonPartNames[part]), JoinStrings(shown, " or "), of),
+           text.NameColumns.empty() ? Format("named like a %s → a man's or a woman's", LowerCase(PersonPartNames[part]))
+                                    : Format("named like a %s → the first name's", LowerCase(PersonPartNames[part]))};
+  return true;
+}
+
 bool TSuggester::OrderByMeaning(TDateFillField& date, bool notNull, TSuggestion& out) {
   if (!date.Owner) return false;
   const auto words = NameWords(date.GetName());
@@ -1942,6 +2010,10 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
                  Format("named like %s → of the row's place, as %s", what, anchor->GetName())};
         return true;
       };
+      if ((kind == nkGender || kind == nkSalutation || kind == nkUsername) &&
+          PersonPart(*text, kind == nkGender ? psGender : kind == nkSalutation ? psSalutation : psUsername, tableName,
+                     length, {}, out))
+        return;
       bool listedByColumn = false;
       if (const TListKind* listed = ListKindOf(NameWords(field.GetName()), NameWords(tableName), listedByColumn);
           listed && (listedByColumn || kind == nkNone || kind == nkTitle))
@@ -1958,9 +2030,9 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
           text->StringFillType = sftEmail;
           text->Locale = localeCode;
           text->CaseConversion = ccLowerCase;
-          text->MailNameColumns = PersonNameColumns(field, tableName);
-          if (!text->MailNameColumns.empty()) {
-            out = {"e-mail addresses of " + JoinStrings(text->MailNameColumns, " "),
+          text->NameColumns = PersonNameColumns(field, tableName);
+          if (!text->NameColumns.empty()) {
+            out = {"e-mail addresses of " + JoinStrings(text->NameColumns, " "),
                    "named like an e-mail address → the address of the row's person"};
             return;
           }
@@ -2082,9 +2154,12 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
       } else if (OrderByMeaning(*date, notNull, out)) {
         // Set as the meaning of the names says.
       } else if (kind == nkBirthDate) {
-        date->DateFrom = EncodeDate(1950, 1, 1);
-        date->DateTo = EncodeDate(2005, 12, 31);
-        out = {"random from 1950-01-01 to 2005-12-31", "named like a birth date → adults' birth dates"};
+        // Adults of today: 18 to 80 years old.
+        date->DateFrom = DateOf(IncYear(now_, -80));
+        date->DateTo = DateOf(IncYear(now_, -18));
+        out = {Format("random from %s to %s", FormatDateTime("yyyy-mm-dd", date->DateFrom),
+                      FormatDateTime("yyyy-mm-dd", date->DateTo)),
+               "named like a birth date → adults' birth dates, 18 to 80 years old"};
       } else if (typed && typed->GetDataType() == zdtTime) {
         out = {"random time of day", "a time → any time of day"};
       } else {

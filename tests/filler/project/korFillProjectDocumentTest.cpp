@@ -583,7 +583,7 @@ void FillEverything(TkorFillProject& project) {
   code.Digits = 3;
   code.ResetForEachMaster = true;
   auto& code2 = FieldOf<TTextFillField>(customer, "CODE2");
-  code2.MailNameColumns = {"First Name", "NOTES"};
+  code2.NameColumns = {"First Name", "NOTES"};
   code2.Locale = "de_DE";
   code2.SetFillType(fltFromFile);
   code2.FileName = "/srv/korvane/lists/codes.txt";
@@ -668,6 +668,14 @@ void FillEverything(TkorFillProject& project) {
   auto& dates = AddLookupOf<TSQLStatementDataLookup>(sql, ltSQLStatement, {"D=1"});
   dates.LookupName = "dates";
   dates.SQLText = "select current_date as D from RDB$DATABASE";
+
+  // The salutation of the row's person, in words of one's own.
+  auto& salutation = FieldOf<TTextFillField>(ItemOf(project, "ADD_COUNTRY"), "NAME");
+  salutation.SetFillType(fltRandomValues);
+  salutation.StringFillType = sftPersons;
+  salutation.PersonPart = psSalutation;
+  salutation.NameColumns = {"CODE"};
+  salutation.GenderWords = {"Sir", "Madam"};
 }
 
 TEST_F(ProjectDocumentOnSchema, EverythingSurvivesASaveAndALoad) {
@@ -687,7 +695,7 @@ TEST_F(ProjectDocumentOnSchema, EverythingSurvivesASaveAndALoad) {
             (std::vector<std::string>{"/srv/korvane/img/a.png", "/elsewhere/b.png", "/srv/korvane/c.png"}));
   EXPECT_EQ(FieldOf<TBlobFillField>(customer, "RAW_BLOB").Folder, "pictures");
   EXPECT_EQ(FieldOf<TTextFillField>(customer, "CODE2").FileName, "lists/codes.txt");
-  EXPECT_EQ(FieldOf<TTextFillField>(customer, "CODE2").MailNameColumns, (std::vector<std::string>{"First Name", "NOTES"}));
+  EXPECT_EQ(FieldOf<TTextFillField>(customer, "CODE2").NameColumns, (std::vector<std::string>{"First Name", "NOTES"}));
   EXPECT_EQ(FieldOf<TTextFillField>(customer, "CODE2").Locale, "de_DE");
   EXPECT_EQ(FieldOf(customer, "N_ZERO").RoutineInputs, (std::vector<std::string>{"P1=7", "P2=", "P3=a=b"}));
   EXPECT_DOUBLE_EQ(static_cast<double>(FieldOf<TFloatFillField>(customer, "BALANCE").RandomTo), 1234567.890123);
@@ -698,6 +706,12 @@ TEST_F(ProjectDocumentOnSchema, EverythingSurvivesASaveAndALoad) {
   EXPECT_EQ(FieldOf<TTextBLOBFillField>(ItemOf(*loaded, "log it"), "T").FixedText, "hello\r\nworld");
   EXPECT_EQ(loaded->Description, "All of it\r\nwith ]]> and <tags>");
   EXPECT_EQ(ItemOf(*loaded, "NOTES_LOG").Sequence, -1);
+  auto& salutation = FieldOf<TTextFillField>(ItemOf(*loaded, "ADD_COUNTRY"), "NAME");
+  EXPECT_EQ(salutation.PersonPart, psSalutation);
+  EXPECT_EQ(salutation.NameColumns, std::vector<std::string>{"CODE"});
+  EXPECT_EQ(salutation.GenderWords, (std::vector<std::string>{"Sir", "Madam"}));
+  EXPECT_NE(text.find("PERSON_OF=\"CODE\""), std::string::npos);
+  EXPECT_EQ(text.find("MAIL_NAMES=\"CODE\""), std::string::npos);
 
   // A file carries the same document behind a byte-order mark and the declaration.
   TempFolder folder;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -346,12 +347,85 @@ COMMIT;
   }
 }
 
-// A place that follows a column drawing none, or a locale nobody knows: the run names them
-// and stops before the first row.
-TEST(SuggestedValuesTest, ABadPlaceOrLocaleStopsTheRunBeforeAnyRow) {
+// People of one locale: a person's gender and salutation are those of its first name, its
+// username and e-mail are made of its names, and it is an adult.
+TEST(SuggestedValuesTest, EachRowIsOnePerson) {
+  const std::string schema = R"(
+CREATE TABLE PERSON (ID INTEGER NOT NULL PRIMARY KEY, SALUTATION VARCHAR(10), FIRSTNAME VARCHAR(30) NOT NULL,
+  LASTNAME VARCHAR(40) NOT NULL, GENDER CHAR(1) CHECK (GENDER IN ('M', 'F', 'X')), USERNAME VARCHAR(30) NOT NULL,
+  EMAIL VARCHAR(80), BIRTHDATE DATE);
+CREATE TABLE MEMBER (ID INTEGER NOT NULL PRIMARY KEY, FULLNAME VARCHAR(60) NOT NULL,
+  SEX VARCHAR(6) CHECK (SEX IN ('male', 'female')), LOGIN VARCHAR(12));
+COMMIT;
+)";
+  TDataLibrary library(std::string(KORVANE_SOURCE_DIR) + "/data/Data/");
+  for (const char* code : {"en_US", "de_DE"}) {
+    SCOPED_TRACE(code);
+    const TLocale& locale = LocaleOf(code);
+    // Names given to one gender only tell it.
+    std::map<std::string, int> genders;
+    for (int gender : {0, 1})
+      for (const std::string& name : library.GetList(gender == 0 ? locale.MaleFirstNamesID() : locale.FemaleFirstNamesID()))
+        genders[name] |= 1 << gender;
+    TempFolder folder;
+    const auto [database, suggested] = SuggestedAndRun(folder, "people", schema, std::string("--locale ") + code);
+    EXPECT_TRUE(Contains(suggested, "gender (M or F) of the person of FIRSTNAME LASTNAME")) << suggested;
+    std::size_t told = 0;
+    for (const std::string& row : ColumnValues(database, "select FIRSTNAME || '|' || coalesce(GENDER, '') || '|' || "
+                                                         "coalesce(SALUTATION, '') from PERSON")) {
+      const std::vector<std::string> person = SplitString(row, '|');
+      ASSERT_EQ(person.size(), 3u) << row;
+      const int gender = genders[person[0]];
+      if (gender == 3 || gender == 0) continue;
+      if (!person[1].empty()) EXPECT_EQ(person[1], gender == 1 ? "M" : "F") << row;
+      if (!person[2].empty()) EXPECT_EQ(person[2], std::string(gender == 1 ? locale.Mister : locale.Madam)) << row;
+      ++told;
+    }
+    EXPECT_GT(told, 200u);
+    for (const std::string& row : ColumnValues(database, "select substring(FULLNAME from 1 for position(' ' in FULLNAME) - 1) "
+                                                         "|| '|' || SEX from MEMBER where SEX is not null")) {
+      const std::vector<std::string> person = SplitString(row, '|');
+      if (const int gender = genders[person[0]]; gender == 1 || gender == 2)
+        EXPECT_EQ(person[1], gender == 1 ? "male" : "female") << row;
+    }
+    const struct {
+      const char* Table;
+      const char* Rows;   // the rows to judge
+      const char* Holds;  // what at least the share of them hold
+      int Percent;
+    } expectations[] = {
+        // Usernames and addresses of the row's names (plain letters, to compare with).
+        {"PERSON", "FIRSTNAME similar to '[A-Za-z]+' and LASTNAME similar to '[A-Za-z]+'",
+         "USERNAME starting with lower(substring(FIRSTNAME from 1 for 1)) and USERNAME = lower(USERNAME) and "
+         "position(lower(LASTNAME) in USERNAME) > 0",
+         100},
+        {"PERSON", "EMAIL is not null", "position(lower(LASTNAME) in EMAIL) > 0 or position(lower(FIRSTNAME) in EMAIL) > 0",
+         90},
+        {"PERSON", "BIRTHDATE is not null",
+         "datediff(year from BIRTHDATE to current_date) between 17 and 81", 100},
+        // Cut to the column, names met again made unique.
+        {"MEMBER", "LOGIN is not null", "char_length(LOGIN) <= 12", 100},
+    };
+    for (const auto& expected : expectations) {
+      const std::string where = std::string(" from ") + expected.Table + " where " + expected.Rows;
+      const std::int64_t rows = CountRows(database, "select count(*)" + where);
+      const std::int64_t holding = CountRows(database, "select count(*)" + where + " and " + expected.Holds);
+      ASSERT_GT(rows, 100) << expected.Table << ": " << expected.Rows;
+      EXPECT_GE(holding * 100, rows * expected.Percent) << expected.Holds << ": " << holding << " of " << rows;
+    }
+    for (const char* distinct : {"select count(distinct USERNAME) - count(*) from PERSON",
+                                 "select count(distinct LOGIN) - count(LOGIN) from MEMBER"})
+      EXPECT_EQ(CountRows(database, distinct), 0) << distinct;
+  }
+}
+
+// A place that follows a column drawing none, a person of names that are not there or of
+// three genders, or a locale nobody knows: the run names them and stops before the first row.
+TEST(SuggestedValuesTest, ABadPlacePersonOrLocaleStopsTheRunBeforeAnyRow) {
   TempFolder folder;
   const std::string database = CreateDatabase(folder, "bad.fdb", R"(
-CREATE TABLE ADDRESS (ID INTEGER NOT NULL PRIMARY KEY, CITY VARCHAR(40), REGION VARCHAR(40), NOTE VARCHAR(40));
+CREATE TABLE ADDRESS (ID INTEGER NOT NULL PRIMARY KEY, CITY VARCHAR(40), REGION VARCHAR(40), NOTE VARCHAR(40),
+  FIRST_NAME VARCHAR(30), GENDER VARCHAR(6));
 COMMIT;
 )");
   const std::string project = folder.File("bad.xml");
@@ -363,10 +437,16 @@ COMMIT;
     const char* To;
     const char* Message;
   } cases[] = {{"PLACE_OF=\"CITY\"", "PLACE_OF=\"NOTE\"", "the place's column \"NOTE\" is not a column of item"},
+               {"PERSON_OF=\"FIRST_NAME\"", "PERSON_OF=\"NAME\"", "the person's name column \"NAME\" is not a column"},
+               {"PERSON_OF=\"FIRST_NAME\"", "PERSON_OF=\"GENDER\"",
+                "the name column \"GENDER\" is not a text column of its own, but this one"},
+               {"PERSON_PART=\"0\"", "PERSON_PART=\"0\" GENDER_WORDS=\"M,F,X\"",
+                "the words for a man and a woman are two, comma-separated, not \"M,F,X\""},
                {"LOCALE=\"en_US\"", "LOCALE=\"xx_XX\"", "Unknown locale \"xx_XX\""}};
   for (const auto& bad : cases) {
     std::string changed = suggested;
-    for (std::size_t at = changed.find(bad.From); at != std::string::npos; at = changed.find(bad.From, at))
+    for (std::size_t at = changed.find(bad.From); at != std::string::npos;
+         at = changed.find(bad.From, at + std::string_view(bad.To).size()))
       changed.replace(at, std::string_view(bad.From).size(), bad.To);
     WriteFile(project, changed);
     ProcessResult run = RunKorvane("", "run '" + project + "' --database '" + database + "'");
