@@ -610,21 +610,17 @@ void TTextDataGenerator::AppendPlacePart(std::string& out, std::string_view reco
     out.append(PlaceRecordPart(record, PlacePart));
     return;
   }
-  // The country's prefix, an area code and the subscriber's number; North American numbers
-  // have their own shape.
+  // The country's prefix and a number in the country's format; written without its
+  // separators where the column has no room for them.
   const std::string_view prefix = PlaceRecordPart(record, ppPhonePrefix);
+  const std::size_t start = out.size();
   out.append(prefix).push_back(' ');
-  if (prefix == "+1") {
-    AppendZeroPadded(out, 201 + Rng().Random(789), 3);
-    out.push_back(' ');
-    AppendZeroPadded(out, 200 + Rng().Random(800), 3);
-    out.push_back(' ');
-    AppendZeroPadded(out, Rng().Random(10000), 4);
-    return;
-  }
-  AppendZeroPadded(out, 10 + Rng().Random(90), 2);
-  out.push_back(' ');
-  AppendZeroPadded(out, 1000000 + Rng().Random(9000000), 7);
+  for (char c : PhoneFormatOf(prefix))
+    out.push_back(c == 'N' ? static_cast<char>('0' + Rng().Random(10)) : c == 'D' ? static_cast<char>('2' + Rng().Random(8)) : c);
+  if (LengthTo > 0 && out.size() - start > static_cast<std::size_t>(LengthTo))
+    out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+                             [](char c) { return c == ' ' || c == '-'; }),
+              out.end());
 }
 
 TVariant TTextDataGenerator::GetValue() {

@@ -346,6 +346,9 @@ std::vector<int> TTextFillField::NameFieldIndexes() const {
 void TTextFillField::HandPlaceOf(TTextDataGenerator& generator) const {
   generator.PlacePart = PlacePart;
   generator.PlaceOfField = -1;
+  // A phone number leaves out its separators where the column has no room for them.
+  IZPL_TypedObject* typed = GetTypedObject();
+  generator.LengthTo = PlacePart == ppPhone && typed ? CheckedInt32(StrToInt64Def(Trim(typed->GetSize()), 0)) : 0;
   if (Trim(PlaceOfColumn).empty() || !Owner) return;
   const TFillFieldList& fields = Owner->GetFields();
   auto found = std::ranges::find_if(fields, [&](const auto& field) { return SameText(field->GetName(), Trim(PlaceOfColumn)); });

@@ -1,5 +1,8 @@
 #include "filler/generation/korLocales.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "foundation/korException.h"
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
@@ -24,6 +27,21 @@ std::string LocaleCodes() {
 const TLocale& LocaleOf(std::string_view code) {
   if (const TLocale* locale = FindLocale(code)) return *locale;
   throw Exception(Format("Unknown locale \"%s\"; known locales: %s.", std::string(code), LocaleCodes()));
+}
+
+std::string_view PhoneFormatOf(std::string_view prefix) {
+  if (prefix.starts_with('+')) prefix.remove_prefix(1);
+  int code = 0;
+  const auto [end, error] = std::from_chars(prefix.data(), prefix.data() + prefix.size(), code);
+  if (error == std::errc() && end == prefix.data() + prefix.size())
+    for (const TLocale& locale : Locales)
+      if (locale.CountryCode != 99 && locale.CountryCode == code) return locale.PhoneFormat;
+  return "NN NNNNNNN";
+}
+
+std::size_t CompactPhoneLength(std::string_view prefix) {
+  const std::string_view format = PhoneFormatOf(prefix);
+  return prefix.size() + static_cast<std::size_t>(std::ranges::count_if(format, [](char c) { return c != ' ' && c != '-'; }));
 }
 
 int GenderOfWord(std::string_view word) {

@@ -18,6 +18,8 @@ struct TLocale {
   // How a man and a woman are addressed.
   std::string_view Mister;
   std::string_view Madam;
+  // A phone number after the country's prefix: N a digit, D one of 2 to 9, others as they are.
+  std::string_view PhoneFormat;
 
   int MaleFirstNamesID() const { return 30000 + CountryCode * 10; }
   int FemaleFirstNamesID() const { return MaleFirstNamesID() + 1; }
@@ -30,15 +32,15 @@ struct TLocale {
 };
 
 inline constexpr std::array<TLocale, 9> Locales = {{
-    {"en_US", 1, "English (United States)", "Mr.", "Ms."},
-    {"de_DE", 49, "German (Germany)", "Herr", "Frau"},
-    {"fr_FR", 33, "French (France)", "M.", "Mme"},
-    {"es_ES", 34, "Spanish (Spain)", "Sr.", "Sra."},
-    {"nl_NL", 31, "Dutch (Netherlands)", "Dhr.", "Mevr."},
-    {"it_IT", 39, "Italian (Italy)", "Sig.", "Sig.ra"},
-    {"pt_BR", 55, "Portuguese (Brazil)", "Sr.", "Sra."},
-    {"pl_PL", 48, "Polish (Poland)", "Pan", "Pani"},
-    {"mixed", 99, "Mixed (all of these)", "Mr.", "Ms."},
+    {"en_US", 1, "English (United States)", "Mr.", "Ms.", "DNN DNN NNNN"},
+    {"de_DE", 49, "German (Germany)", "Herr", "Frau", "DNN NNNNNNN"},
+    {"fr_FR", 33, "French (France)", "M.", "Mme", "D NN NN NN NN"},
+    {"es_ES", 34, "Spanish (Spain)", "Sr.", "Sra.", "DNN NNN NNN"},
+    {"nl_NL", 31, "Dutch (Netherlands)", "Dhr.", "Mevr.", "DN NNN NNNN"},
+    {"it_IT", 39, "Italian (Italy)", "Sig.", "Sig.ra", "0N NNNN NNNN"},
+    {"pt_BR", 55, "Portuguese (Brazil)", "Sr.", "Sra.", "DN 9NNNN-NNNN"},
+    {"pl_PL", 48, "Polish (Poland)", "Pan", "Pani", "DN NNN NN NN"},
+    {"mixed", 99, "Mixed (all of these)", "Mr.", "Ms.", "NN NNNNNNN"},
 }};
 
 inline constexpr std::string_view DefaultLocale = "en_US";
@@ -77,6 +79,12 @@ enum TPersonPart : std::uint8_t {
 };
 
 inline constexpr std::array<std::string_view, 3> PersonPartNames = {"Gender", "Salutation", "Username"};
+
+// The format of a phone number after the prefix ("+49"): that of the locale of the country
+// it calls, a plain one for another country.
+std::string_view PhoneFormatOf(std::string_view prefix);
+// How many characters a number with the prefix is without its separators.
+std::size_t CompactPhoneLength(std::string_view prefix);
 
 // The gender a word stands for, in the languages of the locales: 0 a man ("M", "male", "Herr",
 // "H" for homme), 1 a woman ("F", "W", "Frau", "Mme"), -1 neither (other, unknown, divers).

@@ -1820,10 +1820,12 @@ bool TSuggester::LimitedValues(TCustomFillField& field, IZPL_TypedObject& typed,
 std::int64_t TSuggester::LongestPlacePart(TPlacePart part) {
   const int key = locale_.PlacesID() * 16 + part;
   if (auto found = longestPlacePart_.find(key); found != longestPlacePart_.end()) return found->second;
-  std::int64_t longest = part == ppPhone ? 15 : 0;
-  if (part != ppPhone)
-    for (const std::string& record : DataLibrary().GetList(locale_.PlacesID()))
-      longest = std::max<std::int64_t>(longest, CharacterCount(PlaceRecordPart(record, part)));
+  // A phone number fits without its separators.
+  std::int64_t longest = 0;
+  for (const std::string& record : DataLibrary().GetList(locale_.PlacesID()))
+    longest = std::max<std::int64_t>(
+        longest, part == ppPhone ? static_cast<std::int64_t>(CompactPhoneLength(PlaceRecordPart(record, ppPhonePrefix)))
+                                 : CharacterCount(PlaceRecordPart(record, part)));
   return longestPlacePart_[key] = longest;
 }
 

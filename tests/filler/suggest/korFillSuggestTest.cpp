@@ -278,7 +278,7 @@ TEST(SuggestedValuesTest, PlacesAndNamesBelongToTheLocale) {
 CREATE TABLE COUNTRY (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(60) NOT NULL);
 CREATE TABLE CUSTOMER (ID INTEGER NOT NULL PRIMARY KEY, FIRSTNAME VARCHAR(30), LASTNAME VARCHAR(40),
   STREET VARCHAR(60), CITY VARCHAR(40), STATE VARCHAR(40), ZIP VARCHAR(10), COUNTRY VARCHAR(40), COUNTRYCODE CHAR(2),
-  PHONE VARCHAR(20), SHIP_CITY VARCHAR(40), SHIP_COUNTRY CHAR(3), HOME_COUNTRY INTEGER REFERENCES COUNTRY);
+  PHONE VARCHAR(20), FAX VARCHAR(13), SHIP_CITY VARCHAR(40), SHIP_COUNTRY CHAR(3), HOME_COUNTRY INTEGER REFERENCES COUNTRY);
 COMMIT;
 )";
   TDataLibrary library(std::string(KORVANE_SOURCE_DIR) + "/data/Data/");
@@ -290,10 +290,13 @@ COMMIT;
     const char* Options;
     const TLocale& Locale;
     const char* Postcode;  // SIMILAR TO
-  } locales[] = {{"", LocaleOf("en_US"), "[0-9]{5}"},
-                 {"--locale de_DE", LocaleOf("de_DE"), "[0-9]{5}"},
-                 {"--locale pl-pl", LocaleOf("pl_PL"), "[0-9]{2}[-][0-9]{3}"},
-                 {"--locale mixed", LocaleOf("mixed"), "%"}};
+    const char* Phone;     // SIMILAR TO; a narrow column's without separators
+    const char* Fax;
+  } locales[] = {{"", LocaleOf("en_US"), "[0-9]{5}", "[+]1 [2-9][0-9]{2} [2-9][0-9]{2} [0-9]{4}", "[+]1[0-9]{10}"},
+                 {"--locale de_DE", LocaleOf("de_DE"), "[0-9]{5}", "[+]49 [2-9][0-9]{2} [0-9]{7}", "[+]49[0-9]{10}"},
+                 {"--locale pl-pl", LocaleOf("pl_PL"), "[0-9]{2}[-][0-9]{3}", "[+]48 [2-9][0-9] [0-9]{3} [0-9]{2} [0-9]{2}",
+                  "[+]48[0-9]{9}"},
+                 {"--locale mixed", LocaleOf("mixed"), "%", "[+]%", "%"}};
   for (const auto& locale : locales) {
     SCOPED_TRACE(locale.Locale.Code);
     TempFolder folder;
@@ -311,9 +314,12 @@ COMMIT;
                                   "group by COUNTRY having count(distinct COUNTRYCODE) > 1 "
                                   "or count(distinct substring(PHONE from 1 for 3)) > 1)"),
               0);
-    EXPECT_EQ(CountRows(database, "select count(*) from CUSTOMER where ZIP is not null and ZIP not similar to '" +
-                                      std::string(locale.Postcode) + "'"),
-              0);
+    // Postcodes and phone numbers in the country's format.
+    for (const auto& [column, format] : {std::pair{"ZIP", locale.Postcode}, {"PHONE", locale.Phone}, {"FAX", locale.Fax}})
+      EXPECT_EQ(CountRows(database, std::string("select count(*) from CUSTOMER where ") + column + " not similar to '" +
+                                        format + "'"),
+                0)
+          << column;
     const std::int64_t countries = CountRows(database, "select count(distinct COUNTRYCODE) from CUSTOMER");
     if (locale.Locale.CountryCode == 99) {
       EXPECT_GE(countries, 5);
