@@ -87,7 +87,7 @@ TfraTextFieldFrame::TfraTextFieldFrame(QWidget* parent) : TfraFieldFrame(parent)
     if (before) layout->addWidget(before);
     layout->addWidget(new QLabel("of the person in columns", row));
     QLineEdit* names = listEdit(row, name, [](TTextFillField& field) -> std::vector<std::string>& { return field.NameColumns; });
-    names->setPlaceholderText("none: names from the data library");
+    names->setPlaceholderText("none: library names");
     names->setToolTip("The columns of the first and last name (FIRST_NAME, LAST_NAME), or of the full name");
     connect(names, &QLineEdit::textEdited, this, [names, nameEdits](const QString& typed) {
       for (QLineEdit* other : *nameEdits)
