@@ -148,6 +148,12 @@ TfraTextFieldFrame::TfraTextFieldFrame(QWidget* parent) : TfraFieldFrame(parent)
     Store([&] { text().Macro = value; });
   });
   kind(sftMacro, "Macro:", macroRow);
+  QLineEdit* pattern = TextEdit(nullptr, {}, [text]() -> std::string& { return text().Pattern; });
+  pattern->setObjectName("edPattern");
+  pattern->setPlaceholderText("[A-Z]{3}[-][0-9]{2,4}");
+  pattern->setToolTip("A pattern as SIMILAR TO reads it, a backslash escaping a character: texts that match it, "
+                      "as long as the column allows");
+  kind(sftPattern, "Matching a pattern:", pattern);
   kind(sftGUID, "Random GUID");
   libraries_ = new QComboBox(this);
   libraries_->setObjectName("cbDataLibrary");

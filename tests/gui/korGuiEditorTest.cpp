@@ -1138,7 +1138,7 @@ private slots:
   }
 
   // The person an address belongs to: the columns are typed beside the e-mail kind and stored;
-  // a part of that person (a username) and of the row's place are chosen and stored.
+  // a part of that person (a username), of the row's place and a pattern are chosen and stored.
   void PersonAndPlaceOfTheRow() {
     std::unique_ptr<TkorFillProjectInfo> header;
     std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
@@ -1175,6 +1175,13 @@ private slots:
     QCOMPARE(code.PlaceOfColumn, std::string("NAME"));
     document = ProjectDocumentText(editor->Project());
     for (const char* attribute : {"PLACE_PART=\"1\"", "PLACE_OF=\"NAME\""})
+      QVERIFY2(document.find(attribute) != std::string::npos, attribute);
+    // Texts that match a pattern.
+    chooseKind("Matching a pattern:");
+    Type(page->findChild<QLineEdit*>("edPattern"), "[A-Z]{2}");
+    QCOMPARE(code.StringFillType, sftPattern);
+    document = ProjectDocumentText(editor->Project());
+    for (const char* attribute : {"STR_FILL_TYPE=\"12\"", "PATTERN=\"[A-Z]{2}\""})
       QVERIFY2(document.find(attribute) != std::string::npos, attribute);
   }
 

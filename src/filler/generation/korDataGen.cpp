@@ -586,6 +586,10 @@ void TTextDataGenerator::AppendRandomText(std::string& out) {
     case sftPersons:
       AppendPersonPart(out);
       break;
+    case sftPattern:
+      if (!Pattern) throw Exception(Format("Column/parameter \"%s\": no pattern given.", GetColumnName()));
+      Pattern->Append(out, Rng(), static_cast<std::size_t>(std::max(LengthTo, 0)));
+      break;
     default:
       throw Exception("String fill type not supported in " + ClassName());
   }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +16,7 @@
 #include "filler/generation/korFillTypes.h"
 #include "filler/generation/korFillableItem.h"
 #include "filler/generation/korMaskedValue.h"
+#include "filler/generation/korTextPattern.h"
 #include "foundation/korException.h"
 #include "foundation/korRandom.h"
 #include "foundation/korVariant.h"
@@ -240,6 +242,8 @@ public:
   // salutation is written as.
   std::uint8_t PersonPart = 0;
   std::array<std::string, 2> GenderWords;
+  // Texts matching it, of up to LengthTo characters (0: any length).
+  std::optional<TTextPattern> Pattern;
   // First names that tell a person's gender (0 a man, 1 a woman); a name given for both stays
   // undecided, as does one given for neither.
   void AddGenderedNames(const std::vector<std::string>& names, int gender);

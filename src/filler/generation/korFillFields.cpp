@@ -315,6 +315,7 @@ bool TTextFillField::GetReadForFilling() const {
         case sftWords:
         case sftPlaces:
         case sftPersons: return true;
+        case sftPattern: return !Pattern.empty();
         default: throw Exception("String fill type not support in TTextFillField.GetReadForFilling.");
       }
     default:
@@ -381,6 +382,21 @@ void TTextFillField::HandPerson(TTextDataGenerator& generator) const {
   // A username is cut to the column, keeping its digits.
   IZPL_TypedObject* typed = GetTypedObject();
   generator.LengthTo = PersonPart == psUsername && typed ? CheckedInt32(StrToInt64Def(Trim(typed->GetSize()), 0)) : 0;
+}
+
+void TTextFillField::HandPattern(TTextDataGenerator& generator) const {
+  try {
+    generator.Pattern.emplace(Pattern);
+  } catch (const Exception& error) {
+    throw Exception(Format("Column/parameter \"%s\": %s", GetName(), error.what()));
+  }
+  // Matches are made to fit the column, in characters.
+  IZPL_TypedObject* typed = GetTypedObject();
+  generator.LengthTo = typed ? CheckedInt32(StrToInt64Def(Trim(typed->GetSize()), 0)) : 0;
+  if (generator.LengthTo > 0 && generator.Pattern->MinLength() > static_cast<std::size_t>(generator.LengthTo))
+    throw Exception(Format("Column/parameter \"%s\": the shortest text that matches the pattern \"%s\" has %d "
+                           "characters, more than its %d.",
+                           GetName(), Pattern, generator.Pattern->MinLength(), generator.LengthTo));
 }
 
 void TTextFillField::HandFittingEntries(TTextDataGenerator& generator, const std::vector<std::string>& entries,
@@ -543,6 +559,7 @@ void TTextFillField::PrepareInsert() {
       if (StringFillType == sftEmail || StringFillType == sftPersons) generator.NameFields = NameFieldIndexes();
       if (StringFillType == sftPlaces) HandPlaceOf(generator);
       if (StringFillType == sftPersons) HandPerson(generator);
+      if (StringFillType == sftPattern) HandPattern(generator);
       HandRandomSources(generator, StringFillType);
       break;
     case fltIncreasingValues:

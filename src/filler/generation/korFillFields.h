@@ -216,6 +216,8 @@ public:
   // written as (empty: "M" and "F", the locale's salutations).
   TPersonPart PersonPart = psGender;
   std::vector<std::string> GenderWords;
+  // Texts matching this SIMILAR TO pattern; a backslash escapes.
+  std::string Pattern;
 
 protected:
   void ApplyPreset(const TFillPreset& preset) override;
@@ -229,6 +231,8 @@ private:
   void HandPlaceOf(TTextDataGenerator& generator) const;
   // Hands the generator the part of the person and the words of its genders.
   void HandPerson(TTextDataGenerator& generator) const;
+  // Hands the generator the pattern, after checking that a match fits the column.
+  void HandPattern(TTextDataGenerator& generator) const;
   // The library lists a random kind draws from.
   void HandRandomSources(TTextDataGenerator& generator, TStringFillType kind) const;
   // The entries, or with the item's option only those that fit the column with added

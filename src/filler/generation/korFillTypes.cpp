@@ -39,9 +39,9 @@ constexpr std::array<std::string_view, 17> kFillTypeTexts = {
     "Value based on binary column/parameter",
 };
 
-constexpr std::array<std::string_view, 12> kStringFillTypeTexts = {
+constexpr std::array<std::string_view, 13> kStringFillTypeTexts = {
     "[nothing]", "Random",     "GUID",  "URL",   "Email", "Macro", "Data Library", "Street Addresses",
-    "Full Names", "Words", "Places", "Persons"};
+    "Full Names", "Words", "Places", "Persons", "Pattern"};
 
 constexpr std::array<std::string_view, 2> kTextBLOBFillTypeTexts = {"Paragraph", "Multiple Paragraphs"};
 

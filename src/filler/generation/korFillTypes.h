@@ -56,6 +56,8 @@ enum TStringFillType : std::uint8_t {
   sftPlaces,
   // One part (TPersonPart) of the row's person: its gender, salutation or username.
   sftPersons,
+  // Texts that match a SIMILAR TO pattern (whose escape is the backslash).
+  sftPattern,
 };
 
 enum TTextBLOBFillType : std::uint8_t {

@@ -325,6 +325,7 @@ void TDocumentWriter::WriteTextField(const TTextFillField& field, TlxXMLNode& no
     if (!field.PlaceOfColumn.empty()) node.AddAttribute("PLACE_OF", field.PlaceOfColumn);
   }
   if (kind == sftPersons) node.AddIntegerAttribute("PERSON_PART", field.PersonPart);
+  if (!field.Pattern.empty()) node.AddAttribute("PATTERN", field.Pattern);
   if (!field.GenderWords.empty()) node.AddAttribute("GENDER_WORDS", JoinStrings(field.GenderWords, ","));
 }
 
@@ -774,7 +775,7 @@ void TDocumentReader::ReadColumn(TElement column, TCustomFillField& field) const
 }
 
 void TDocumentReader::ReadTextField(TElement column, TTextFillField& field) const {
-  field.StringFillType = column.Enum("STR_FILL_TYPE", sftNothing, sftPersons);
+  field.StringFillType = column.Enum("STR_FILL_TYPE", sftNothing, sftPattern);
   std::string& staticValue = field.StringFillType == sftMacro ? field.Macro : field.FixedValue;
   staticValue = column.String("STATIC_VALUE", staticValue);
   field.DataLibraryID = column.Int32("DATAID", 0);
@@ -802,6 +803,7 @@ void TDocumentReader::ReadTextField(TElement column, TTextFillField& field) cons
   field.PlaceOfColumn = Trim(column.String("PLACE_OF", ""));
   field.PersonPart = column.Enum("PERSON_PART", psGender, psUsername);
   field.GenderWords = list("GENDER_WORDS");
+  field.Pattern = column.String("PATTERN", "");
 }
 
 void TDocumentReader::ReadDateField(TElement column, TDateFillField& field) const {
@@ -932,7 +934,7 @@ std::vector<int> DataLibraryListsOfFile(const std::string& fileName) {
       for (std::size_t k = 0; columns && k < columns->NodeCount(); ++k) {
         TElement column(columns->Nodes(k));
         if (!column.Has("STR_FILL_TYPE") || column.Int32("FILL_TYPE", fltNothing) != fltRandomValues) continue;
-        const auto kind = column.Enum("STR_FILL_TYPE", sftNothing, sftPersons);
+        const auto kind = column.Enum("STR_FILL_TYPE", sftNothing, sftPattern);
         for (int ID : RandomTextLists(kind, column.Int32("DATAID", 0), column.String("LOCALE", "")))
           if (std::ranges::find(lists, ID) == lists.end()) lists.push_back(ID);
       }

@@ -13,6 +13,7 @@
 #include "filler/generation/korDataLibrary.h"
 #include "filler/generation/korDataLookup.h"
 #include "filler/generation/korFillFields.h"
+#include "filler/generation/korTextPattern.h"
 #include "filler/project/korFillOptions.h"
 #include "filler/project/korFillProject.h"
 #include "filler/project/korFillable.h"
@@ -153,8 +154,10 @@ struct TLimits {
   bool TextCompared = false;
   // "COL IS NULL OR ...": NULL is one of the values the check names.
   bool NullAllowed = false;
+  // COL SIMILAR TO '...' or LIKE '...', as a pattern of the text kind.
+  std::optional<std::string> Pattern;
   std::vector<std::string> Sources;  // the checks that set them, for the reason
-  bool Empty() const { return !Low && !High && !Values && Forbidden.empty(); }
+  bool Empty() const { return !Low && !High && !Values && Forbidden.empty() && !Pattern; }
 };
 
 // A column held within a value of another table's row:
@@ -257,6 +260,8 @@ public:
     into.TextCompared = into.TextCompared || from.TextCompared;
     into.NullAllowed = into.NullAllowed || from.NullAllowed;
     into.Forbidden.insert(into.Forbidden.end(), from.Forbidden.begin(), from.Forbidden.end());
+    // Two patterns: the first is followed, the database judges the second.
+    if (!into.Pattern) into.Pattern = from.Pattern;
     if (from.Low && (!into.Low || *from.Low > *into.Low)) into.Low = from.Low, into.LowStrict = from.LowStrict;
     if (from.High && (!into.High || *from.High < *into.High)) into.High = from.High, into.HighStrict = from.HighStrict;
     if (from.Values) {
@@ -378,6 +383,28 @@ private:
     }
     bool negated = AtWord("NOT");
     if (negated) return false;
+    if (AtWord("SIMILAR") || AtWord("LIKE")) {
+      const bool like = AtWord("LIKE");
+      pos_ += like ? 1 : 2;
+      if (!like && tokens_.at(pos_ - 1).Text != "TO") return false;
+      if (Peek().Kind != TToken::tkString) return false;
+      const std::string pattern = Peek().Text;
+      ++pos_;
+      std::string escape;
+      if (AtWord("ESCAPE")) {
+        ++pos_;
+        if (Peek().Kind != TToken::tkString) return false;
+        escape = Peek().Text;
+        ++pos_;
+      }
+      try {
+        found[column].Pattern = StandardPattern(pattern, like, escape);
+        static_cast<void>(TTextPattern(*found[column].Pattern));
+      } catch (const Exception&) {
+        return false;
+      }
+      return true;
+    }
     if (AtWord("BETWEEN")) {
       ++pos_;
       auto low = Constant();
@@ -710,13 +737,18 @@ TNameKind NameKindOf(const std::string& column, const std::string& table) {
   return nkNone;
 }
 
+// The item's field itself, or a field standing in for it (what the name alone would suggest).
+bool SameField(const TCustomFillField& one, const TCustomFillField& other) {
+  return &one == &other || SameText(one.GetName(), other.GetName());
+}
+
 // The columns of the field's item that name the row's person: its first and last name, else
 // its full name, else its first name; none when the item has none of them.
 std::vector<std::string> PersonNameColumns(const TCustomFillField& field, const std::string& table) {
   if (!field.Owner) return {};
   std::string first, last, full;
   for (const auto& other : field.Owner->GetFields()) {
-    if (other.get() == &field || other->GetDataType() != dtText) continue;
+    if (SameField(*other, field) || other->GetDataType() != dtText) continue;
     const TNameKind kind = NameKindOf(other->GetName(), table);
     std::string* slot = kind == nkFirstName ? &first : kind == nkLastName ? &last : kind == nkFullName ? &full : nullptr;
     if (slot && slot->empty()) *slot = other->GetName();
@@ -794,7 +826,7 @@ bool HasPlaceCompanions(const TCustomFillField& field, const std::string& table)
   if (!field.Owner) return false;
   const std::string qualifier = PlaceQualifier(field.GetName());
   for (const auto& other : field.Owner->GetFields())
-    if (other.get() != &field && other->GetDataType() == dtText && IsPlaceKind(NameKindOf(other->GetName(), table)) &&
+    if (!SameField(*other, field) && other->GetDataType() == dtText && IsPlaceKind(NameKindOf(other->GetName(), table)) &&
         PlaceQualifier(other->GetName()) == qualifier)
       return true;
   return false;
@@ -998,6 +1030,9 @@ private:
   bool KeyValues(TCustomFillField& field, IZPL_TypedObject& typed, const std::string& tableName, const TLimits& limit,
                  TSuggestion& out);
   bool LimitedValues(TCustomFillField& field, IZPL_TypedObject& typed, const TLimits& limit, TSuggestion& out);
+  // A text checked against a pattern: texts that match it; false when the field is no text.
+  static bool PatternValues(TCustomFillField& field, IZPL_TypedObject& typed, const TLimits& limit, bool unique,
+                            TSuggestion& out);
   void NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, const std::string& tableName,
                     const TRange& range, bool notNull, TSuggestion& out);
   // A date whose name and another date column's give their order is based on that column;
@@ -1174,6 +1209,8 @@ bool TSuggester::FreeValues(TkorFillableRelation& item, IZPL_Table& table, TTabl
   const std::string name = field.GetName();
   const std::string column = Quote(name);
   std::int64_t rows = rows_[table.GetName()];
+  // A text of a pattern has its own kind, which makes matches.
+  if (limit.Pattern && dynamic_cast<TTextFillField*>(&field)) return false;
   // The column's own checks, as the database judges them: its domain's, and the table's that
   // name no other column and read no other table.
   std::vector<std::string> conditions;
@@ -1701,11 +1738,39 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
       return report();
     }
   }
+  // A text of a pattern takes the entries its name would give that match it (ISO codes for
+  // [A-Z]{2}), else texts made for the pattern.
+  if (auto* text = dynamic_cast<TTextFillField*>(&field);
+      text && column && orderReason.empty() && limit.Pattern && (!limit.Values || limit.Values->empty())) {
+    TTextFillField named(field.Owner, column);
+    TSuggestion namedOut;
+    NamedOrTyped(named, typed, tableName, range, notNull, namedOut);
+    const TTextPattern pattern(*limit.Pattern);
+    std::vector<std::string> entries = named.GetFillType() == fltValuesFromList ? named.Values
+                                       : named.GetFillType() == fltRandomValues && named.StringFillType == sftDataLibrary
+                                           ? DataLibrary().GetList(named.DataLibraryID)
+                                           : std::vector<std::string>{};
+    std::erase_if(entries, [&](const std::string& entry) {
+      return CharacterCount(entry) > CharLength(*typed) || !pattern.Matches(entry);
+    });
+    if (!entries.empty()) {
+      // At most a thousand, spread over the whole list.
+      const std::size_t taken = std::min<std::size_t>(entries.size(), 1000);
+      field.Values.clear();
+      for (std::size_t i = 0; i < taken; ++i) field.Values.push_back(entries[i * entries.size() / taken]);
+      field.SetFillType(fltValuesFromList);
+      field.ItemGetMode = named.GetFillType() == fltValuesFromList ? named.ItemGetMode : igmRandom;
+      out = {Format("%d entries that match %s", taken, *limit.Pattern),
+             namedOut.Reason + "; only the entries that match " + limit.Sources.front()};
+      addNulls(limit.NullAllowed ? 50 : 10);
+      return report();
+    }
+  }
   if (orderReason.empty() && !limit.Empty() && LimitedValues(field, *typed, limit, out)) {
     std::string sources;
     for (const std::string& source : limit.Sources)
       if (sources.find(source) == std::string::npos) sources += (sources.empty() ? "" : "; ") + source;
-    out.Reason = sources;
+    out.Reason = out.Reason.empty() ? sources : out.Reason + "; " + sources;
     addNulls(limit.NullAllowed ? 50 : 10);
     return report();
   }
@@ -1758,6 +1823,7 @@ bool TSuggester::KeyValues(TCustomFillField& field, IZPL_TypedObject& typed, con
     out = {"increasing from 1", "unique key → increasing from 1"};
     return true;
   }
+  if (PatternValues(field, typed, limit, true, out)) return true;
   if (auto* text = dynamic_cast<TTextFillField*>(&field)) {
     const std::int64_t length = CharLength(typed);
     text->SetFillType(fltRandomValues);
@@ -1779,8 +1845,25 @@ bool TSuggester::KeyValues(TCustomFillField& field, IZPL_TypedObject& typed, con
   return false;
 }
 
+bool TSuggester::PatternValues(TCustomFillField& field, IZPL_TypedObject& typed, const TLimits& limit, bool unique,
+                               TSuggestion& out) {
+  auto* text = dynamic_cast<TTextFillField*>(&field);
+  // A pattern whose shortest match the column cannot hold is left to the database.
+  if (!limit.Pattern || !text || TTextPattern(*limit.Pattern).MinLength() > static_cast<std::size_t>(CharLength(typed)))
+    return false;
+  text->SetFillType(fltRandomValues);
+  text->StringFillType = sftPattern;
+  text->Pattern = *limit.Pattern;
+  out = {"matching " + text->Pattern,
+         unique ? Format("unique text key of %d characters, checked against a pattern → texts that match it",
+                         CharLength(typed))
+                : "checked against a pattern → texts that match it"};
+  return true;
+}
+
 bool TSuggester::LimitedValues(TCustomFillField& field, IZPL_TypedObject& typed, const TLimits& limit,
                                TSuggestion& out) {
+  if ((!limit.Values || limit.Values->empty()) && PatternValues(field, typed, limit, false, out)) return true;
   if (limit.Values && !limit.Values->empty()) {
     if (field.GetDataType() == dtLargeBinary || field.GetDataType() == dtLargeText) return false;
     std::vector<std::string> values = *limit.Values;
@@ -1994,7 +2077,7 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
       // A part of the row's place: the column that draws it, or one that follows it.
       auto place = [&](TPlacePart part, const char* what) {
         const TCustomFillField* anchor = PlaceAnchor(field, tableName, kind);
-        const bool own = !anchor || anchor == &field;
+        const bool own = !anchor || SameField(*anchor, field);
         // Entries that do not fit are left out of the place drawn; a part that follows it has
         // to fit whatever was drawn.
         const std::int64_t longest = LongestPlacePart(part);

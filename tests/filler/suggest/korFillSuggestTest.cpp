@@ -111,6 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "an identity column: the database numbers the rows",
                      "a check on the text not read here → digits",
                      "a date → within its check; CHECK (LEGACY_DATE < '2001-01-01')"}},
+        // Patterns of SIMILAR TO and LIKE, even where names would say otherwise.
+        TSchemaCase{"patterns",
+                    std::string(KOR_SUGGEST_SCHEMAS) + "/patterns.sql",
+                    1,
+                    {"matching (Trailers|Commentaries", "249 entries that match [A-Z]{2}",
+                     "unique text key of 10 characters, checked against a pattern → texts that match it",
+                     "matching 978\\-%", "checked against a pattern → texts that match it; CHECK (EMAIL SIMILAR TO"}},
         // The example shop without its hand-written project.
         TSchemaCase{"shop", std::string(KORVANE_SOURCE_DIR) + "/examples/shop/shop.sql", 6,
                     {"CHECK (RATING BETWEEN 1 AND 5)", "foreign key → existing CUSTOMER.ID"}},
@@ -426,12 +433,13 @@ COMMIT;
 }
 
 // A place that follows a column drawing none, a person of names that are not there or of
-// three genders, or a locale nobody knows: the run names them and stops before the first row.
+// three genders, a pattern not understood or too long for its column, or a locale nobody
+// knows: the run names them and stops before the first row.
 TEST(SuggestedValuesTest, ABadPlacePersonOrLocaleStopsTheRunBeforeAnyRow) {
   TempFolder folder;
   const std::string database = CreateDatabase(folder, "bad.fdb", R"(
 CREATE TABLE ADDRESS (ID INTEGER NOT NULL PRIMARY KEY, CITY VARCHAR(40), REGION VARCHAR(40), NOTE VARCHAR(40),
-  FIRST_NAME VARCHAR(30), GENDER VARCHAR(6));
+  FIRST_NAME VARCHAR(30), GENDER VARCHAR(6), CODE CHAR(4) CHECK (CODE SIMILAR TO '[A-Z]{2}[0-9]{2}'));
 COMMIT;
 )");
   const std::string project = folder.File("bad.xml");
@@ -448,6 +456,11 @@ COMMIT;
                 "the name column \"GENDER\" is not a text column of its own, but this one"},
                {"PERSON_PART=\"0\"", "PERSON_PART=\"0\" GENDER_WORDS=\"M,F,X\"",
                 "the words for a man and a woman are two, comma-separated, not \"M,F,X\""},
+               {"PATTERN=\"[A-Z]{2}[0-9]{2}\"", "PATTERN=\"[A-Z]{2}-[0-9]{2}\"",
+                "Column/parameter \"CODE\": The pattern \"[A-Z]{2}-[0-9]{2}\" is not understood at character 9: \"-\" "
+                "must be escaped"},
+               {"PATTERN=\"[A-Z]{2}[0-9]{2}\"", "PATTERN=\"[A-Z]{2}[0-9]{3}\"",
+                "the shortest text that matches the pattern \"[A-Z]{2}[0-9]{3}\" has 5 characters, more than its 4"},
                {"LOCALE=\"en_US\"", "LOCALE=\"xx_XX\"", "Unknown locale \"xx_XX\""}};
   for (const auto& bad : cases) {
     std::string changed = suggested;
