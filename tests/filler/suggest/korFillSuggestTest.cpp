@@ -159,6 +159,25 @@ std::pair<std::string, std::string> SuggestedAndRun(const TempFolder& folder, co
   return {database, init.output};
 }
 
+// What share of a table's rows hold what their columns should: at least Percent of the Rows
+// (more than a hundred of them) hold.
+struct TShare {
+  const char* Table;
+  const char* Rows;
+  const char* Holds;
+  int Percent;
+};
+
+void ExpectShares(const std::string& database, std::initializer_list<TShare> shares) {
+  for (const TShare& expected : shares) {
+    const std::string where = std::string(" from ") + expected.Table + " where " + expected.Rows;
+    const std::int64_t rows = CountRows(database, "select count(*)" + where);
+    const std::int64_t holding = CountRows(database, "select count(*)" + where + " and " + expected.Holds);
+    EXPECT_GT(rows, 100) << expected.Table << ": " << expected.Rows;
+    EXPECT_GE(holding * 100, rows * expected.Percent) << expected.Holds << ": " << holding << " of " << rows;
+  }
+}
+
 // Texts come from the library, never random letters: names written without separators
 // (Firebird keeps them upper case, BILLINGCITY) are read as their words, and a title or a text
 // that says nothing of itself gets dictionary words.
@@ -236,12 +255,7 @@ COMMIT;
   EXPECT_GT(genres, 5);
   EXPECT_LE(genres, 200);
   EXPECT_GE(CountRows(database, "select count(*) from TRACK"), 300);
-  const struct {
-    const char* Table;
-    const char* Rows;   // the rows to judge
-    const char* Holds;  // what at least the share of them hold
-    int Percent;
-  } expectations[] = {
+  ExpectShares(database, {
       // The address of the row's person (names of plain letters, to compare with).
       {"CONTACT", "EMAIL is not null and FIRST_NAME similar to '[A-Za-z]+' and LAST_NAME similar to '[A-Za-z]+'",
        "EMAIL starting with lower(FIRST_NAME) || '.' || lower(LAST_NAME)", 90},
@@ -267,14 +281,7 @@ COMMIT;
       {"ACCOUNT", "1 = 1", "PASSWORDHASH similar to '[0-9a-f]{64}'", 100},
       {"ACCOUNT", "1 = 1", "STATUS in ('new', 'open', 'paid', 'shipped', 'closed', 'cancelled')", 100},
       {"ACCOUNT", "1 = 1", "SKU similar to '[A-Z]{3}[-][0-9]{4}'", 100},
-  };
-  for (const auto& expected : expectations) {
-    const std::string where = std::string(" from ") + expected.Table + " where " + expected.Rows;
-    const std::int64_t rows = CountRows(database, "select count(*)" + where);
-    const std::int64_t holding = CountRows(database, "select count(*)" + where + " and " + expected.Holds);
-    ASSERT_GT(rows, 100) << expected.Table << ": " << expected.Rows;
-    EXPECT_GE(holding * 100, rows * expected.Percent) << expected.Holds << ": " << holding << " of " << rows;
-  }
+  });
 }
 
 // Places of one locale: a row's city, region, postcode, country, its codes and phone belong
@@ -401,12 +408,7 @@ COMMIT;
       if (const int gender = genders[person[0]]; gender == 1 || gender == 2)
         EXPECT_EQ(person[1], gender == 1 ? "male" : "female") << row;
     }
-    const struct {
-      const char* Table;
-      const char* Rows;   // the rows to judge
-      const char* Holds;  // what at least the share of them hold
-      int Percent;
-    } expectations[] = {
+    ExpectShares(database, {
         // Usernames and addresses of the row's names (plain letters, to compare with).
         {"PERSON", "FIRSTNAME similar to '[A-Za-z]+' and LASTNAME similar to '[A-Za-z]+'",
          "USERNAME starting with lower(substring(FIRSTNAME from 1 for 1)) and USERNAME = lower(USERNAME) and "
@@ -418,14 +420,7 @@ COMMIT;
          "datediff(year from BIRTHDATE to current_date) between 17 and 81", 100},
         // Cut to the column, names met again made unique.
         {"MEMBER", "LOGIN is not null", "char_length(LOGIN) <= 12", 100},
-    };
-    for (const auto& expected : expectations) {
-      const std::string where = std::string(" from ") + expected.Table + " where " + expected.Rows;
-      const std::int64_t rows = CountRows(database, "select count(*)" + where);
-      const std::int64_t holding = CountRows(database, "select count(*)" + where + " and " + expected.Holds);
-      ASSERT_GT(rows, 100) << expected.Table << ": " << expected.Rows;
-      EXPECT_GE(holding * 100, rows * expected.Percent) << expected.Holds << ": " << holding << " of " << rows;
-    }
+    });
     for (const char* distinct : {"select count(distinct USERNAME) - count(*) from PERSON",
                                  "select count(distinct LOGIN) - count(LOGIN) from MEMBER"})
       EXPECT_EQ(CountRows(database, distinct), 0) << distinct;
