@@ -24,6 +24,7 @@ export KORVANE_HOME=$WORK/home
 declare -A SCHEMAS=(
   [shop]="cat $ROOT/examples/shop/shop.sql"
   [rules]="cat $ROOT/tests/filler/suggest/schemas/rules.sql"
+  [patterns]="cat $ROOT/tests/filler/suggest/schemas/patterns.sql"
   [employee]="zcat $EMPLOYEE"
 )
 
@@ -33,7 +34,7 @@ counts() {
 }
 
 printf '%-10s %7s %9s %8s %9s %9s %8s\n' schema tables attempted failed attempted2 failed2 "run rc"
-for name in shop rules employee; do
+for name in shop rules patterns employee; do
   db=$WORK/$name.fdb
   { echo "set sql dialect 3; create database '$db' default character set UTF8;"
     ${SCHEMAS[$name]} | grep -v -i -E "^(create database|set sql dialect)"; } > "$WORK/$name.sql"
