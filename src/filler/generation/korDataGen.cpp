@@ -384,6 +384,24 @@ std::uint64_t Fnv1a(std::string_view text) {
   return hash;
 }
 
+std::size_t CharacterCount(std::string_view text) {
+  return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// A full name too long for its column: the first name's initial, then the last name cut at a
+// character's start.
+void FitFullName(std::string& out, std::size_t start, std::string_view first, std::string_view last,
+                 std::size_t length) {
+  std::size_t initial = 1;
+  while (initial < first.size() && (first[initial] & 0xC0) == 0x80) ++initial;
+  out.resize(start);
+  out.append(first.substr(0, initial)).append(". ").append(last);
+  std::size_t end = start;
+  for (std::size_t characters = 0; end < out.size(); ++end)
+    if ((out[end] & 0xC0) != 0x80 && characters++ == length) break;
+  out.resize(end);
+}
+
 std::string_view PickItem(TTextList& items) {
   if (items.empty()) throw ERangeError();
   return items.Pick(Rng());
@@ -556,10 +574,16 @@ void TTextDataGenerator::AppendRandomText(std::string& out) {
       AppendZeroPadded(out, number == 0 ? 500 : number, 1);
       break;
     }
-    case sftFullNames:
-      out.append(PickItem(Items)).push_back(' ');
-      out.append(PickItem(SecondItems));
+    case sftFullNames: {
+      const std::size_t start = out.size();
+      const std::string_view first = PickItem(Items);
+      const std::string_view last = PickItem(SecondItems);
+      out.append(first).push_back(' ');
+      out.append(last);
+      if (LengthTo > 0 && CharacterCount(std::string_view(out).substr(start)) > static_cast<std::size_t>(LengthTo))
+        FitFullName(out, start, first, last, static_cast<std::size_t>(LengthTo));
       break;
+    }
     case sftWords: {
       // Words up to a length between the bounds, the first one capitalised; a first word
       // longer than the upper bound is cut to it.

@@ -560,6 +560,13 @@ void TTextFillField::PrepareInsert() {
       if (StringFillType == sftPlaces) HandPlaceOf(generator);
       if (StringFillType == sftPersons) HandPerson(generator);
       if (StringFillType == sftPattern) HandPattern(generator);
+      if (StringFillType == sftFullNames) {
+        // With the item's option, a full name too long for the column is shortened to fit.
+        IZPL_TypedObject* typed = GetTypedObject();
+        generator.LengthTo = typed && Owner && Owner->GetTextsFitColumns()
+                                 ? CheckedInt32(StrToInt64Def(Trim(typed->GetSize()), 0))
+                                 : 0;
+      }
       HandRandomSources(generator, StringFillType);
       break;
     case fltIncreasingValues:

@@ -236,6 +236,7 @@ TEST(SuggestedValuesTest, RowsLookAsTheirNamesSay) {
 CREATE TABLE CONTACT (ID INTEGER NOT NULL PRIMARY KEY, FIRST_NAME VARCHAR(30) NOT NULL, LAST_NAME VARCHAR(40) NOT NULL,
   EMAIL VARCHAR(80));
 CREATE TABLE LEAD (ID INTEGER NOT NULL PRIMARY KEY, FULLNAME VARCHAR(60) NOT NULL, MAIL VARCHAR(80), SHIPNAME VARCHAR(60));
+CREATE TABLE BADGE (ID INTEGER NOT NULL PRIMARY KEY, FULLNAME VARCHAR(12) NOT NULL);
 CREATE TABLE EMPLOYEE (ID INTEGER NOT NULL PRIMARY KEY, BIRTH_DATE DATE, HIRE_DATE DATE NOT NULL);
 CREATE TABLE ORDERS (ID INTEGER NOT NULL PRIMARY KEY, ORDER_DATE TIMESTAMP NOT NULL, SHIPPED_DATE TIMESTAMP);
 CREATE TABLE RENTAL (ID INTEGER NOT NULL PRIMARY KEY, RENTAL_DATE TIMESTAMP NOT NULL, RETURN_DATE TIMESTAMP);
@@ -255,6 +256,8 @@ COMMIT;
   EXPECT_GT(genres, 5);
   EXPECT_LE(genres, 200);
   EXPECT_GE(CountRows(database, "select count(*) from TRACK"), 300);
+  EXPECT_EQ(CountRows(database, "select count(*) from BADGE"), 300);
+  EXPECT_GT(CountRows(database, "select count(*) from BADGE where FULLNAME similar to '_[.] %'"), 0);
   ExpectShares(database, {
       // The address of the row's person (names of plain letters, to compare with).
       {"CONTACT", "EMAIL is not null and FIRST_NAME similar to '[A-Za-z]+' and LAST_NAME similar to '[A-Za-z]+'",
@@ -265,6 +268,8 @@ COMMIT;
       {"LEAD", "SHIPNAME is not null", "SHIPNAME like '% %'", 100},
       {"TRACK", "COMPOSER is not null", "COMPOSER like '% %'", 100},
       {"ARTIST", "NAME is not null", "NAME like '% %'", 100},
+      // Too long for its column: the initial and the last name, cut if need be; no row lost.
+      {"BADGE", "1 = 1", "FULLNAME like '% %'", 100},
       // Dates in order.
       {"EMPLOYEE", "BIRTH_DATE is not null", "datediff(year from BIRTH_DATE to HIRE_DATE) between 16 and 70", 95},
       {"ORDERS", "SHIPPED_DATE is not null", "SHIPPED_DATE between ORDER_DATE and dateadd(11 day to ORDER_DATE)", 95},
