@@ -456,13 +456,11 @@ std::vector<int> RandomTextLists(TStringFillType kind, int dataLibraryID, std::s
       return {(country ? *country : LocaleOf(DefaultLocale)).PlacesID()};
     case sftPersons: {
       // A person of the row's names, or of these when it names nobody; then the first names of
-      // men and women that tell the gender, of every locale for mixed ones.
+      // men and women that tell the gender, of every locale ("mixed") for names of any country.
+      const TLocale& gendered = country ? *country : LocaleOf("mixed");
       std::vector<int> lists = RandomTextLists(sftFullNames, 0, locale);
-      for (const TLocale& each : Locales)
-        if ((country && country->CountryCode != 99) ? &each == country : each.CountryCode != 99) {
-          lists.push_back(each.MaleFirstNamesID());
-          lists.push_back(each.FemaleFirstNamesID());
-        }
+      lists.push_back(gendered.MaleFirstNamesID());
+      lists.push_back(gendered.FemaleFirstNamesID());
       return lists;
     }
     default:
@@ -516,9 +514,10 @@ void TTextFillField::HandRandomSources(TTextDataGenerator& generator, TStringFil
       generator.SetValues(first);
       generator.SetSecondValues(DataLibrary().GetList(lists[1]));
       // Only the gender and the salutation ask for the name's gender.
-      if (PersonPart != psUsername)
-        for (std::size_t i = 2; i < lists.size(); ++i)
-          generator.AddGenderedNames(DataLibrary().GetList(lists[i]), static_cast<int>(i % 2));
+      if (PersonPart != psUsername) {
+        generator.AddGenderedNames(DataLibrary().GetList(lists[2]), 0);
+        generator.AddGenderedNames(DataLibrary().GetList(lists[3]), 1);
+      }
       break;
     default:
       generator.SetValues(first);
