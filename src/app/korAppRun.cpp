@@ -26,18 +26,22 @@ void SetExtraDatabases(TkorFillProject& project, const std::vector<const TCustom
   for (const TCustomDBRegistration* extra : extras) writer.AddTargetDatabase(*extra);
 }
 
+std::string TProjectRun::SummaryName(const TkorFillable& item) const {
+  return Runner.SettingLinks ? item.Name + " (links)" : item.Name;
+}
+
 void TProjectRun::Start() {
   Runner.OnItemStarting = [this](TkorFillable& item) {
     {
       std::lock_guard lock(lock_);
-      summaries_.push_back({item.Name});
+      summaries_.push_back({SummaryName(item)});
     }
     if (OnItemStarting) OnItemStarting(item);
   };
   Runner.OnItemFinished = [this](TkorFillable& item) {
     {
       std::lock_guard lock(lock_);
-      summaries_.back() = {item.Name, Runner.RowsAttempted, Runner.RowsInserted, true};
+      summaries_.back() = {SummaryName(item), Runner.RowsAttempted, Runner.RowsInserted, true};
     }
     if (OnItemFinished) OnItemFinished(item);
   };

@@ -58,6 +58,9 @@ public:
   double Seconds() const { return seconds_; }
 
 private:
+  // The item's name; for the pass that sets its links after the rows, marked as that.
+  std::string SummaryName(const TkorFillable& item) const;
+
   std::atomic<bool> stopped_{false};
   std::mutex lock_;
   std::vector<TItemSummary> summaries_;

@@ -395,6 +395,31 @@ void TfraFieldFrame::BuildCommonPages() {
   TextEdit(link, "Where clause", [this]() -> std::string& { return field_->RefWhere; });
   NameChoice(link, "Different from", [this] { return QStringList{""} + OtherFieldNames(); },
              [this]() -> std::string& { return field_->RefNotSame; });
+  // Only a table's rows can be given their links once they are in.
+  QCheckBox* later = Check(link, "Set after the rows are inserted", [this]() -> bool& { return field_->Later.Enabled; });
+  later->setObjectName("cbLinkLater");
+  QSpinBox* unlinked = Count(link, "Rows without a link (%)", [this]() -> int& { return field_->Later.NullPercentage; });
+  unlinked->setObjectName("seLinkLaterNulls");
+  unlinked->setRange(0, 100);
+  QSpinBox* children = Count(link, "Rows per referenced row, at most", [this]() -> int& { return field_->Later.Children; });
+  children->setObjectName("seLinkLaterChildren");
+  children->setSpecialValueText("any");
+  QSpinBox* depth = Count(link, "Levels of a tree, at most", [this]() -> int& { return field_->Later.Depth; });
+  depth->setObjectName("seLinkLaterDepth");
+  depth->setSpecialValueText("any");
+  QCheckBox* once = Check(link, "Each referenced row at most once", [this]() -> bool& { return field_->Later.Once; });
+  once->setObjectName("cbLinkLaterOnce");
+  const std::vector<QWidget*> settings = {unlinked, children, depth, once};
+  auto enable = [settings](bool on) {
+    for (QWidget* setting : settings) setting->setEnabled(on);
+  };
+  connect(later, &QCheckBox::toggled, this, enable);
+  OnLoad([this, link, later, settings, enable] {
+    const bool table = dynamic_cast<TkorFillableRelation*>(item_) != nullptr;
+    link->setRowVisible(later, table);
+    for (QWidget* setting : settings) link->setRowVisible(setting, table);
+    enable(field_->Later.Enabled);
+  });
 
   QFormLayout* preset = PageForm(fltTemplate);
   auto* presets = new QComboBox(this);

@@ -48,7 +48,9 @@ std::string FillDescription(const TCustomFillField& field) {
   if (fillType == fltVariableValue)
     if (auto* date = dynamic_cast<const TDateFillField*>(&field)) text += ", " + VariableTypeText(date->VariableValue);
   switch (fillType) {
-    case fltReferentialLink: text += " (" + field.RefTable + "." + field.RefColumn + ")"; break;
+    case fltReferentialLink:
+      text += " (" + field.RefTable + "." + field.RefColumn + (field.Later.Enabled ? ", after the rows" : "") + ")";
+      break;
     case fltTemplate: {
       TCustomPreset* preset = field.PresetID.empty() ? nullptr : TPresetManager::Instance().FindByGID(field.PresetID);
       text += " (" + (preset ? preset->Alias : std::string("[unknown]")) + ")";

@@ -308,6 +308,18 @@ private:
     QVERIFY(Control<QComboBox>(page, "Column")->findText("NAME") >= 0);
     Control<QComboBox>(page, "Column")->setCurrentText("ID");
     Type(Control<QWidget>(page, "Order By")->findChild<QLineEdit*>(), "NAME, ID");
+    // A table's link may be set after the rows; its settings follow the box.
+    auto* later = page->findChild<QCheckBox*>("cbLinkLater");
+    auto* depth = page->findChild<QSpinBox*>("seLinkLaterDepth");
+    QVERIFY(later && depth && later->isVisibleTo(page));
+    QVERIFY(!depth->isEnabled());
+    later->setChecked(true);
+    QVERIFY(depth->isEnabled());
+    depth->setValue(4);
+    QVERIFY((FieldOf(project, "CHILD", "PARENT_ID").Later == TLaterLink{true, 10, 0, 4, false}));
+    QCOMPARE(model.IndexOf(FieldOf(project, "CHILD", "PARENT_ID")).siblingAtColumn(1).data().toString(),
+             Q(FillTypeText(fltReferentialLink) + " (PARENT.ID, after the rows)"));
+    later->setChecked(false);
     editor->SelectField(FieldOf(project, "CHILD", "AMOUNT"));
     QVERIFY(editor->ChooseFillType(fltRandomValues));
     page = editor->FieldFrame()->CurrentPage();

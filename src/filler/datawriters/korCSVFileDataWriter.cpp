@@ -33,7 +33,7 @@ void TCSVFileDataWriter::PrepareItem(TkorFillable& item) {
   if (WriterOptions.GetBoolean(CSV_INCLUDE_HEADER) && !AppendsToText()) {
     std::string header;
     for (const auto& field : item.GetFields()) {
-      if (field->GetFillType() == fltNothing) continue;
+      if (!field->FilledOnInsert()) continue;
       if (!header.empty()) header.push_back(ColumnDelimiter);
       header.append(field->GetName());
     }

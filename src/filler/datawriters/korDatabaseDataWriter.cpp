@@ -404,7 +404,7 @@ void TDatabaseDataWriter::CreateParamMap(TkorFillable& item) {
       if (position >= static_cast<int>(fields.size()))
         throw Exception(Format("Parameter \"%s\" belongs to no parameter of the item.", command.GetParamName(m)));
       const TCustomFillField& field = *fields[static_cast<std::size_t>(position)];
-      if (field.GetFillType() != fltNothing) {
+      if (field.FilledOnInsert()) {
         TFieldType paramType = command.GetParamDataType(m);
         setUp(m, position,
               CanonicalFieldType(paramType > ftString ? paramType : field.GetParamFieldType()),
@@ -419,7 +419,7 @@ void TDatabaseDataWriter::CreateParamMap(TkorFillable& item) {
         throw Exception(Format("Parameter \"%s\" belongs to no parameter of the item.", command.GetParamName(m)));
       const TCustomFillField& field = *fields[static_cast<std::size_t>(m)];
       ColumnMap[static_cast<std::size_t>(m)] = m;
-      if (field.GetFillType() == fltNothing) continue;
+      if (!field.FilledOnInsert()) continue;
       TFieldType paramType = command.GetParamDataType(m);
       setUp(m, m, paramType > ftString ? CanonicalFieldType(paramType) : DataTypeFieldType(field.GetDataType()),
             DataTypeText(field.GetDataType()));
@@ -429,6 +429,48 @@ void TDatabaseDataWriter::CreateParamMap(TkorFillable& item) {
   }
   LinkColumns(item);
   if (!report.empty()) DoMessage("Reported parameter types:" + std::string(LineBreak) + Trim(report), mkMessage, item.Name);
+}
+
+void TDatabaseDataWriter::PrepareUpdate(TkorFillable& item, const std::string& sql) {
+  currentItem_ = &item;
+  ForEachTarget([&](TTargetDB& target) {
+    KOR_ASSERT(!target.Command, "TDatabaseDataWriter.PrepareUpdate: the target has a command already");
+    WithPrefix("Error during database command prepare" + target.DatabaseSuffix() + ": ", [&] {
+      auto statement = CreateStatement(*target.Connection);
+      statement->SetTransaction(target.Transaction.get());
+      statement->SetSQL(sql);
+      statement->Prepare();
+      target.Command = std::move(statement);
+    });
+  });
+  DoMessage("SQL: " + sql, mkMessage, item.Name);
+}
+
+void TDatabaseDataWriter::UpdateRow(const std::vector<TVariant>& values) {
+  auto bind = [&](TZPL_ExecutableCommand& command) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (VarIsNull(values[i])) command.ClearParam(static_cast<int>(i));
+      else BindValue(command, static_cast<int>(i), values[i]);
+    }
+  };
+  try {
+    bind(*mainTarget_->Command);
+    mainTarget_->Command->Execute();
+  } catch (const std::exception& e) {
+    if (mainTarget_->Connection && mainTarget_->Connection->IsConnectionLost(e))
+      TargetError(*mainTarget_, e, Format("Error while updating: %s", Trim(e.what())), ItemName());
+    throw;
+  }
+  for (const auto& target : extraTargets_) {
+    if (target->Lost) continue;
+    try {
+      bind(*target->Command);
+      target->Command->Execute();
+    } catch (const std::exception& e) {
+      TargetError(*target, e, Format("Error while updating: %s", Trim(e.what())) + target->DatabaseSuffix(),
+                  ItemName());
+    }
+  }
 }
 
 void TDatabaseDataWriter::UnprepareItem(TkorFillable* item) {

@@ -85,6 +85,9 @@ public:
   void ExecuteEvent(TkorFillable& item, TEventMoment moment) override;
   void WriteRow() override;
   void FlushRows() override;
+  bool UpdatesRows() const override { return true; }
+  void PrepareUpdate(TkorFillable& item, const std::string& sql) override;
+  void UpdateRow(const std::vector<TVariant>& values) override;
 
   // The tests compare the ways on the embedded engine.
   TRowBatching RowBatching = rbAuto;

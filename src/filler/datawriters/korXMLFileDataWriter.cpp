@@ -76,7 +76,7 @@ void TXMLFileDataWriter::PrepareItem(TkorFillable& item) {
       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<DATAPACKET Version=\"2.0\">\r\n"
       "<METADATA><FIELDS>\r\n";
   for (const auto& field : item.GetFields()) {
-    if (field->GetFillType() == fltNothing) continue;
+    if (!field->FilledOnInsert()) continue;
     std::string width = field->Column ? field->Column->GetSize() : std::string();
     header.append("    <FIELD attrname=\"");
     AppendXMLAttributeValue(header, field->GetName());

@@ -495,7 +495,7 @@ void TTextDataGenerator::CheckColumnReferences(const TFillFieldList& fields) con
                              "%d columns.",
                              GetColumnName(), number, number, GetOwner()->GetName(), fields.size()));
     const TCustomFillField& field = *fields[static_cast<std::size_t>(number - 1)];
-    if (field.GetFillType() == fltNothing)
+    if (!field.FilledOnInsert())
       throw Exception(Format("Column/parameter \"%s\": the macro's {C:%d} refers to column \"%s\", which is not filled.",
                              GetColumnName(), number, field.GetName()));
   }

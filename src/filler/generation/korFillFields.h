@@ -82,6 +82,22 @@ void SetPresetFinder(TPresetFinder finder);
 // nullptr when no finder is installed or it knows no preset of that ID.
 const TFillPreset* FindFillPreset(const std::string& presetID);
 
+// A referential link set once the run's rows are in: they are inserted with NULL, then each
+// is given a row of the referenced table, of its own table as trees.
+struct TLaterLink {
+  bool Enabled = false;
+  // Rows left without a link: the roots of trees.
+  int NullPercentage = 10;
+  // At most this many rows link to one referenced row; 0: any number.
+  int Children = 0;
+  // Trees at most this many levels deep; 0: any depth.
+  int Depth = 0;
+  // Each referenced row at most once: a unique reference.
+  bool Once = false;
+
+  bool operator==(const TLaterLink&) const = default;
+};
+
 class TCustomFillField {
 public:
   virtual ~TCustomFillField();
@@ -106,6 +122,10 @@ public:
   // Choosing "Value from lookup" also makes the field follow the lookup's own row.
   void SetFillType(TFillType value);
   TFillType GetFillType() const { return FillType; }
+  // A referential link set after the rows are in: the insert leaves the column out.
+  bool LinksLater() const { return FillType == fltReferentialLink && Later.Enabled; }
+  // Whether the insert takes a value of this field.
+  bool FilledOnInsert() const { return FillType != fltNothing && !LinksLater(); }
   // The column name, else the parameter name, else the SQL parameter name.
   std::string GetName() const;
   IFillableItem* GetOwner() const { return Owner; }
@@ -135,6 +155,7 @@ public:
   bool ItemWrap = false;
   bool ResetForEachMaster = false;
   std::vector<std::string> RefOrderBy;
+  TLaterLink Later;
   // name=value; an empty value means NULL.
   std::vector<std::string> RoutineInputs;
   std::string RefNotSame;

@@ -140,11 +140,11 @@ void TAbstractDataWriter::MapFilledFields(TkorFillable& item) {
   const TFillFieldList& fields = item.GetFields();
   int columns = 0;
   for (const auto& field : fields)
-    if (field->GetFillType() != fltNothing) ++columns;
+    if (field->FilledOnInsert()) ++columns;
   ResetColumns(columns, static_cast<int>(fields.size()));
   int column = 0;
   for (std::size_t k = 0; k < fields.size(); ++k) {
-    if (fields[k]->GetFillType() == fltNothing) continue;
+    if (!fields[k]->FilledOnInsert()) continue;
     ColumnMap[k] = column;
     SetUpColumn(column, *fields[k]);
     ++column;

@@ -91,6 +91,14 @@ public:
   // for the row it was given when it sends that row at once.
   virtual void FlushRows() {}
 
+  // Links set after the rows: only a writer whose target holds the rows can change them.
+  virtual bool UpdatesRows() const { return false; }
+  // The update of the item's rows, prepared on every target; UnprepareItem frees it.
+  virtual void PrepareUpdate(TkorFillable& item, const std::string& sql) {}
+  // One run of the update with the values; raises when the main target refuses it (then no
+  // other target runs it), while another target's refusal is reported.
+  virtual void UpdateRow(const std::vector<TVariant>& values) {}
+
   // Whether the rows of the prepared item may be computed on another thread while earlier
   // ones are written: not when a column reads a database or a BLOB for each row.
   virtual bool CanComputeAhead() const;

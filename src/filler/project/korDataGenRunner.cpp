@@ -8,6 +8,8 @@
 #include "filler/project/korAbstractDataWriter.h"
 #include "filler/project/korFillProject.h"
 #include "filler/project/korFillable.h"
+#include "filler/project/korFillStructureEngine.h"
+#include "filler/project/korLaterLinks.h"
 #include "filler/project/korRowsAhead.h"
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
@@ -69,9 +71,9 @@ TDataGeneratorRunner::~TDataGeneratorRunner() {
   writer_.OnRowFailed = nullptr;
 }
 
-void TDataGeneratorRunner::RowFailed(TkorFillable& item, const std::exception& error) {
+void TDataGeneratorRunner::RowFailed(TkorFillable& item, const std::exception& error, const char* doing) {
   std::string message = Trim(error.what());
-  Log(Format("Error while inserting: %s", message), mkError, item.Name);
+  Log(Format("Error while %s: %s", doing, message), mkError, item.Name);
   Error(&item, message);
 }
 
@@ -146,6 +148,7 @@ void TDataGeneratorRunner::Run() {
       Log("Emptying tables finished.", mkMessage);
     }
 
+    const std::int64_t since = LinksSince();
     for (int i = 0; i < project_.ItemCount(); ++i) {
       TkorFillable& item = project_.Item(i);
       try {
@@ -172,6 +175,8 @@ void TDataGeneratorRunner::Run() {
         Abort(true);
       }
     }
+
+    for (int i = 0; since >= 0 && i < project_.ItemCount(); ++i) SetLinks(project_.Item(i), since);
 
     Log("Data generation ended.", mkMessage);
     // Closing a file writes its last bytes: a failure there is the run's failure.
@@ -244,6 +249,19 @@ void TDataGeneratorRunner::RunItem(TkorFillable& item, bool emptiedInReverse) {
   WriteRows(item);
 }
 
+template <class Stop>
+void TDataGeneratorRunner::Checkpoint(TkorFillable& item, std::chrono::steady_clock::time_point start, Stop stop) {
+  if (Iterations % 10 != 0) return;
+  std::int64_t elapsed = ElapsedMSecs(start);
+  RowsPerSecond = elapsed > 0 ? static_cast<double>(RowsInserted) / static_cast<double>(elapsed) * 1000.0
+                              : static_cast<double>(RowsInserted) * 1000.0;
+  Status(&item, rsProgress);
+  if (AbortRequested) {
+    stop();
+    Abort(false);
+  }
+}
+
 void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
   const std::string name = item.Name;
   const Clock::time_point start = Clock::now();
@@ -296,20 +314,13 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
       RowFailed(item, e);
     }
 
-    if (Iterations % 10 == 0) {
-      std::int64_t elapsed = ElapsedMSecs(start);
-      RowsPerSecond = elapsed > 0 ? static_cast<double>(RowsInserted) / static_cast<double>(elapsed) * 1000.0
-                                  : static_cast<double>(RowsInserted) * 1000.0;
-      Status(&item, rsProgress);
-      if (AbortRequested) {
-        ahead.reset();
-        writer_.FlushRows();
-        writer_.Commit();
-        writer_.UnprepareItem(nullptr);
-        item.Unprepare();
-        Abort(false);
-      }
-    }
+    Checkpoint(item, start, [&] {
+      ahead.reset();
+      writer_.FlushRows();
+      writer_.Commit();
+      writer_.UnprepareItem(nullptr);
+      item.Unprepare();
+    });
 
     // The rows held back are written before the count decides: refused ones do not count.
     if (perTransaction > 0 && RowsInserted > 0 && RowsInserted % perTransaction == 0 && !finished()) {
@@ -359,6 +370,113 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
   // Only now is the item's output whole: a listener counting finished items counts no more.
   if (OnItemFinished) OnItemFinished(item);
   IgnoringErrors([&] { item.Unprepare(); });
+}
+
+std::int64_t TDataGeneratorRunner::LinksSince() {
+  bool any = false;
+  for (int i = 0; i < project_.ItemCount(); ++i) {
+    auto* table = dynamic_cast<TkorFillableRelation*>(&project_.Item(i));
+    if (!table || !table->Fill) continue;
+    for (const auto& field : table->GetFields()) {
+      if (!field->LinksLater()) continue;
+      any = true;
+      // Settings that cannot be run stop the run before its first row.
+      LaterLinkStatements(*table, *field, 0);
+    }
+  }
+  if (!any) return -1;
+  if (!writer_.UpdatesRows()) {
+    Log("The links set after the rows stay NULL: only a database target holds rows to update.", mkWarning);
+    return -1;
+  }
+  const std::vector<std::vector<TVariant>> rows =
+      project_.GetStructureEngine()->SelectRows("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE");
+  const std::int64_t* since = rows.empty() || rows[0].empty() ? nullptr : std::get_if<std::int64_t>(&rows[0][0]);
+  KOR_ASSERT(since != nullptr, "TDataGeneratorRunner.LinksSince: no transaction number");
+  return *since;
+}
+
+void TDataGeneratorRunner::SetLinks(TkorFillable& item, std::int64_t since) {
+  auto* table = dynamic_cast<TkorFillableRelation*>(&item);
+  if (!table || !item.Fill) return;
+  std::vector<const TCustomFillField*> fields;
+  for (const auto& field : item.GetFields())
+    if (field->LinksLater()) fields.push_back(field.get());
+  if (fields.empty()) return;
+  if (AbortRequested) Abort(false);
+  currentItem_ = &item;
+  SettingLinks = true;
+  RowsInserted = 0;
+  Iterations = 0;
+  RowsAttempted = 0;
+  Log(Format("Setting the links of item \"%s\" after its rows.", item.Name), mkMessage, item.Name);
+  if (OnItemStarting) OnItemStarting(item);
+  try {
+    for (const TCustomFillField* field : fields) SetLinks(item, *field, since);
+  } catch (const EDataTargetLost&) {
+    SettingLinks = false;
+    throw;
+  } catch (const EAbort&) {
+    SettingLinks = false;
+    throw;
+  } catch (const std::exception& e) {
+    // The item's other columns and the other items still get theirs.
+    IgnoringErrors([&] { writer_.UnprepareItem(nullptr); });
+    Log(Format("Error while setting the links of item \"%s\": %s", item.Name, Trim(e.what())), mkError, item.Name);
+    Error(&item, e.what());
+  }
+  Log(Format("%d of %d links of item \"%s\" set.", std::int64_t{RowsInserted}, std::int64_t{RowsAttempted},
+             item.Name),
+      mkMessage, item.Name);
+  if (OnItemFinished) OnItemFinished(item);
+  SettingLinks = false;
+}
+
+void TDataGeneratorRunner::SetLinks(TkorFillable& item, const TCustomFillField& field, std::int64_t since) {
+  const Clock::time_point start = Clock::now();
+  TFillStructureEngine& engine = *project_.GetStructureEngine();
+  const TLaterLinkStatements statements = LaterLinkStatements(static_cast<TkorFillableRelation&>(item), field, since);
+  const std::vector<std::vector<TVariant>> rows = engine.SelectRows(statements.Rows);
+  const auto count = static_cast<std::int64_t>(rows.size());
+  std::vector<std::vector<TVariant>> candidates;
+  std::vector<std::int64_t> links;
+  if (statements.Tree) {
+    links = PlanTree(count, field.Later);
+  } else {
+    candidates = engine.SelectRows(statements.Candidates);
+    links = PlanLinks(count, static_cast<std::int64_t>(candidates.size()), field.Later);
+  }
+  writer_.PrepareUpdate(item, statements.Update);
+  writer_.StartTransaction();
+  const std::int64_t perTransaction = item.RowsPerTransaction;
+  std::vector<TVariant> values(statements.KeyColumns + 1);
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    if (links[row] < 0) continue;
+    const auto link = static_cast<std::size_t>(links[row]);
+    // The referenced value: the parent row's own column, or the referenced row's.
+    values[0] = statements.Tree ? rows[link][statements.KeyColumns] : candidates[link][0];
+    std::copy_n(rows[row].begin(), statements.KeyColumns, values.begin() + 1);
+    ++Iterations;
+    ++RowsAttempted;
+    try {
+      writer_.UpdateRow(values);
+      ++RowsInserted;
+    } catch (const EDataTargetLost&) {
+      throw;
+    } catch (const std::exception& e) {
+      RowFailed(item, e, "updating");
+    }
+    Checkpoint(item, start, [&] {
+      writer_.Commit();
+      writer_.UnprepareItem(nullptr);
+    });
+    if (perTransaction > 0 && Iterations % perTransaction == 0) {
+      writer_.Commit();
+      writer_.StartTransaction();
+    }
+  }
+  writer_.Commit();
+  writer_.UnprepareItem(nullptr);
 }
 
 }  // namespace kor

@@ -3,6 +3,7 @@
 // writer produce its rows, commits at the item's interval and collects the run's messages.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -18,6 +19,7 @@ namespace kor {
 class TAbstractDataWriter;
 class TkorFillable;
 class TkorFillProject;
+class TCustomFillField;
 
 // One entry of a run's log. Kinds: 0 warning, 1 error, 2 message.
 struct TDataGenMessage {
@@ -96,18 +98,31 @@ public:
   TRunCount Iterations;
   TRunCount RowsAttempted;
   std::atomic<double> RowsPerSecond{0};
+  // The run is setting the links left for after the rows: item events and counts are then
+  // those of the item's updates.
+  std::atomic<bool> SettingLinks{false};
 
 private:
   void Execute();
   void Run();
   void RunItem(TkorFillable& item, bool emptiedInReverse);
   void WriteRows(TkorFillable& item);
+  // The transaction before the run's first: the run's rows are those written after it; -1
+  // when no item links rows later or the target cannot update rows.
+  std::int64_t LinksSince();
+  void SetLinks(TkorFillable& item, std::int64_t since);
+  // One column's links; each row's update counts as a row of the item.
+  void SetLinks(TkorFillable& item, const TCustomFillField& field, std::int64_t since);
   [[noreturn]] void Abort(bool critical);
   void Log(const std::string& text, std::uint8_t kind, const std::string& detail = {});
   void Error(TkorFillable* item, const std::string& text);
   void Status(TkorFillable* item, std::uint8_t code);
   // A row of the item that failed: logged and shown, the run goes on.
-  void RowFailed(TkorFillable& item, const std::exception& error);
+  void RowFailed(TkorFillable& item, const std::exception& error, const char* doing = "inserting");
+  // Every 10 rows: the rate and progress, and the user's stop (`stop` first puts away what
+  // the loop holds).
+  template <class Stop>
+  void Checkpoint(TkorFillable& item, std::chrono::steady_clock::time_point start, Stop stop);
 
   TkorFillProject& project_;
   TAbstractDataWriter& writer_;

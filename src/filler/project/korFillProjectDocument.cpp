@@ -215,6 +215,13 @@ void TDocumentWriter::WriteColumn(const TCustomFillField& field, TlxXMLNode& par
     node.AddAttribute("REF_COL", field.RefColumn);
     node.AddStringAttributeIfNotDefault("REF_COL_NOTSAME", field.RefNotSame, "");
     node.AddStringAttributeIfNotDefault("REF_WHERE", field.RefWhere, "");
+    if (field.Later.Enabled) {
+      node.AddIntegerAttribute("REF_LATER", 1);
+      node.AddIntegerAttribute("REF_LATER_NULL_PERC", field.Later.NullPercentage);
+      node.AddIntegerAttribute("REF_LATER_CHILDREN", field.Later.Children);
+      node.AddIntegerAttribute("REF_LATER_DEPTH", field.Later.Depth);
+      node.AddBooleanAttribute("REF_LATER_ONCE", field.Later.Once);
+    }
   }
   if (fillType == fltValueFromMaster) node.AddAttribute("REF_COL", field.RefColumn);
   if (fillType == fltCopyColumn) node.AddAttribute("COPY_COLUMN", field.CopyColumn);
@@ -699,7 +706,15 @@ void TDocumentReader::ReadColumn(TElement column, TCustomFillField& field) const
   field.RefTable = column.String("REF_TAB", "");
   field.RefColumn = column.String("REF_COL", "");
   field.RefNotSame = column.String("REF_COL_NOTSAME", "");
-  if (fillType == fltReferentialLink) field.RefWhere = column.String("REF_WHERE", "");
+  if (fillType == fltReferentialLink) {
+    field.RefWhere = column.String("REF_WHERE", "");
+    field.Later = {};
+    field.Later.Enabled = column.Int32("REF_LATER", 0) != 0;
+    field.Later.NullPercentage = column.Int32("REF_LATER_NULL_PERC", field.Later.NullPercentage);
+    field.Later.Children = column.Int32("REF_LATER_CHILDREN", 0);
+    field.Later.Depth = column.Int32("REF_LATER_DEPTH", 0);
+    field.Later.Once = column.Flag("REF_LATER_ONCE", false);
+  }
   field.CopyColumn = column.String("COPY_COLUMN", "");
   field.LookupName = column.String("LOOKUP", "");
   field.LookupColumn = column.String("LOOKUP_COL", "");

@@ -203,10 +203,31 @@ void TFillStructureEngine::ReferenceValues(const std::string& tableName, const s
                                     : Format("select %s as LINKVALUE from %s %s %s", QuoteName(columnName), table,
                                              whereClause, orderClause);
   dataset_->SetSQL(sql);
+  Read([&] {
+    for (; !dataset_->GetEof(); dataset_->Next()) values.push_back(dataset_->FieldAsString("LINKVALUE"));
+  });
+}
+
+std::vector<std::vector<TVariant>> TFillStructureEngine::SelectRows(const std::string& sql) {
+  KOR_ASSERT(connection_ != nullptr, "TFillStructureEngine.SelectRows: no connection");
+  std::vector<std::vector<TVariant>> rows;
+  dataset_->SetSQL(sql);
+  Read([&] {
+    const int fields = dataset_->GetFieldCount();
+    for (; !dataset_->GetEof(); dataset_->Next()) {
+      std::vector<TVariant>& row = rows.emplace_back();
+      for (int i = 0; i < fields; ++i) row.push_back(dataset_->FieldIsNull(i) ? TVariant() : dataset_->FieldAsVariant(i));
+    }
+  });
+  return rows;
+}
+
+template <class Rows>
+void TFillStructureEngine::Read(Rows rows) {
   transaction_->StartTransaction();
   try {
     dataset_->Open();
-    for (; !dataset_->GetEof(); dataset_->Next()) values.push_back(dataset_->FieldAsString("LINKVALUE"));
+    rows();
     dataset_->Close();
   } catch (...) {
     try {

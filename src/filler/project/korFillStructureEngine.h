@@ -64,10 +64,17 @@ public:
   void ReferenceValues(const std::string& tableName, const std::string& columnName, std::vector<std::string>& values,
                        const std::vector<std::string>& orderBy, const std::string& where);
 
+  // The rows of a query, each its fields' values, read in a transaction of their own.
+  std::vector<std::vector<TVariant>> SelectRows(const std::string& sql);
+
   // IZPL_ConnectionListener: a connection that goes is forgotten.
   void ConnectionEvent(const TZPL_ConnectionEvent& event) override;
 
 private:
+  // Opens the dataset in the engine's transaction for `rows` to read, then closes both.
+  template <class Rows>
+  void Read(Rows rows);
+
   TZPL_Connection* connection_;
   IZPL_Schema* schema_;
   std::unique_ptr<TZPL_Transaction> transaction_;

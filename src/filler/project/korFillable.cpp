@@ -254,7 +254,7 @@ void TkorFillable::Prepare() {
 
   advancing_.clear();
   for (const auto& field : fields) {
-    if (field->GetFillType() == fltNothing) continue;
+    if (!field->FilledOnInsert()) continue;
     if (FillMode != fmForEachMaster) field->ResetForEachMaster = false;
     try {
       field->PrepareInsert();
@@ -365,7 +365,7 @@ std::string InsertGenerator(const TCustomFillField& field) {
 std::vector<TZPL_InsertColumn> TkorFillableRelation::GetInsertColumns() {
   std::vector<TZPL_InsertColumn> columns;
   for (const auto& field : GetFields())
-    if (field->GetFillType() != fltNothing) columns.push_back(TZPL_InsertColumn{field->GetName(), InsertGenerator(*field)});
+    if (field->FilledOnInsert()) columns.push_back(TZPL_InsertColumn{field->GetName(), InsertGenerator(*field)});
   return columns;
 }
 
@@ -376,7 +376,7 @@ std::string TkorFillableRelation::GetStatementText() {
   const TFillFieldList& fields = GetFields();
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const TCustomFillField& field = *fields[i];
-    if (field.GetFillType() == fltNothing) continue;
+    if (!field.FilledOnInsert()) continue;
     if (!columns.empty()) {
       columns += ", ";
       values += ", ";
@@ -406,7 +406,7 @@ std::string TkorFillableStoredProcedure::GetStatementText() {
     const TCustomFillField& field = *fields[i];
     if (i > 0) text += std::string(",") + LineBreak;
     auto* numeric = dynamic_cast<const TNumericFillField*>(&field);
-    if (field.GetFillType() == fltNothing)
+    if (!field.FilledOnInsert())
       text += "NULL";
     else if (numeric && field.GetFillType() == fltLinkToSequence && !numeric->GeneratorName.empty())
       text += Format("Gen_ID(%s,1)", engine.QuoteName(numeric->GeneratorName));

@@ -1328,6 +1328,10 @@ void TSuggester::KeyOfReferences(TkorFillableRelation& item, IZPL_Table& table, 
       return std::ranges::find(fk.Columns, column) != fk.Columns.end();
     });
     if (found == facts.ForeignKeys.end() || found->Table == table.GetName()) return;
+    // A nullable one to a table filled later is set after the rows, each parent once.
+    if (position_.contains(found->Table) && position_[found->Table] > position_[table.GetName()] &&
+        !AllNotNull(table, found->Columns))
+      return;
     if (std::ranges::find(parents, &*found) == parents.end()) parents.push_back(&*found);
   }
   if (!AnyOpen(item, key)) return;
@@ -1667,8 +1671,33 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
       const bool self = ref.Table == tableName;
       const bool later = !self && position_.contains(ref.Table) && position_[ref.Table] > position_[tableName];
       if ((self || later) && !notNull) {
-        out = {"NULL", self ? "nullable reference to its own table: NULL, so the first rows can be inserted"
-                            : Format("nullable reference to %s, filled later (a cycle broken here): NULL", ref.Table)};
+        if (ref.MultiColumn) {
+          out = {"NULL", self ? "nullable reference of several columns to its own table: NULL"
+                              : Format("nullable reference to %s, filled later (a cycle broken here): NULL", ref.Table)};
+          return report();
+        }
+        // The rows go in without it; once every table has its rows, it is set.
+        field.SetFillType(fltReferentialLink);
+        field.RefTable = ref.Table;
+        field.RefColumn = ref.Column;
+        field.ItemGetMode = igmRandom;
+        field.Later = {};
+        field.Later.Enabled = true;
+        field.Later.Once = std::ranges::any_of(facts->Keys, [&](const auto& key) { return key.size() == 1 && SameText(key[0], name); });
+        if (self && !field.Later.Once) {
+          field.Later.Children = 5;
+          field.Later.Depth = 6;
+        }
+        const std::string once = field.Later.Once ? Format("; unique: each %s row at most once", ref.Table) : "";
+        out = {Format("link to %s.%s, set after the rows", ref.Table, ref.Column),
+               self ? Format("nullable reference to its own table → set after the rows are inserted: %s, %d%% of "
+                             "rows starting one",
+                             field.Later.Once ? "chains (a unique reference: each row taken once)"
+                                              : "trees of up to 5 children per row and 6 levels",
+                             field.Later.NullPercentage)
+                    : Format("nullable reference to %s, filled later (a cycle broken here) → set after the rows are "
+                             "inserted: an existing %s row, %d%% left NULL%s",
+                             ref.Table, ref.Table, field.Later.NullPercentage, once)};
         return report();
       }
       const bool toKey = std::ranges::any_of(facts->Keys, [&](const auto& key) { return key.size() == 1 && key[0] == ref.Column; });

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "filler/project/korFillOptions.h"
@@ -446,6 +447,142 @@ TEST(DatabaseRun, TextsDrawOnlyEntriesThatFitTheirColumnWhenAsked) {
       ASSERT_EQ(notes.size(), 2u);
       EXPECT_TRUE(notes[1].ends_with(" entries of the list fit in its 14 characters.")) << notes[1];
     }
+  }
+}
+
+// Links set after the rows: the rows go in without them, then each of the run's rows is given
+// one: trees within NODE (no row its own ancestor, within the children and levels asked),
+// the nullable side of the A/B cycle from B's rows, each at most once. An update the table
+// refuses is counted and reported like a refused insert, and the extra database gets the
+// same links.
+TEST(DatabaseRun, LinksSetAfterTheRowsMakeTreesAndCloseCycles) {
+  const std::initializer_list<std::string> schema = {
+      "create table NODE (ID integer not null primary key, PARENT_ID integer references NODE, "
+      "check (PARENT_ID is null or mod(ID, 10) <> 0))",
+      "create table A (ID integer not null primary key, B_ID integer unique)",
+      "create table B (ID integer not null primary key, A_ID integer not null references A)",
+      "alter table A add foreign key (B_ID) references B",
+  };
+  Rng().SetSeed(7);
+  TDatabaseProject p(schema);
+  TIBTestDatabase extra;
+  extra.Execute(schema);
+  TCustomDBRegistration registration = TDatabaseProject::Registration(extra, "Extra");
+  p.Writer().AddTargetDatabase(registration);
+
+  auto increasing = [&](TkorFillable& item, std::int64_t from) {
+    auto& id = p.Field<TIntegerFillField>(item, "ID");
+    id.SetFillType(fltIncreasingValues);
+    id.RandomFrom = id.FixedValue = from;
+  };
+  auto later = [&](TkorFillable& item, const std::string& column, const std::string& table) -> TLaterLink& {
+    auto& field = p.Field<TCustomFillField>(item, column);
+    field.SetFillType(fltReferentialLink);
+    field.RefTable = table;
+    field.RefColumn = "ID";
+    field.Later.Enabled = true;
+    return field.Later;
+  };
+  TkorFillableRelation& node = p.Table("NODE");
+  node.Rows = 100;
+  node.RowsPerTransaction = 30;
+  TLaterLink& tree = later(node, "PARENT_ID", "NODE");
+  tree.NullPercentage = 0;
+  tree.Children = 2;
+  tree.Depth = 3;
+  TkorFillableRelation& a = p.Table("A");
+  a.Rows = 60;
+  later(a, "B_ID", "B").Once = true;
+  TkorFillableRelation& b = p.Table("B");
+  b.Rows = 40;
+  auto& aID = p.Field<TCustomFillField>(b, "A_ID");
+  aID.SetFillType(fltReferentialLink);
+  aID.RefTable = "A";
+  aID.RefColumn = "ID";
+  increasing(node, 1);
+  increasing(a, 1);
+  increasing(b, 1);
+  p.Project.ShuffleTables(smAllTables);
+
+  p.Run();
+  SCOPED_TRACE(p.LogText());
+  ASSERT_TRUE(p.Logged("Data generation ended."));
+
+  // NODE: every row not a root has a parent of this run, at most two children each, three
+  // levels, no loops; the rows the check refuses a parent are reported one by one.
+  std::map<std::int64_t, std::int64_t> parents;
+  for (const auto& row : p.Database.Query("select ID, coalesce(PARENT_ID, 0) from NODE"))
+    parents[StrToInt64(row[0])] = StrToInt64(row[1]);
+  ASSERT_EQ(parents.size(), 100u);
+  std::map<std::int64_t, int> children;
+  int roots = 0;
+  for (auto [id, parent] : parents) {
+    if (parent == 0) {
+      ++roots;
+      continue;
+    }
+    ++children[parent];
+    int depth = 1;
+    for (std::int64_t up = parent; up != 0 && depth <= 3; up = parents.at(up)) ++depth;
+    EXPECT_LE(depth, 3) << "row " << id;
+  }
+  for (auto [id, count] : children) EXPECT_LE(count, 2) << "row " << id;
+  const std::vector<std::string> refused = p.Messages(1, "Error while updating");
+  EXPECT_FALSE(refused.empty());
+  EXPECT_LE(refused.size(), 10u);
+  // A tree of three levels and two children holds 7 rows: a root starts again after that.
+  EXPECT_GE(roots, 15);
+  EXPECT_LT(roots, 40);
+
+  // A: B's rows, each once; NULL where they ran out (40 B rows for 60 A rows).
+  EXPECT_EQ(p.Database.Query("select count(B_ID), count(distinct B_ID), "
+                             "(select count(*) from A where B_ID is not null and B_ID not in (select ID from B)) from A"),
+            (Rows{{"40", "40", "0"}}));
+
+  // The extra database holds the same links.
+  for (const char* sql : {"select * from NODE order by ID", "select * from A order by ID"})
+    EXPECT_EQ(extra.Query(sql), p.Database.Query(sql)) << sql;
+
+  // A second run links its own rows only: the first run's stay as they were.
+  const Rows first = p.Database.Query("select * from NODE order by ID");
+  increasing(node, 1001);
+  increasing(a, 1001);
+  increasing(b, 1001);
+  p.Run();
+  EXPECT_EQ(p.Database.Query("select * from NODE where ID < 1000 order by ID"), first);
+  EXPECT_EQ(p.Database.Query("select count(*) from NODE where ID > 1000 and PARENT_ID < 1000"), (Rows{{"0"}}));
+}
+
+// Settings that cannot run stop the run before its first row, naming the column.
+TEST(DatabaseRun, LinksThatCannotBeSetStopTheRunBeforeAnyRow) {
+  const struct {
+    const char* Name;
+    int NullPercentage;
+    int Children;
+    const char* Table;
+    const char* Error;
+  } cases[] = {
+      {"share over 100", 150, 0, "NODE", "Column \"NODE.PARENT_ID\": the rows left without a link must be 0 to 100 %, not 150."},
+      {"negative children", 10, -1, "NODE", "Column \"NODE.PARENT_ID\": children per row and levels of a tree must not be negative."},
+      {"no key", 10, 0, "LOOSE", "Column \"LOOSE.PARENT_ID\": table \"LOOSE\" has no primary or unique key"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TDatabaseProject p({"create table NODE (ID integer not null primary key, PARENT_ID integer references NODE)",
+                        "create table LOOSE (ID integer, PARENT_ID integer)"});
+    TkorFillableRelation& table = p.Table(c.Table);
+    table.Rows = 5;
+    auto& id = p.Field<TIntegerFillField>(table, "ID");
+    id.SetFillType(fltIncreasingValues);
+    id.RandomFrom = id.FixedValue = 1;
+    auto& link = p.Field<TCustomFillField>(table, "PARENT_ID");
+    link.SetFillType(fltReferentialLink);
+    link.RefTable = c.Table;
+    link.RefColumn = "ID";
+    link.Later = {true, c.NullPercentage, c.Children, 0, false};
+    p.Run();
+    EXPECT_EQ(p.Messages(1, c.Error).size(), 1u) << p.LogText();
+    EXPECT_EQ(p.Database.Query(std::string("select count(*) from ") + c.Table), (Rows{{"0"}}));
   }
 }
 

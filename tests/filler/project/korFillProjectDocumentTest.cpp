@@ -495,6 +495,7 @@ void FillEverything(TkorFillProject& project) {
   countryCode.RefNotSame = "CODE2";
   countryCode.ItemGetMode = igmSequential;
   countryCode.ItemWrap = true;
+  countryCode.Later = {true, 25, 3, 4, true};
   auto& balance = FieldOf<TFloatFillField>(customer, "BALANCE");
   balance.SetFillType(fltRandomValues);
   balance.RandomFrom = 0.5;
@@ -699,6 +700,7 @@ TEST_F(ProjectDocumentOnSchema, EverythingSurvivesASaveAndALoad) {
   EXPECT_EQ(FieldOf<TTextFillField>(customer, "CODE2").NameColumns, (std::vector<std::string>{"First Name", "NOTES"}));
   EXPECT_EQ(FieldOf<TTextFillField>(customer, "CODE2").Locale, "de_DE");
   EXPECT_EQ(FieldOf<TTextFillField>(customer, "CODE2").Pattern, "[A-Z]{3}[-][0-9]{2,4}|\\(x\\)");
+  EXPECT_EQ(FieldOf(customer, "COUNTRY_CODE").Later, (TLaterLink{true, 25, 3, 4, true}));
   EXPECT_EQ(FieldOf(customer, "N_ZERO").RoutineInputs, (std::vector<std::string>{"P1=7", "P2=", "P3=a=b"}));
   EXPECT_DOUBLE_EQ(static_cast<double>(FieldOf<TFloatFillField>(customer, "BALANCE").RandomTo), 1234567.890123);
   EXPECT_EQ(FieldOf<TDateFillField>(customer, "BORN").TimeTo, 0.999988425925926);

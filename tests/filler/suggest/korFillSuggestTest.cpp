@@ -11,6 +11,7 @@
 #include "filler/generation/korDataLibrary.h"
 #include "filler/generation/korFillFields.h"
 #include "foundation/korDateTime.h"
+#include "foundation/korFormat.h"
 #include "foundation/korText.h"
 #include "interbase/uZPLC_InterBase.h"
 #include "korCountRows.h"
@@ -27,15 +28,16 @@ struct TRunCounts {
   std::int64_t Failed = 0;
 };
 
-// The summary lines of a run: "  T   50 rows attempted, 50 inserted, 0 failed".
+// The summary lines of a run: "  T   50 rows attempted, 50 inserted, 0 failed"; a table's links
+// set after the rows ("  T (links)  ...") count as rows, not as a table.
 TRunCounts CountsOf(const std::string& output) {
-  static const std::regex line(R"((\d+) rows attempted, (\d+) inserted, (\d+) failed)");
+  static const std::regex line(R"((\(links\))?\s+(\d+) rows attempted, (\d+) inserted, (\d+) failed)");
   TRunCounts counts;
   for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it) {
-    ++counts.Tables;
-    counts.Attempted += std::stoll((*it)[1]);
-    counts.Inserted += std::stoll((*it)[2]);
-    counts.Failed += std::stoll((*it)[3]);
+    if (!(*it)[1].matched) ++counts.Tables;
+    counts.Attempted += std::stoll((*it)[2]);
+    counts.Inserted += std::stoll((*it)[3]);
+    counts.Failed += std::stoll((*it)[4]);
   }
   return counts;
 }
@@ -118,6 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"matching (Trailers|Commentaries", "249 entries that match [A-Z]{2}",
                      "unique text key of 10 characters, checked against a pattern → texts that match it",
                      "matching 978\\-%", "checked against a pattern → texts that match it; CHECK (EMAIL SIMILAR TO"}},
+        // Trees within a table and the nullable sides of cycles, set after the rows.
+        TSchemaCase{"cycles",
+                    std::string(KOR_SUGGEST_SCHEMAS) + "/cycles.sql",
+                    6,
+                    {"nullable reference to its own table → set after the rows are inserted: trees of up to 5 children",
+                     "nullable reference to STAFF, filled later (a cycle broken here) → set after the rows are inserted",
+                     "unique: each STAFF row at most once", "chains"}},
         // The example shop without its hand-written project.
         TSchemaCase{"shop", std::string(KORVANE_SOURCE_DIR) + "/examples/shop/shop.sql", 6,
                     {"CHECK (RATING BETWEEN 1 AND 5)", "foreign key → existing CUSTOMER.ID"}},
@@ -176,6 +185,41 @@ void ExpectShares(const std::string& database, std::initializer_list<TShare> sha
     EXPECT_GT(rows, 100) << expected.Table << ": " << expected.Rows;
     EXPECT_GE(holding * 100, rows * expected.Percent) << expected.Holds << ": " << holding << " of " << rows;
   }
+}
+
+// Self-references form trees and the nullable side of a cycle points to the other table's
+// rows: linked in 30 to 99 % of the rows, every row reachable from a root (no loops), a unique
+// link never taken twice.
+TEST(SuggestedValuesTest, ReferencesFormTreesAndCloseCycles) {
+  TempFolder folder;
+  const std::string database =
+      SuggestedAndRun(folder, "cycles", ReadFile(std::string(KOR_SUGGEST_SCHEMAS) + "/cycles.sql")).first;
+  const struct {
+    const char* Table;
+    const char* Link;
+    const char* Key;
+  } links[] = {{"EMPLOYEE", "MANAGER_ID", "ID"}, {"TASK", "PARENT_ID", "ID"},      {"CATEGORY", "PARENT_CODE", "CODE"},
+               {"STEP", "NEXT_ID", "ID"},        {"STORE", "MANAGER_ID", nullptr}};
+  for (const auto& link : links) {
+    SCOPED_TRACE(link.Table);
+    const std::string from = std::string(" from ") + link.Table;
+    const std::int64_t rows = CountRows(database, "select count(*)" + from);
+    const std::int64_t linked = CountRows(database, std::string("select count(") + link.Link + ")" + from);
+    ASSERT_GT(rows, 100);
+    EXPECT_GE(linked * 100, rows * 30);
+    EXPECT_LE(linked * 100, rows * 99);
+    if (!link.Key) continue;
+    const std::string reached = Format(
+        "with recursive T (K) as (select %s%s where %s is null union all select C.%0:s from %3:s C join T on C.%2:s = T.K) "
+        "select count(*) from T",
+        link.Key, from, link.Link, link.Table);
+    EXPECT_EQ(CountRows(database, reached), rows);
+  }
+  // Unique links: each referenced row once.
+  EXPECT_EQ(CountRows(database, "select count(distinct NEXT_ID) from STEP"), CountRows(database, "select count(NEXT_ID) from STEP"));
+  EXPECT_EQ(CountRows(database, "select count(*) from STORE S where S.MANAGER_ID is not null and not exists "
+                                "(select 1 from STAFF F where F.ID = S.MANAGER_ID)"),
+            0);
 }
 
 // Texts come from the library, never random letters: names written without separators
