@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Suggested settings on every schema we have: for each, a fresh embedded database, then
 # "korvane init" and "korvane run" twice, and per schema the tables filled, rows attempted and
-# rows failed of each run. The target is 0 failed rows, above all on Firebird's own example database
+# rows failed of each run, and the share of rows whose links set after the rows (trees, cycles)
+# hold a value. The target is 0 failed rows, above all on Firebird's own example database
 # (employee, from the package firebird3.0-examples), which we did not write.
 #
 #   bench/suggest.sh [--rows N]
@@ -25,16 +26,21 @@ declare -A SCHEMAS=(
   [shop]="cat $ROOT/examples/shop/shop.sql"
   [rules]="cat $ROOT/tests/filler/suggest/schemas/rules.sql"
   [patterns]="cat $ROOT/tests/filler/suggest/schemas/patterns.sql"
+  [cycles]="cat $ROOT/tests/filler/suggest/schemas/cycles.sql"
   [employee]="zcat $EMPLOYEE"
 )
 
-# tables, rows attempted and rows failed of a run's log
+# tables, rows attempted and rows failed of a run's log; a table's links set after the rows
+# ("T (links)") count as rows, not as a table
 counts() {
-  awk '/rows attempted/ { t++; a += $2; f += $7 } END { print t+0, a+0, f+0 }' "$1"
+  awk '/rows attempted/ {
+         if ($2 != "(links)") t++
+         for (i = 1; i < NF; i++) { if ($(i + 1) == "rows") a += $i; if ($(i + 1) == "failed") f += $i }
+       } END { print t+0, a+0, f+0 }' "$1"
 }
 
 printf '%-10s %7s %9s %8s %9s %9s %8s\n' schema tables attempted failed attempted2 failed2 "run rc"
-for name in shop rules patterns employee; do
+for name in shop rules patterns cycles employee; do
   db=$WORK/$name.fdb
   { echo "set sql dialect 3; create database '$db' default character set UTF8;"
     ${SCHEMAS[$name]} | grep -v -i -E "^(create database|set sql dialect)"; } > "$WORK/$name.sql"
@@ -48,6 +54,14 @@ for name in shop rules patterns employee; do
   read -r tables attempted failed < <(counts "$WORK/$name.run1.log")
   read -r _ attempted2 failed2 < <(counts "$WORK/$name.run2.log")
   printf '%-10s %7d %9d %8d %9d %9d %8d\n' "$name" "$tables" "$attempted" "$failed" "$attempted2" "$failed2" "$rc"
+  # The columns init set to be linked after the rows: "TABLE | COLUMN | link to ..., set after the rows | ..."
+  shares=""
+  while read -r table column; do
+    share=$(echo "select cast(100 * count($column) / nullif(count(*), 0) as integer) from $table;" |
+      isql-fb -q -user SYSDBA "$db" | awk 'NF == 1 && $1 ~ /^[0-9]+$/ { print $1 }')
+    shares+=" $table.$column ${share:-?}%"
+  done < <(awk -F'|' '$3 ~ /set after the rows/ { gsub(/ /, "", $1); gsub(/ /, "", $2); print $1, $2 }' "$WORK/$name.init.log")
+  [[ -n $shares ]] && echo "    linked after the rows:$shares"
   for run in 1 2; do
     log=$WORK/$name.run$run.log
     if grep -E 'rows attempted' "$log" | grep -q -v ' 0 failed'; then
