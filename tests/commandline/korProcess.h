@@ -116,10 +116,11 @@ private:
 };
 
 // A fresh database (embedded engine) in the folder, made by the statements.
-inline std::string CreateDatabase(const TempFolder& folder, const std::string& name, const std::string& statements) {
+inline std::string CreateDatabase(const TempFolder& folder, const std::string& name, const std::string& statements,
+                                  const std::string& characterSet = "UTF8") {
   std::string database = folder.File(name);
   std::string script = folder.File(name + ".sql");
-  WriteFile(script, "create database '" + database + "' default character set UTF8;\n" + statements);
+  WriteFile(script, "create database '" + database + "' default character set " + characterSet + ";\n" + statements);
   ProcessResult created = RunProcess("isql-fb -q -user SYSDBA -i '" + script + "'");
   EXPECT_EQ(created.exitCode, 0) << created.output;
   return database;

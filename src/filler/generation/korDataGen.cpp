@@ -359,21 +359,9 @@ void AppendMailName(std::string& out, std::string_view name) {
     out.append(name);
     return;
   }
-  // U+00C0 to U+00FF, then U+0100 to U+017F (one letter each; "*" marks the ligatures).
-  static constexpr std::string_view Latin1[] = {
-      "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
-      "D", "N", "O", "O", "O", "O", "O", "",  "O", "U", "U", "U", "U", "Y", "Th", "ss",
-      "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
-      "d", "n", "o", "o", "o", "o", "o", "",  "o", "u", "u", "u", "u", "y", "th", "y"};
-  static constexpr std::string_view LatinExtendedA =
-      "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIi**JjKkkLlLlLlLlLlNnNnNnnNnOoOoOo**RrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
   for (char32_t c : UTF8ToCodePoints(name)) {
     if (plain(c)) out.push_back(static_cast<char>(c));
-    else if (c >= 0xC0 && c <= 0xFF) out.append(Latin1[c - 0xC0]);
-    else if (c == 0x132 || c == 0x133 || c == 0x152 || c == 0x153)
-      out.append(c == 0x132 ? "IJ" : c == 0x133 ? "ij" : c == 0x152 ? "OE" : "oe");
-    else if (c >= 0x100 && c <= 0x17F) out.push_back(LatinExtendedA[c - 0x100]);
-    else if (c >= 0x218 && c <= 0x21B) out.push_back("SsTt"[c - 0x218]);  // comma below
+    else out.append(ASCIILetters(c));
   }
 }
 
@@ -382,6 +370,24 @@ std::uint64_t Fnv1a(std::string_view text) {
   std::uint64_t hash = 14695981039346656037ull;
   for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
   return hash;
+}
+
+// An address too long for its column: its number goes first, then the first name's letters
+// after the initial, then letters of the rest, so that what is left is still an address.
+void FitMailAddress(std::string& out, std::size_t start, std::size_t length) {
+  if (out.size() - start <= length) return;
+  const std::size_t at = out.find('@', start);
+  std::string local = out.substr(start, at - start);
+  const std::string domain = out.substr(at);
+  while (local.size() > 1 && local.back() >= '0' && local.back() <= '9') local.pop_back();
+  const std::size_t dot = local.find('.');
+  if (local.size() + domain.size() > length && dot != std::string::npos && dot > 1) local.erase(1, dot - 1);
+  if (local.size() + domain.size() > length) local.resize(length > domain.size() + 1 ? length - domain.size() : 1);
+  while (local.size() > 1 && local.back() == '.') local.pop_back();
+  out.resize(start);
+  out.append(local).append(domain);
+  // A column narrower than any address.
+  if (out.size() - start > length) out.resize(start + length);
 }
 
 std::size_t CharacterCount(std::string_view text) {
@@ -545,20 +551,20 @@ void TTextDataGenerator::AppendRandomText(std::string& out) {
       out.append("www.").append(Pick(MailProviderLabels)).append(".").append(Pick(DomainSuffixes));
       break;
     case sftEmail: {
+      const std::size_t start = out.size();
       if (AppendRowMailName(out)) {
         // Some people keep a number in their address, as when the plain one was taken.
         if (Rng().Random(3) == 0) AppendZeroPadded(out, 1 + Rng().Random(99), 1);
-        out.append("@").append(Pick(MailProviderLabels));
-        out.append(".").append(Pick(DomainSuffixes));
-        break;
+      } else {
+        out.push_back(static_cast<char>('A' + Rng().Random(26)));
+        out.push_back('.');
+        AppendMailName(out, PickItem(Items));
+        // A name with no letter left gives the initial alone, never a dot before the "@".
+        if (out.back() == '.') out.pop_back();
       }
-      out.push_back(static_cast<char>('A' + Rng().Random(26)));
-      out.push_back('.');
-      AppendMailName(out, PickItem(Items));
-      // A name with no letter left gives the initial alone, never a dot before the "@".
-      if (out.back() == '.') out.pop_back();
       out.append("@").append(Pick(MailProviderLabels));
       out.append(".").append(Pick(DomainSuffixes));
+      if (Charset.Length() > 0) FitMailAddress(out, start, Charset.Length());
       break;
     }
     case sftMacro:
@@ -694,6 +700,7 @@ void TTextDataGenerator::GetValueInto(TVariant& value) {
       FillTypeNotSupported();
   }
   ConvertCase(*out, CaseConversion);
+  if (Charset.Active()) Charset.Fit(*out);
 }
 
 void TTextDataGenerator::MasterHasAdvanced() {

@@ -16,6 +16,7 @@
 #include "filler/generation/korFillTypes.h"
 #include "filler/generation/korFillableItem.h"
 #include "filler/generation/korMaskedValue.h"
+#include "filler/generation/korColumnCharset.h"
 #include "filler/generation/korTextPattern.h"
 #include "foundation/korException.h"
 #include "foundation/korRandom.h"
@@ -244,6 +245,9 @@ public:
   std::array<std::string, 2> GenderWords;
   // Texts matching it, of up to LengthTo characters (0: any length).
   std::optional<TTextPattern> Pattern;
+  // What the column's character set holds; texts are fitted to it (with the item's option to
+  // fit texts).
+  TColumnCharset Charset;
   // First names that tell a person's gender (0 a man, 1 a woman); a name given for both stays
   // undecided, as does one given for neither.
   void AddGenderedNames(const std::vector<std::string>& names, int gender);

@@ -399,6 +399,13 @@ void TTextFillField::HandPattern(TTextDataGenerator& generator) const {
                            GetName(), Pattern, generator.Pattern->MinLength(), generator.LengthTo));
 }
 
+TColumnCharset TTextFillField::FittingCharset() const {
+  if (!Column || !Owner || !Owner->GetTextsFitColumns() || !Column->IsCharacterType()) return {};
+  const std::int64_t length = StrToInt64Def(Trim(Column->GetSize()), 0);
+  return length > 0 ? TColumnCharset(Column->GetCharacterSetName(), static_cast<std::size_t>(length))
+                    : TColumnCharset();
+}
+
 void TTextFillField::HandFittingEntries(TTextDataGenerator& generator, const std::vector<std::string>& entries,
                                         std::size_t added) const {
   IZPL_TypedObject* typed = GetTypedObject();
@@ -407,18 +414,17 @@ void TTextFillField::HandFittingEntries(TTextDataGenerator& generator, const std
     generator.SetValues(entries);
     return;
   }
-  // Characters, not bytes: the column's length counts characters.
-  auto characters = [](const std::string& text) {
-    return static_cast<std::int64_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
-  };
+  // Characters, or bytes where the character set counts bytes.
+  const TColumnCharset charset = FittingCharset();
+  const char* unit = charset.InBytes() ? "bytes" : "characters";
   std::vector<std::string> fitting;
   for (const std::string& entry : entries)
-    if (characters(entry) + static_cast<std::int64_t>(added) <= length) fitting.push_back(entry);
+    if (static_cast<std::int64_t>(charset.LengthOf(entry) + added) <= length) fitting.push_back(entry);
   if (fitting.empty())
-    throw Exception(Format("Column/parameter \"%s\": none of the %d entries of the list fits in its %d characters.",
-                           GetName(), entries.size(), length));
-  Owner->LogNote(Format("Column/parameter \"%s\": %d of the %d entries of the list fit in its %d characters.",
-                        GetName(), fitting.size(), entries.size(), length));
+    throw Exception(Format("Column/parameter \"%s\": none of the %d entries of the list fits in its %d %s.", GetName(),
+                           entries.size(), length, unit));
+  Owner->LogNote(Format("Column/parameter \"%s\": %d of the %d entries of the list fit in its %d %s.", GetName(),
+                        fitting.size(), entries.size(), length, unit));
   generator.SetValues(fitting);
 }
 
@@ -493,13 +499,14 @@ void TTextFillField::HandRandomSources(TTextDataGenerator& generator, TStringFil
         break;
       }
       std::vector<std::string> fitting;
-      for (const std::string& record : first) {
-        const std::string_view part = PlaceRecordPart(record, PlacePart);
-        if (std::ranges::count_if(part, [](char c) { return (c & 0xC0) != 0x80; }) <= length) fitting.push_back(record);
-      }
+      const TColumnCharset charset = FittingCharset();
+      for (const std::string& record : first)
+        if (static_cast<std::int64_t>(charset.LengthOf(PlaceRecordPart(record, PlacePart))) <= length)
+          fitting.push_back(record);
       if (fitting.empty())
-        throw Exception(Format("Column/parameter \"%s\": none of the %d places has a %s that fits in its %d characters.",
-                               GetName(), first.size(), LowerCase(PlacePartNames[PlacePart]), length));
+        throw Exception(Format("Column/parameter \"%s\": none of the %d places has a %s that fits in its %d %s.",
+                               GetName(), first.size(), LowerCase(PlacePartNames[PlacePart]), length,
+                               charset.InBytes() ? "bytes" : "characters"));
       generator.SetValues(fitting);
       break;
     }
@@ -533,6 +540,7 @@ void TTextFillField::PrepareInsert() {
   generator.LengthFrom = CheckedInt32(LengthFrom);
   generator.LengthTo = CheckedInt32(LengthTo);
   generator.CaseConversion = CaseConversion;
+  generator.Charset = FittingCharset();
   switch (FillType) {
     case fltFixedValue:
       generator.FixedText = FixedValue;

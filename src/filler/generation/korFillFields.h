@@ -11,6 +11,7 @@
 
 #include "db/korDBAccess.h"
 #include "filler/generation/korBLOBDataGen.h"
+#include "filler/generation/korColumnCharset.h"
 #include "filler/generation/korDataGen.h"
 #include "filler/generation/korLocales.h"
 #include "filler/generation/korFillTypes.h"
@@ -256,6 +257,9 @@ private:
   void HandPattern(TTextDataGenerator& generator) const;
   // The library lists a random kind draws from.
   void HandRandomSources(TTextDataGenerator& generator, TStringFillType kind) const;
+  // With the item's option to fit texts, what the column's character set holds; else nothing
+  // to fit.
+  TColumnCharset FittingCharset() const;
   // The entries, or with the item's option only those that fit the column with added
   // characters to spare.
   void HandFittingEntries(TTextDataGenerator& generator, const std::vector<std::string>& entries,

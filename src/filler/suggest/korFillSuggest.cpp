@@ -1618,7 +1618,19 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
   field.ClearFillType();
   field.IncludeNulls = false;
 
-  auto report = [&]() { Add(item.Name, name, out.Setting, out.Reason, field.GetDataType() == dtText, out.Fallback); };
+  auto report = [&]() {
+    // Texts the run makes are fitted to what the column's character set holds.
+    if (column && column->IsCharacterType() && field.GetFillType() != fltNothing &&
+        field.GetFillType() != fltValueFromLookup && field.GetFillType() != fltReferentialLink) {
+      const TColumnCharset charset(column->GetCharacterSetName(), StrToInt64Def(Trim(column->GetSize()), 0));
+      if (charset.InBytes())
+        out.Reason += Format("; character set %s counts bytes: texts fitted to its %d bytes",
+                             column->GetCharacterSetName(), charset.Length());
+      else if (charset.SingleByte())
+        out.Reason += Format("; letters %s lacks are written without their accents", column->GetCharacterSetName());
+    }
+    Add(item.Name, name, out.Setting, out.Reason, field.GetDataType() == dtText, out.Fallback);
+  };
   // Nullable plain columns get some NULLs; NOT NULL ones, keys and the columns of checks not
   // understood none.
   auto addNulls = [&](int percent) {

@@ -11,6 +11,7 @@
 #include "filler/generation/korDataLibrary.h"
 #include "filler/generation/korFillFields.h"
 #include "foundation/korDateTime.h"
+#include "foundation/korEncoding.h"
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
 #include "interbase/uZPLC_InterBase.h"
@@ -144,6 +145,7 @@ std::vector<std::string> ColumnValues(const std::string& database, const std::st
   auto connection = CreateConnection(zctInterBase);
   connection->DatabaseName = database;
   connection->Params.SetValue("USER_NAME", "SYSDBA");
+  connection->Params.SetValue("CHARACTERSET", "UTF8");
   OpenConnection(*connection);
   auto transaction = CreateTransaction(*connection);
   auto cursor = CreateCursor(*connection);
@@ -220,6 +222,43 @@ TEST(SuggestedValuesTest, ReferencesFormTreesAndCloseCycles) {
   EXPECT_EQ(CountRows(database, "select count(*) from STORE S where S.MANAGER_ID is not null and not exists "
                                 "(select 1 from STAFF F where F.ID = S.MANAGER_ID)"),
             0);
+}
+
+// Texts fit their column in what its character set counts and hold only characters it has:
+// Polish names and places in narrow columns of a UTF8, a WIN1252 and a NONE database (NONE
+// counts bytes; WIN1252 lacks "ł", "ś", "ż").
+TEST(SuggestedValuesTest, TextsFitTheCharacterSetOfTheirColumn) {
+  const struct {
+    const char* Column;
+    std::size_t Length;
+  } columns[] = {{"FIRST_NAME", 9}, {"LAST_NAME", 11}, {"FULL_NAME", 16}, {"ADDRESS", 22}, {"CITY", 11}, {"EMAIL", 30}};
+  std::string table = "CREATE TABLE CUSTOMER (ID INTEGER NOT NULL PRIMARY KEY";
+  for (const auto& column : columns) table += Format(", %s VARCHAR(%d)", column.Column, column.Length);
+  table += ");\nCOMMIT;\n";
+  for (const std::string characterSet : {"UTF8", "WIN1252", "NONE"}) {
+    SCOPED_TRACE(characterSet);
+    TempFolder folder;
+    const std::string database = CreateDatabase(folder, "fit.fdb", table, characterSet);
+    const std::string project = folder.File("fit.xml");
+    ProcessResult init = RunKorvane("", "init '" + database + "' --out '" + project + "' --rows 400 --locale pl_PL");
+    ASSERT_EQ(init.exitCode, ExitOk) << init.output;
+    ProcessResult run = RunKorvane("", "run '" + project + "' --database '" + database + "'");
+    EXPECT_EQ(run.exitCode, ExitOk) << run.output;
+    EXPECT_EQ(CountsOf(run.output).Failed, 0) << run.output;
+    bool accented = false;
+    for (const auto& column : columns) {
+      for (const std::string& value : ColumnValues(database, std::string("select ") + column.Column + " from CUSTOMER")) {
+        const std::u32string characters = UTF8ToCodePoints(value);
+        EXPECT_LE(characterSet == "NONE" ? value.size() : characters.size(), column.Length) << column.Column << ": " << value;
+        for (char32_t c : characters) {
+          accented = accented || c >= 0x80;
+          if (characterSet == "WIN1252") EXPECT_LT(static_cast<std::uint32_t>(c), 0x100u) << column.Column << ": " << value;
+        }
+      }
+    }
+    // Accented letters stay where the set holds them.
+    EXPECT_TRUE(accented);
+  }
 }
 
 // Texts come from the library, never random letters: names written without separators
