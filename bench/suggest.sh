@@ -28,7 +28,11 @@ declare -A SCHEMAS=(
   [patterns]="cat $ROOT/tests/filler/suggest/schemas/patterns.sql"
   [cycles]="cat $ROOT/tests/filler/suggest/schemas/cycles.sql"
   [employee]="zcat $EMPLOYEE"
+  [employee-none]="zcat $EMPLOYEE"
 )
+# The database's default character set where it is not UTF8: Firebird's example as it ships
+# counts its texts in bytes.
+declare -A CHARSETS=([employee-none]=NONE)
 
 # tables, rows attempted and rows failed of a run's log; a table's links set after the rows
 # ("T (links)") count as rows, not as a table
@@ -39,10 +43,10 @@ counts() {
        } END { print t+0, a+0, f+0 }' "$1"
 }
 
-printf '%-10s %7s %9s %8s %9s %9s %8s\n' schema tables attempted failed attempted2 failed2 "run rc"
-for name in shop rules patterns cycles employee; do
+printf '%-13s %7s %9s %8s %9s %9s %8s\n' schema tables attempted failed attempted2 failed2 "run rc"
+for name in shop rules patterns cycles employee employee-none; do
   db=$WORK/$name.fdb
-  { echo "set sql dialect 3; create database '$db' default character set UTF8;"
+  { echo "set sql dialect 3; create database '$db' default character set ${CHARSETS[$name]:-UTF8};"
     ${SCHEMAS[$name]} | grep -v -i -E "^(create database|set sql dialect)"; } > "$WORK/$name.sql"
   isql-fb -q -user SYSDBA -i "$WORK/$name.sql" > "$WORK/$name.isql.log" 2>&1 || true
   "$KORVANE" init "$db" --out "$WORK/$name.xml" --rows "$ROWS" > "$WORK/$name.init.log"
@@ -53,7 +57,7 @@ for name in shop rules patterns cycles employee; do
   done
   read -r tables attempted failed < <(counts "$WORK/$name.run1.log")
   read -r _ attempted2 failed2 < <(counts "$WORK/$name.run2.log")
-  printf '%-10s %7d %9d %8d %9d %9d %8d\n' "$name" "$tables" "$attempted" "$failed" "$attempted2" "$failed2" "$rc"
+  printf '%-13s %7d %9d %8d %9d %9d %8d\n' "$name" "$tables" "$attempted" "$failed" "$attempted2" "$failed2" "$rc"
   # The columns init set to be linked after the rows: "TABLE | COLUMN | link to ..., set after the rows | ..."
   shares=""
   while read -r table column; do
