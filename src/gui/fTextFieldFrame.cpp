@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -196,6 +197,9 @@ TfraTextFieldFrame::TfraTextFieldFrame(QWidget* parent) : TfraFieldFrame(parent)
   genderWords->setToolTip("What a person's gender or salutation is written as: a man's, then a woman's");
   random->addRow("Man, woman written as", genderWords);
   convertCase(random);
+  Check(random, "Each value once (drawn again, then numbered, where taken)",
+        [text]() -> bool& { return text().UniqueValues; })
+      ->setObjectName("cbUniqueValues");
 
   QFormLayout* increasing = PageForm(fltIncreasingValues);
   IntegerEdit(increasing, "Step", [text]() -> std::int64_t& { return text().IncStep; });

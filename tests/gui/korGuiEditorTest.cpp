@@ -1192,8 +1192,11 @@ private slots:
     chooseKind("Matching a pattern:");
     Type(page->findChild<QLineEdit*>("edPattern"), "[A-Z]{2}");
     QCOMPARE(code.StringFillType, sftPattern);
+    // Each once.
+    page->findChild<QCheckBox*>("cbUniqueValues")->setChecked(true);
+    QVERIFY(code.UniqueValues);
     document = ProjectDocumentText(editor->Project());
-    for (const char* attribute : {"STR_FILL_TYPE=\"12\"", "PATTERN=\"[A-Z]{2}\""})
+    for (const char* attribute : {"STR_FILL_TYPE=\"12\"", "PATTERN=\"[A-Z]{2}\"", "UNIQUE_VALUES=\"1\""})
       QVERIFY2(document.find(attribute) != std::string::npos, attribute);
   }
 

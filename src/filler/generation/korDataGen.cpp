@@ -481,7 +481,7 @@ void TTextDataGenerator::Prepare() {
   // The row's names are there before its e-mail is made, its place before the place's parts.
   if (GetFillType() == fltRandomValues && (StringFillType == sftEmail || StringFillType == sftPersons))
     hasColumnReference_ = !NameFields.empty();
-  usernames_.clear();
+  taken_.clear();
   placeIndex_.clear();
   if (GetFillType() == fltRandomValues && StringFillType == sftPlaces) hasColumnReference_ = PlaceOfField >= 0;
   if (GetFillType() == fltRandomValues && StringFillType == sftMacro) {
@@ -701,6 +701,49 @@ void TTextDataGenerator::GetValueInto(TVariant& value) {
   }
   ConvertCase(*out, CaseConversion);
   if (Charset.Active()) Charset.Fit(*out);
+  // Usernames see to their own.
+  if (Unique && fillType == fltRandomValues && StringFillType != sftPersons) MakeUnique(*out);
+}
+
+void TTextDataGenerator::TakeValues(const std::vector<std::string>& values) {
+  for (const std::string& value : values) taken_.insert(Fnv1a(value));
+}
+
+void TTextDataGenerator::MakeUnique(std::string& out) {
+  for (int tries = 1; tries <= 60 && taken_.contains(Fnv1a(out)); ++tries) {
+    out.clear();
+    AppendRandomText(out);
+    ConvertCase(out, CaseConversion);
+    if (Charset.Active()) Charset.Fit(out);
+    // A kind of few values runs out of new draws: a number, longer the longer it takes. A
+    // pattern's values have no room for one.
+    if (tries > 10 && StringFillType != sftPattern) AppendNumber(out, tries);
+  }
+  taken_.insert(Fnv1a(out));
+}
+
+void TTextDataGenerator::AppendNumber(std::string& out, int tries) const {
+  std::string number;
+  std::uint32_t below = 10;
+  for (int digits = 1; digits < 1 + tries / 10; ++digits) below *= 10;
+  AppendZeroPadded(number, 2 + Rng().Random(below - 2), 1);
+  // Inside an address, before its "@"; after a word, apart from it.
+  std::size_t at = StringFillType == sftEmail ? out.find('@') : std::string::npos;
+  const bool spaced = at == std::string::npos && out.find(' ') != std::string::npos;
+  if (spaced) number.insert(0, " ");
+  const std::size_t length = Charset.Length();
+  if (length > 0) {
+    // Room made at a character's start of the part before.
+    std::string tail = at == std::string::npos ? std::string() : out.substr(at);
+    std::string head = out.substr(0, at == std::string::npos ? out.size() : at);
+    const std::size_t room = length > tail.size() + number.size() ? length - tail.size() - number.size() : 0;
+    std::size_t cut = std::min(head.size(), room);
+    while (cut > 0 && cut < head.size() && (static_cast<unsigned char>(head[cut]) & 0xC0) == 0x80) --cut;
+    head.resize(cut);
+    out = head + number + tail;
+    return;
+  }
+  out.insert(at == std::string::npos ? out.size() : at, number);
 }
 
 void TTextDataGenerator::MasterHasAdvanced() {
@@ -793,7 +836,7 @@ void TTextDataGenerator::AppendUsername(std::string& out) {
   // A short column takes the initial and the last name before it cuts.
   if (name.size() + digits.size() > room && !first.empty() && !last.empty()) name = first.substr(0, 1) + last;
   auto whole = [&] { return name.substr(0, room - std::min(room, digits.size())) + digits; };
-  for (int tries = 0; !usernames_.insert(Fnv1a(whole())).second && tries < 12 && digits.size() < room; ++tries)
+  for (int tries = 0; !taken_.insert(Fnv1a(whole())).second && tries < 12 && digits.size() < room; ++tries)
     digits.push_back(static_cast<char>('0' + Rng().Random(10)));
   out.append(whole());
 }

@@ -248,6 +248,10 @@ public:
   // What the column's character set holds; texts are fitted to it (with the item's option to
   // fit texts).
   TColumnCharset Charset;
+  // Random texts each once: a value taken is drawn again, then given a number.
+  bool Unique = false;
+  // Values taken before the run (the table's); after Prepare.
+  void TakeValues(const std::vector<std::string>& values);
   // First names that tell a person's gender (0 a man, 1 a woman); a name given for both stays
   // undecided, as does one given for neither.
   void AddGenderedNames(const std::vector<std::string>& names, int gender);
@@ -259,6 +263,10 @@ private:
 
   // The random text, appended to out.
   void AppendRandomText(std::string& out);
+  // Another value where this one was taken; the value is taken then.
+  void MakeUnique(std::string& out);
+  // A number after the text (before an address's "@"), the text cut to leave it room.
+  void AppendNumber(std::string& out, int tries) const;
   // The row's person's first and last name (a full name's first word and the rest), as its
   // name fields hold them; empty when the row names nobody.
   std::array<std::string, 2> RowNames();
@@ -290,7 +298,9 @@ private:
   // First names by the genders they are given to (bit 0 men, bit 1 women).
   std::unordered_map<std::string, std::uint8_t> genders_;
   // The usernames of this run, by their FNV-1a hashes: a name met again gets digits.
-  std::unordered_set<std::uint64_t> usernames_;
+  // The hashes of the values taken: made in this run (usernames; any with Unique) or, with
+  // Unique, in the table before it.
+  std::unordered_set<std::uint64_t> taken_;
 };
 
 }  // namespace kor

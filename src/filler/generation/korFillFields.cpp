@@ -399,6 +399,24 @@ void TTextFillField::HandPattern(TTextDataGenerator& generator) const {
                            GetName(), Pattern, generator.Pattern->MinLength(), generator.LengthTo));
 }
 
+void TTextFillField::PrepareGenerator() {
+  TCustomFillField::PrepareGenerator();
+  auto* generator = dynamic_cast<TTextDataGenerator*>(Generator.get());
+  if (!generator || !UniqueValues || FillType != fltRandomValues || !Column || !Owner) return;
+  generator->Unique = true;
+  std::vector<std::string> existing;
+  Owner->ReferenceValues(Owner->GetName(), GetName(), existing, {}, "");
+  generator->TakeValues(existing);
+  // A pattern of few values: more rows than it has are refused before the first.
+  if (StringFillType != sftPattern || !generator->Pattern) return;
+  const double values = generator->Pattern->Count();
+  const std::int64_t rows = Owner->GetRowsToGenerate();
+  if (values < static_cast<double>(rows) + static_cast<double>(existing.size()))
+    throw Exception(Format("Column/parameter \"%s\": the pattern \"%s\" gives %.0n different values, fewer than the "
+                           "%d rows asked for and the %d the table holds already.",
+                           GetName(), Pattern, values, rows, existing.size()));
+}
+
 TColumnCharset TTextFillField::FittingCharset() const {
   if (!Column || !Owner || !Owner->GetTextsFitColumns() || !Column->IsCharacterType()) return {};
   const std::int64_t length = StrToInt64Def(Trim(Column->GetSize()), 0);

@@ -240,6 +240,13 @@ public:
   std::vector<std::string> GenderWords;
   // Texts matching this SIMILAR TO pattern; a backslash escapes.
   std::string Pattern;
+  // Random texts made each once: a value the table holds or the run made is drawn again, then
+  // given a number.
+  bool UniqueValues = false;
+
+  // With unique values, the generator also learns the values the table holds already, and a
+  // pattern that cannot give that many is refused.
+  void PrepareGenerator() override;
 
 protected:
   void ApplyPreset(const TFillPreset& preset) override;

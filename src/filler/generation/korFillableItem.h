@@ -48,6 +48,8 @@ public:
   virtual std::string GetExternalFolder() const = 0;
   // Random texts from library lists draw only entries that fit their column.
   virtual bool GetTextsFitColumns() const = 0;
+  // The rows the run gives the item, once it is prepared (-1: as many as its master has).
+  virtual std::int64_t GetRowsToGenerate() const = 0;
   // A note on the preparation for the run's log.
   virtual void LogNote(const std::string& text) = 0;
   // The values of a column of another table or view, as text, in the order read.

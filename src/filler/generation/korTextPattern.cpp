@@ -1,6 +1,8 @@
 #include "filler/generation/korTextPattern.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "foundation/korEncoding.h"
@@ -339,6 +341,33 @@ void TTextPattern::Generate(int index, std::u32string& out, TRandomGenerator& ra
       break;
     }
   }
+}
+
+double TTextPattern::Count(int index) const {
+  const TNode& node = nodes_[static_cast<std::size_t>(index)];
+  switch (node.Kind) {
+    case nkSet:
+      // "%" and "_" are made of the 26 small letters.
+      return node.Any ? 26.0 : static_cast<double>(node.Chars.size());
+    case nkSequence: {
+      double count = 1;
+      for (int child : node.Children) count *= Count(child);
+      return count;
+    }
+    case nkChoice: {
+      double count = 0;
+      for (int child : node.Children) count += Count(child);
+      return count;
+    }
+    case nkRepeat: {
+      const double each = Count(node.Children[0]);
+      if (node.Max == Unbounded) return each > 1 ? std::numeric_limits<double>::infinity() : 1;
+      double count = 0;
+      for (std::size_t times = node.Min; times <= node.Max; ++times) count += std::pow(each, static_cast<double>(times));
+      return count;
+    }
+  }
+  return 0;
 }
 
 }  // namespace kor

@@ -26,6 +26,9 @@ public:
   // A match of at most maxLength characters (0: a length of its own), appended to out; a
   // pattern whose MinLength exceeds maxLength gives its shortest match.
   void Append(std::string& out, TRandomGenerator& random, std::size_t maxLength) const;
+  // How many different texts Append can make, at most (a choice's branches may overlap);
+  // infinity for a repetition without bound.
+  double Count() const { return Count(root_); }
   // Whether the whole text matches, as SIMILAR TO judges it (letters in their case).
   bool Matches(std::string_view text) const;
 
@@ -46,6 +49,7 @@ private:
   int Add(TNode node);
   // Appends a match within room characters (room >= the node's MinLength).
   void Generate(int node, std::u32string& out, TRandomGenerator& random, std::size_t room) const;
+  double Count(int node) const;
   // Whether the node matches the text from at, followed by what next accepts of the rest.
   bool Match(int node, const std::u32string& text, std::size_t at, const std::function<bool(std::size_t)>& next) const;
 

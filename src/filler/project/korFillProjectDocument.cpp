@@ -334,6 +334,7 @@ void TDocumentWriter::WriteTextField(const TTextFillField& field, TlxXMLNode& no
   if (kind == sftPersons) node.AddIntegerAttribute("PERSON_PART", field.PersonPart);
   if (!field.Pattern.empty()) node.AddAttribute("PATTERN", field.Pattern);
   if (!field.GenderWords.empty()) node.AddAttribute("GENDER_WORDS", JoinStrings(field.GenderWords, ","));
+  if (field.UniqueValues) node.AddIntegerAttribute("UNIQUE_VALUES", 1);
 }
 
 void TDocumentWriter::WriteDateField(const TDateFillField& field, TlxXMLNode& node) const {
@@ -819,6 +820,7 @@ void TDocumentReader::ReadTextField(TElement column, TTextFillField& field) cons
   field.PersonPart = column.Enum("PERSON_PART", psGender, psUsername);
   field.GenderWords = list("GENDER_WORDS");
   field.Pattern = column.String("PATTERN", "");
+  field.UniqueValues = column.Int32("UNIQUE_VALUES", 0) != 0;
 }
 
 void TDocumentReader::ReadDateField(TElement column, TDateFillField& field) const {

@@ -88,6 +88,7 @@ public:
   TMasterObjectType GetMasterObjectType() const override { return MasterObjectType; }
   std::string GetExternalFolder() const override;
   bool GetTextsFitColumns() const override;
+  std::int64_t GetRowsToGenerate() const override { return RowsToGenerate; }
   void LogNote(const std::string& text) override {
     if (ItemLog) ItemLog(text);
   }

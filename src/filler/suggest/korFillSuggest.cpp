@@ -678,7 +678,7 @@ TNameKind NameKindOf(const std::string& column, const std::string& table) {
   if (HasWord(w, {"EMAIL", "MAIL", "EMAILADDRESS"}) || Joined(w, {"EMAIL", "EMAILADDRESS"})) return nkEmail;
   if (HasWord(w, {"GENDER", "SEX"})) return nkGender;
   if (HasWord(w, {"SALUTATION", "HONORIFIC", "COURTESY"}) || Joined(w, {"NAMEPREFIX"})) return nkSalutation;
-  if (HasWord(w, {"USERNAME", "LOGIN", "NICKNAME", "HANDLE"}) || Joined(w, {"USERNAME", "LOGINNAME"})) return nkUsername;
+  if (HasWord(w, {"USERNAME", "LOGIN", "NICKNAME", "NICK", "HANDLE"}) || Joined(w, {"USERNAME", "LOGINNAME"})) return nkUsername;
   if (HasWord(w, {"PHONE", "TEL", "TELEPHONE", "MOBILE", "CELL", "FAX", "PHONENUMBER", "PHONENO", "EXT"})) return nkPhone;
   if (HasWord(w, {"STREET", "ADDRESS", "ADDR", "ADDRESS1", "ADDRESS2", "ADDRESSLINE", "ADDRESSLINE1", "ADDRESSLINE2"}))
     return nkStreet;
@@ -1864,9 +1864,28 @@ bool TSuggester::KeyValues(TCustomFillField& field, IZPL_TypedObject& typed, con
     out = {"increasing from 1", "unique key → increasing from 1"};
     return true;
   }
-  if (PatternValues(field, typed, limit, true, out)) return true;
+  if (PatternValues(field, typed, limit, true, out)) {
+    static_cast<TTextFillField&>(field).UniqueValues = true;
+    out.Reason += ", each once (checked against the rows already there)";
+    return true;
+  }
   if (auto* text = dynamic_cast<TTextFillField*>(&field)) {
     const std::int64_t length = CharLength(typed);
+    // A key named like a kind of value takes that kind, each value once: an e-mail address
+    // of the row's person, a username, a name with a number.
+    NamedOrTyped(field, &typed, tableName, {}, true, out);
+    const bool kind = text->GetFillType() == fltRandomValues && !out.Fallback && length >= 6 &&
+                      text->StringFillType != sftPlaces && text->StringFillType != sftGUID &&
+                      (text->StringFillType != sftPersons || text->PersonPart == psUsername);
+    if (kind) {
+      text->UniqueValues = true;
+      out.Reason = "unique text key " + out.Reason +
+                   "; each value once: one the table holds or the run made is drawn again, then given a number";
+      return true;
+    }
+    text->Values.clear();
+    text->NameColumns.clear();
+    text->CaseConversion = ccNone;
     text->SetFillType(fltRandomValues);
     if (length >= 38) {
       text->StringFillType = sftGUID;

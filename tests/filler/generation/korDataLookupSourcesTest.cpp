@@ -42,6 +42,7 @@ public:
   IZPL_Schema& GetSchema() const override { return *schema_; }
   std::string GetExternalFolder() const override { return ExternalFolder; }
   bool GetTextsFitColumns() const override { return false; }
+  std::int64_t GetRowsToGenerate() const override { return 0; }
   void LogNote(const std::string&) override {}
   void ReferenceValues(const std::string&, const std::string&, std::vector<std::string>&,
                        const std::vector<std::string>&, const std::string&) override {}

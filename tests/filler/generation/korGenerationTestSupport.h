@@ -86,6 +86,7 @@ public:
   IZPL_Schema& GetSchema() const override { return const_cast<TStubSchema&>(Schema); }
   std::string GetExternalFolder() const override { return ExternalFolder; }
   bool GetTextsFitColumns() const override { return TextsFitColumns; }
+  std::int64_t GetRowsToGenerate() const override { return 0; }
   void LogNote(const std::string& text) override { Notes.push_back(text); }
   void ReferenceValues(const std::string& table, const std::string& column, std::vector<std::string>& values,
                        const std::vector<std::string>& orderBy, const std::string& where) override;

@@ -587,6 +587,7 @@ void FillEverything(TkorFillProject& project) {
   code2.NameColumns = {"First Name", "NOTES"};
   code2.Locale = "de_DE";
   code2.Pattern = "[A-Z]{3}[-][0-9]{2,4}|\\(x\\)";
+  code2.UniqueValues = true;
   code2.SetFillType(fltFromFile);
   code2.FileName = "/srv/korvane/lists/codes.txt";
   code2.ItemGetMode = igmSequential;
@@ -701,6 +702,7 @@ TEST_F(ProjectDocumentOnSchema, EverythingSurvivesASaveAndALoad) {
   EXPECT_EQ(FieldOf<TTextFillField>(customer, "CODE2").Locale, "de_DE");
   EXPECT_EQ(FieldOf<TTextFillField>(customer, "CODE2").Pattern, "[A-Z]{3}[-][0-9]{2,4}|\\(x\\)");
   EXPECT_EQ(FieldOf(customer, "COUNTRY_CODE").Later, (TLaterLink{true, 25, 3, 4, true}));
+  EXPECT_TRUE(FieldOf<TTextFillField>(customer, "CODE2").UniqueValues);
   EXPECT_EQ(FieldOf(customer, "N_ZERO").RoutineInputs, (std::vector<std::string>{"P1=7", "P2=", "P3=a=b"}));
   EXPECT_DOUBLE_EQ(static_cast<double>(FieldOf<TFloatFillField>(customer, "BALANCE").RandomTo), 1234567.890123);
   EXPECT_EQ(FieldOf<TDateFillField>(customer, "BORN").TimeTo, 0.999988425925926);

@@ -224,6 +224,44 @@ TEST(SuggestedValuesTest, ReferencesFormTreesAndCloseCycles) {
             0);
 }
 
+// Unique text keys hold values of the kind their names say, each once in two runs: the row's
+// person's e-mail address and username, full names and companies with a number where one is
+// taken, and codes of a narrow pattern that the second run must find among the few left.
+TEST(SuggestedValuesTest, UniqueTextsAreValuesOfTheirKindEachOnce) {
+  TempFolder folder;
+  const std::string database = CreateDatabase(folder, "unique.fdb", R"(
+CREATE TABLE ACCOUNT (ID INTEGER NOT NULL PRIMARY KEY, FIRST_NAME VARCHAR(20), LAST_NAME VARCHAR(25),
+  EMAIL VARCHAR(60) NOT NULL UNIQUE, USERNAME VARCHAR(20) NOT NULL UNIQUE, NICK VARCHAR(12) UNIQUE,
+  FULL_NAME VARCHAR(40) UNIQUE, COMPANY VARCHAR(40) UNIQUE,
+  CODE CHAR(2) NOT NULL UNIQUE CHECK (CODE SIMILAR TO '[A-Z]{2}'));
+COMMIT;
+)");
+  const std::string project = folder.File("unique.xml");
+  ProcessResult init = RunKorvane("", "init '" + database + "' --out '" + project + "' --rows 300");
+  ASSERT_EQ(init.exitCode, ExitOk) << init.output;
+  for (int run = 1; run <= 2; ++run) {
+    ProcessResult result = RunKorvane("", "run '" + project + "' --database '" + database + "'");
+    EXPECT_EQ(result.exitCode, ExitOk) << result.output;
+    EXPECT_EQ(CountsOf(result.output).Failed, 0) << "run " << run << "\n" << result.output;
+  }
+  const std::regex hexadecimal("[0-9A-F{}-]+");
+  const struct {
+    const char* Column;
+    const char* Looks;
+  } columns[] = {{"EMAIL", "[a-z0-9.-]+@[a-z0-9.-]+"}, {"USERNAME", "[a-z0-9._-]+"}, {"NICK", "[a-z0-9._-]+"},
+                 {"FULL_NAME", "\\S+( \\S+)+"},  {"COMPANY", ".+"},                  {"CODE", "[A-Z]{2}"}};
+  for (const auto& column : columns) {
+    const std::vector<std::string> values = ColumnValues(database, std::string("select ") + column.Column + " from ACCOUNT");
+    ASSERT_GT(values.size(), 500u) << column.Column;
+    EXPECT_EQ(std::set<std::string>(values.begin(), values.end()).size(), values.size()) << column.Column;
+    for (const std::string& value : values) {
+      EXPECT_TRUE(std::regex_match(value, std::regex(column.Looks))) << column.Column << ": " << value;
+      if (std::string_view(column.Column) != "CODE")
+        EXPECT_FALSE(std::regex_match(value, hexadecimal)) << column.Column << ": " << value;
+    }
+  }
+}
+
 // Texts fit their column in what its character set counts and hold only characters it has:
 // Polish names and places in narrow columns of a UTF8, a WIN1252 and a NONE database (NONE
 // counts bytes; WIN1252 lacks "ł", "ś", "ż").
@@ -544,6 +582,9 @@ COMMIT;
                 "must be escaped"},
                {"PATTERN=\"[A-Z]{2}[0-9]{2}\"", "PATTERN=\"[A-Z]{2}[0-9]{3}\"",
                 "the shortest text that matches the pattern \"[A-Z]{2}[0-9]{3}\" has 5 characters, more than its 4"},
+               {"PATTERN=\"[A-Z]{2}[0-9]{2}\"", "PATTERN=\"[A-B]{2}[0-1]{2}\" UNIQUE_VALUES=\"1\"",
+                "the pattern \"[A-B]{2}[0-1]{2}\" gives 16 different values, fewer than the 100 rows asked for and "
+                "the 0 the table holds already"},
                {"LOCALE=\"en_US\"", "LOCALE=\"xx_XX\"", "Unknown locale \"xx_XX\""}};
   for (const auto& bad : cases) {
     std::string changed = suggested;
