@@ -205,6 +205,7 @@ void TDataGeneratorRunner::RunItem(TkorFillable& item, bool emptiedInReverse) {
     if (OnMessage) OnMessage(text);
   };
   item.ItemLog = [this, name](const std::string& text) { Log(text, mkMessage, name); };
+  item.ItemWarning = [this, name](const std::string& text) { Log(text, mkWarning, name); };
   try {
     item.Prepare();
   } catch (...) {

@@ -205,7 +205,8 @@ void TkorFillable::Prepare() {
       throw EDataGeneratorException(
           Format("Error while preparing data lookup \"%s\": %s%s", lookup->GetName(), LineBreak, e.what()));
     }
-    if (lookup->RowCount() == 0)
+    // The lookup that gives the item's rows may give none: the item then inserts none.
+    if (lookup->RowCount() == 0 && !(FillMode == fmAllFromLookup && SameText(lookup->GetName(), AllFromLookupName)))
       throw EDataGeneratorException(
           Format("There are no items available for lookup \"%s\" - cannot continue.", lookup->GetName()));
   }
@@ -246,6 +247,12 @@ void TkorFillable::Prepare() {
             Format("DataLookup \"%s\" cannot be found in the list of defined lookups.", AllFromLookupName));
       lookup->Wrap = false;
       RowsToGenerate = lookup->RowCount();
+      // Keys made of the values not yet in the table run out after many runs: said before the
+      // first row, with the numbers.
+      if (RowsToGenerate < Rows && ItemWarning)
+        ItemWarning(Format("Item \"%s\": the lookup \"%s\" gives %d rows, fewer than the %d set for the item%s.", Name,
+                           lookup->GetName(), RowsToGenerate, Rows,
+                           RowsToGenerate == 0 ? ", so the item inserts none" : ""));
       break;
     }
     default:

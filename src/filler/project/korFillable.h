@@ -142,6 +142,8 @@ public:
   TLookupMessage ItemMessage;
   // Set by the run driver: notes for the run's log.
   TLookupMessage ItemLog;
+  // Set by the run driver: warnings for the run's log.
+  TLookupMessage ItemWarning;
 
 protected:
   virtual void BuildFields(TFillFieldList& fields) = 0;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "filler/project/korFillOptions.h"
+#include "foundation/korFormat.h"
 #include "foundation/korRandom.h"
 #include "korDatabaseWriterTestSupport.h"
 
@@ -583,6 +584,42 @@ TEST(DatabaseRun, LinksThatCannotBeSetStopTheRunBeforeAnyRow) {
     p.Run();
     EXPECT_EQ(p.Messages(1, c.Error).size(), 1u) << p.LogText();
     EXPECT_EQ(p.Database.Query(std::string("select count(*) from ") + c.Table), (Rows{{"0"}}));
+  }
+}
+
+// An item that takes its rows from a lookup of free key values that ran out (after many runs)
+// says so before its first row, with the numbers, and the run goes on with the next item.
+TEST(DatabaseRun, AnItemWhoseLookupRunsOutSaysSoAndTheRunGoesOn) {
+  for (int free : {3, 0}) {
+    SCOPED_TRACE(free);
+    TDatabaseProject p({"create table SRC (ID integer)", "create table DST (ID integer)", "create table NEXT_ONE (N integer)"});
+    for (int i = 1; i <= free; ++i) p.Database.Execute({"insert into SRC values (" + IntToStr(i) + ")"});
+    TkorFillableRelation& dst = p.Table("DST");
+    dst.Rows = 24;
+    auto lookup = std::make_unique<TTableDataLookup>(&dst);
+    lookup->RelationName = "SRC";
+    lookup->Columns.Add("ID=1");
+    dst.AddLookup(std::move(lookup));
+    dst.SetFillMode(fmAllFromLookup);
+    dst.AllFromLookupName = "SRC";
+    auto& id = p.Field<TCustomFillField>(dst, "ID");
+    id.SetFillType(fltValueFromLookup);
+    id.LookupName = "SRC";
+    id.LookupColumn = "ID";
+    TkorFillableRelation& next = p.Table("NEXT_ONE");
+    next.Rows = 2;
+    auto& n = p.Field<TIntegerFillField>(next, "N");
+    n.SetFillType(fltFixedValue);
+    n.FixedValue = 1;
+    p.Run();
+    EXPECT_EQ(p.Messages(0, Format("Item \"DST\": the lookup \"SRC\" gives %d rows, fewer than the 24 set for the item",
+                                   free))
+                  .size(),
+              1u)
+        << p.LogText();
+    EXPECT_TRUE(p.Messages(1, "").empty()) << p.LogText();
+    EXPECT_EQ(p.Database.Query("select (select count(*) from DST), (select count(*) from NEXT_ONE) from rdb$database"),
+              (Rows{{IntToStr(free), "2"}}));
   }
 }
 
