@@ -248,11 +248,14 @@ void TkorFillable::Prepare() {
       lookup->Wrap = false;
       RowsToGenerate = lookup->RowCount();
       // Keys made of the values not yet in the table run out after many runs: said before the
-      // first row, with the numbers.
-      if (RowsToGenerate < Rows && ItemWarning)
-        ItemWarning(Format("Item \"%s\": the lookup \"%s\" gives %d rows, fewer than the %d set for the item%s.", Name,
-                           lookup->GetName(), RowsToGenerate, Rows,
-                           RowsToGenerate == 0 ? ", so the item inserts none" : ""));
+      // first row, with the numbers; a warning once none are left.
+      if (RowsToGenerate < Rows) {
+        const std::string text = Format("Item \"%s\": the lookup \"%s\" gives %d rows, fewer than the %d set for the item%s.",
+                                        Name, lookup->GetName(), RowsToGenerate, Rows,
+                                        RowsToGenerate == 0 ? ", so the item inserts none" : "");
+        if (RowsToGenerate == 0 && ItemWarning) ItemWarning(text);
+        else LogNote(text);
+      }
       break;
     }
     default:

@@ -64,6 +64,7 @@ struct TTableFacts {
   std::vector<std::string> Checks;
   std::map<std::string, TFromLookup> FromLookup;
   std::set<std::string> InUnreadChecks;  // upper-case words of the checks not understood
+  std::vector<std::string> UnreadChecks;
 };
 
 template <class T, class F>
@@ -979,6 +980,265 @@ std::string ChosenLocale(const TkorFillProject& project, const TSuggestOptions& 
   return Trim(stored).empty() ? std::string(DefaultLocale) : stored;
 }
 
+// ---- arithmetic over several columns: CHECK (HOURS * RATE <= 2000)
+
+// Comparisons of sums, differences, products and quotients of a row's numeric columns and
+// constants, joined by AND, held by the columns' ranges: interval arithmetic tells whether every
+// row the ranges give meets them, and the ranges are narrowed by halves until they do.
+class TArithmeticCheck {
+public:
+  explicit TArithmeticCheck(std::string_view source) : tokens_(Tokenize(source)) {
+    if (!tokens_.empty() && tokens_[0].Kind == TToken::tkWord && tokens_[0].Text == "CHECK")
+      tokens_.erase(tokens_.begin());
+    // The condition, within the check's own parentheses.
+    while (!Parse() && tokens_.size() >= 2 && tokens_.front().Text == "(" && tokens_.back().Text == ")") {
+      tokens_.erase(tokens_.begin());
+      tokens_.pop_back();
+    }
+  }
+
+  bool Understood() const { return !comparisons_.empty(); }
+  const std::vector<std::string>& Columns() const { return columns_; }
+
+  // Narrows the columns' ranges (in Columns' order) until every row meets the check; false,
+  // leaving them as they were, when halving does not get there.
+  bool Hold(std::vector<std::pair<double, double>>& ranges, const std::vector<bool>& whole) const {
+    std::vector<std::pair<double, double>> narrowed = ranges;
+    auto rounded = [&](std::vector<std::pair<double, double>> r) {
+      for (std::size_t c = 0; c < r.size(); ++c)
+        if (whole[c]) r[c] = {std::ceil(r[c].first), std::floor(r[c].second)};
+      return r;
+    };
+    for (int step = 0; step < 200; ++step) {
+      double excess = Excess(rounded(narrowed));
+      if (excess <= 0) {
+        ranges = rounded(narrowed);
+        return true;
+      }
+      // The half of one column's range that leaves the least excess.
+      std::size_t best = columns_.size();
+      std::pair<double, double> bestRange;
+      for (std::size_t c = 0; c < narrowed.size(); ++c) {
+        const auto [low, high] = narrowed[c];
+        if (high - low < (whole[c] ? 1 : 1e-6)) continue;
+        const double middle = low + (high - low) / 2;
+        for (const auto half : {std::make_pair(low, middle), std::make_pair(middle, high)}) {
+          auto tried = narrowed;
+          tried[c] = half;
+          if (const double left = Excess(rounded(tried)); left < excess) excess = left, best = c, bestRange = half;
+        }
+      }
+      if (best == columns_.size()) return false;
+      narrowed[best] = bestRange;
+    }
+    return false;
+  }
+
+private:
+  struct TInterval {
+    double Low, High;
+  };
+  struct TNode {
+    char Op;  // 'c' constant, 'v' column, else + - * /
+    double Value = 0;
+    std::size_t Column = 0;
+    int Left = -1, Right = -1;
+  };
+  struct TComparison {
+    int Left, Right;
+    std::string Op;
+  };
+
+  bool AtSymbol(std::string_view symbol) const { return pos_ < tokens_.size() && tokens_[pos_].Kind == TToken::tkSymbol && tokens_[pos_].Text == symbol; }
+
+  bool Parse() {
+    pos_ = 0;
+    nodes_.clear();
+    comparisons_.clear();
+    columns_.clear();
+    try {
+      do {
+        const int left = Sum();
+        if (pos_ >= tokens_.size()) throw std::out_of_range("no comparison");
+        const std::string op = tokens_[pos_].Text;
+        if (op != "<" && op != "<=" && op != ">" && op != ">=") throw std::out_of_range("no comparison");
+        ++pos_;
+        comparisons_.push_back({left, Sum(), op});
+      } while (pos_ < tokens_.size() && tokens_[pos_].Kind == TToken::tkWord && tokens_[pos_].Text == "AND" && ++pos_);
+      if (pos_ != tokens_.size()) throw std::out_of_range("more");
+      // Only a condition over two columns or more is this kind's.
+      if (columns_.size() >= 2) return true;
+    } catch (const std::out_of_range&) {
+    }
+    comparisons_.clear();
+    columns_.clear();
+    return false;
+  }
+  int Add(TNode node) {
+    nodes_.push_back(node);
+    return static_cast<int>(nodes_.size()) - 1;
+  }
+  int Sum() {
+    int left = Product();
+    while (AtSymbol("+") || AtSymbol("-")) {
+      const char op = tokens_[pos_++].Text[0];
+      left = Add({op, 0, 0, left, Product()});
+    }
+    return left;
+  }
+  int Product() {
+    int left = Factor();
+    while (AtSymbol("*") || AtSymbol("/")) {
+      const char op = tokens_[pos_++].Text[0];
+      left = Add({op, 0, 0, left, Factor()});
+    }
+    return left;
+  }
+  int Factor() {
+    const TToken& token = tokens_.at(pos_++);
+    if (token.Kind == TToken::tkSymbol && token.Text == "-") return Add({'-', 0, 0, Add({'c', 0}), Factor()});
+    if (token.Kind == TToken::tkSymbol && token.Text == "(") {
+      const int inner = Sum();
+      if (!AtSymbol(")")) throw std::out_of_range("no )");
+      ++pos_;
+      return inner;
+    }
+    if (token.Kind == TToken::tkNumber) return Add({'c', std::stod(token.Text)});
+    if (token.Kind != TToken::tkWord || token.Text == "AND" || token.Text == "OR" || token.Text == "NOT" ||
+        (pos_ < tokens_.size() && tokens_[pos_].Text == "("))
+      throw std::out_of_range("not a column");
+    auto found = std::ranges::find(columns_, token.Text);
+    if (found == columns_.end()) columns_.push_back(token.Text), found = columns_.end() - 1;
+    return Add({'v', 0, static_cast<std::size_t>(found - columns_.begin())});
+  }
+
+  TInterval Evaluate(int index, const std::vector<std::pair<double, double>>& ranges) const {
+    const TNode& node = nodes_[static_cast<std::size_t>(index)];
+    if (node.Op == 'c') return {node.Value, node.Value};
+    if (node.Op == 'v') return {ranges[node.Column].first, ranges[node.Column].second};
+    const TInterval a = Evaluate(node.Left, ranges);
+    const TInterval b = Evaluate(node.Right, ranges);
+    switch (node.Op) {
+      case '+': return {a.Low + b.Low, a.High + b.High};
+      case '-': return {a.Low - b.High, a.High - b.Low};
+      case '/':
+        // A divisor that may be 0 bounds nothing.
+        if (b.Low <= 0 && b.High >= 0) return {-HUGE_VAL, HUGE_VAL};
+        return Times(a, {1 / b.High, 1 / b.Low});
+      default: return Times(a, b);
+    }
+  }
+  static TInterval Times(TInterval a, TInterval b) {
+    const double products[] = {a.Low * b.Low, a.Low * b.High, a.High * b.Low, a.High * b.High};
+    return {*std::ranges::min_element(products), *std::ranges::max_element(products)};
+  }
+  // How far the worst row the ranges give is from meeting every comparison; 0 or less: all do.
+  double Excess(const std::vector<std::pair<double, double>>& ranges) const {
+    double worst = -HUGE_VAL;
+    for (const TComparison& comparison : comparisons_) {
+      const TInterval left = Evaluate(comparison.Left, ranges);
+      const TInterval right = Evaluate(comparison.Right, ranges);
+      // Strict comparisons need a margin: the values are rounded to their columns' scale.
+      const double margin = comparison.Op.size() == 1 ? 1e-6 : 0;
+      const double excess = comparison.Op[0] == '<' ? left.High - right.Low + margin : right.High - left.Low + margin;
+      worst = std::max(worst, excess);
+    }
+    return worst;
+  }
+
+  std::vector<TToken> tokens_;
+  std::size_t pos_ = 0;
+  std::vector<TNode> nodes_;
+  std::vector<TComparison> comparisons_;
+  std::vector<std::string> columns_;
+};
+
+// The check held by narrowing the random ranges of the numeric columns it names: what they
+// became ("HOURS 1 to 62", "RATE 0 to 25"), or none when it is not arithmetic of that kind or
+// halving does not hold it.
+std::vector<std::string> HoldArithmetic(TkorFillable& item, const std::string& check) {
+  const TArithmeticCheck arithmetic(check);
+  if (!arithmetic.Understood()) return {};
+  std::vector<TCustomFillField*> fields;
+  std::vector<std::pair<double, double>> ranges;
+  std::vector<bool> whole;
+  for (const std::string& name : arithmetic.Columns()) {
+    auto found = std::ranges::find_if(item.GetFields(), [&](const auto& f) { return SameText(f->GetName(), name); });
+    if (found == item.GetFields().end()) return {};
+    TCustomFillField* field = found->get();
+    const TFillType fill = field->GetFillType();
+    if (auto* integer = dynamic_cast<TIntegerFillField*>(field); integer && fill == fltRandomValues)
+      ranges.emplace_back(static_cast<double>(integer->RandomFrom), static_cast<double>(integer->RandomTo));
+    else if (integer && fill == fltFixedValue)
+      ranges.emplace_back(static_cast<double>(integer->FixedValue), static_cast<double>(integer->FixedValue));
+    else if (auto* number = dynamic_cast<TFloatFillField*>(field); number && fill == fltRandomValues)
+      ranges.emplace_back(static_cast<double>(number->RandomFrom), static_cast<double>(number->RandomTo));
+    else if (number && fill == fltFixedValue)
+      ranges.emplace_back(static_cast<double>(number->FixedValue), static_cast<double>(number->FixedValue));
+    else
+      return {};
+    // A number rounded to a step is whole in that step's units; kept simple: steps of 1 and finer.
+    whole.push_back(dynamic_cast<TIntegerFillField*>(field) != nullptr);
+    fields.push_back(field);
+  }
+  if (!arithmetic.Hold(ranges, whole)) return {};
+  std::vector<std::string> held;
+  for (std::size_t c = 0; c < fields.size(); ++c) {
+    if (auto* integer = dynamic_cast<TIntegerFillField*>(fields[c]); integer && integer->GetFillType() == fltRandomValues) {
+      integer->RandomFrom = static_cast<std::int64_t>(ranges[c].first);
+      integer->RandomTo = static_cast<std::int64_t>(ranges[c].second);
+    } else if (auto* number = dynamic_cast<TFloatFillField*>(fields[c]); number && number->GetFillType() == fltRandomValues) {
+      // Rounded values stay inside: the bounds on the rounding step.
+      const long double step = number->RoundTo > 0 ? number->RoundTo : 0;
+      number->RandomFrom = step > 0 ? std::ceil(ranges[c].first / step) * step : ranges[c].first;
+      number->RandomTo = step > 0 ? std::floor(ranges[c].second / step) * step : ranges[c].second;
+    }
+    held.push_back(Format("%s %s to %s", fields[c]->GetName(), FloatToStr(ranges[c].first), FloatToStr(ranges[c].second)));
+  }
+  return held;
+}
+
+// A date held within days of the date it is based on: CHECK (END_DATE <= START_DATE + 30), or
+// END_DATE - START_DATE < 7, or a lower bound with >= and >. The days it may be after the other
+// are narrowed to those; empty when the check is not of that form or the date not based on it.
+std::string HoldDateInterval(TkorFillable& item, const std::string& check) {
+  std::vector<TToken> tokens = Tokenize(check);
+  if (!tokens.empty() && tokens[0].Text == "CHECK") tokens.erase(tokens.begin());
+  while (tokens.size() >= 2 && tokens.front().Text == "(" && tokens.back().Text == ")") {
+    tokens.erase(tokens.begin());
+    tokens.pop_back();
+  }
+  // A op B + N, or A - B op N.
+  if (tokens.size() != 5 || tokens[0].Kind != TToken::tkWord || tokens[4].Kind != TToken::tkNumber) return {};
+  std::string derived = tokens[0].Text, source, op;
+  if (tokens[2].Kind == TToken::tkWord && tokens[3].Text == "+") source = tokens[2].Text, op = tokens[1].Text;
+  else if (tokens[1].Text == "-" && tokens[2].Kind == TToken::tkWord) source = tokens[2].Text, op = tokens[3].Text;
+  else return {};
+  std::int32_t days = 0;
+  if (!TryStrToInt(tokens[4].Text, days)) return {};
+  auto* date = [&]() -> TDateFillField* {
+    for (const auto& field : item.GetFields())
+      if (SameText(field->GetName(), derived)) return dynamic_cast<TDateFillField*>(field.get());
+    return nullptr;
+  }();
+  if (!date || date->GetFillType() != fltBasedOnColumn || !SameText(date->BasedOnColumn, source)) return {};
+  // Only whole days after the other date.
+  for (std::size_t unit = 0; unit < date->Inc.size(); ++unit)
+    if (unit != IncDays && (date->Inc[unit] != 0 || date->IncMax[unit] != 0)) return {};
+  std::int64_t& least = date->Inc[IncDays];
+  std::int64_t& most = date->IncMax[IncDays];
+  if (op == "<=" || op == "<") {
+    most = std::min<std::int64_t>(most, op == "<" ? days - 1 : days);
+    least = std::min(least, most);
+  } else if (op == ">=" || op == ">") {
+    least = std::max<std::int64_t>(least, op == ">" ? days + 1 : days);
+    most = std::max(most, least);
+  } else {
+    return {};
+  }
+  return Format("%s %d to %d days after %s", date->GetName(), least, most, date->BasedOnColumn);
+}
+
 class TSuggester {
 public:
   TSuggester(TkorFillProject& project, const TSuggestOptions& options)
@@ -1569,8 +1829,8 @@ void TSuggester::SuggestTable(TkorFillableRelation& item, IZPL_Table& table) {
         bounds.push_back(bound);
       }
     } else {
-      // A column of its own that the database judges says so on its own line.
-      Add(item.Name, "", "", "not read, its columns get no NULLs: " + Trim(check));
+      // Said once the columns have their values: arithmetic over them may be held by their ranges.
+      facts.UnreadChecks.push_back(Trim(check));
       // NULL would pass it or not: the columns it names get none.
       for (const TToken& token : Tokenize(check))
         if (token.Kind == TToken::tkWord) facts.InUnreadChecks.insert(UpperCase(token.Text));
@@ -1593,6 +1853,27 @@ void TSuggester::SuggestTable(TkorFillableRelation& item, IZPL_Table& table) {
   for (const auto& field : item.GetFields()) {
     if (!options_.Replace && field->GetFillType() != fltNothing) continue;
     SuggestField(item, *field, &facts, limits, orderings);
+  }
+  for (const std::string& check : facts.UnreadChecks) {
+    if (const std::string within = HoldDateInterval(item, check); !within.empty()) {
+      Add(item.Name, "", "", Format("%s → held: %s", check, within));
+      continue;
+    }
+    const std::vector<std::string> held = HoldArithmetic(item, check);
+    if (held.empty()) {
+      Add(item.Name, "", "", "not read, its columns get no NULLs (the database judges each row): " + check);
+      continue;
+    }
+    // The columns' lines show the ranges narrowed.
+    for (TFillSuggestion& line : result_) {
+      if (line.Item != item.Name) continue;
+      for (const std::string& range : held)
+        if (StartsText(line.Field + " ", range)) {
+          line.Setting = "random from " + range.substr(line.Field.size() + 1);
+          line.Reason += "; narrowed so that every row meets " + check;
+        }
+    }
+    Add(item.Name, "", "", Format("%s → held by narrowing the ranges: %s", check, JoinStrings(held, ", ")));
   }
 }
 
@@ -1755,9 +2036,14 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
     if (!lower && !upper) continue;
     orderReason = Format("%s: %s takes the lower values, %s the upper", ordering.Source, ordering.Lower, ordering.Upper);
     if (field.GetDataType() == dtDateTime) {
-      // Dates: the lower one in the first year of the recent three, the upper one in the last.
-      range = lower ? TRange(DateOf(IncYear(now_, -3)), DateOf(IncYear(now_, -2)))
-                    : TRange(DateOf(IncYear(now_, -1)), DateOf(now_));
+      // Dates: the lower one in the first year of the recent three, the upper one in the last;
+      // a birth long before: adults of today, and what they did in the recent three years.
+      if (NameKindOf(ordering.Lower, tableName) == nkBirthDate)
+        range = lower ? TRange(DateOf(IncYear(now_, -80)), DateOf(IncYear(now_, -18)))
+                      : TRange(DateOf(IncYear(now_, -3)), DateOf(now_));
+      else
+        range = lower ? TRange(DateOf(IncYear(now_, -3)), DateOf(IncYear(now_, -2)))
+                      : TRange(DateOf(IncYear(now_, -1)), DateOf(now_));
       continue;
     }
     const double low = limit.Low ? *limit.Low + 1 : 1;

@@ -587,7 +587,7 @@ TEST(DatabaseRun, LinksThatCannotBeSetStopTheRunBeforeAnyRow) {
   }
 }
 
-// An item that takes its rows from a lookup of free key values that ran out (after many runs)
+// An item that takes its rows from a lookup of free key values running out (after many runs)
 // says so before its first row, with the numbers, and the run goes on with the next item.
 TEST(DatabaseRun, AnItemWhoseLookupRunsOutSaysSoAndTheRunGoesOn) {
   for (int free : {3, 0}) {
@@ -612,8 +612,9 @@ TEST(DatabaseRun, AnItemWhoseLookupRunsOutSaysSoAndTheRunGoesOn) {
     n.SetFillType(fltFixedValue);
     n.FixedValue = 1;
     p.Run();
-    EXPECT_EQ(p.Messages(0, Format("Item \"DST\": the lookup \"SRC\" gives %d rows, fewer than the 24 set for the item",
-                                   free))
+    // A warning once none are left, a note before.
+    EXPECT_EQ(p.Messages(free == 0 ? 0 : 2,
+                         Format("Item \"DST\": the lookup \"SRC\" gives %d rows, fewer than the 24 set for the item", free))
                   .size(),
               1u)
         << p.LogText();

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TSchemaCase{"rules",
                     std::string(KOR_SUGGEST_SCHEMAS) + "/rules.sql",
-                    22,
+                    23,
                     {"set by the insert trigger AUTO_BI", "the generator GEN_ITEM_ID",
                      "CHECK (SALARY BETWEEN 10000 AND 500000)", "domain D_GRADE", "one of new, open, shipped",
                      "MIN_SALARY takes the lower values", "a cycle broken here", "each row references itself",
@@ -113,7 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "one of new, packed ", "a NOT NULL binary BLOB → the sample images",
                      "an identity column: the database numbers the rows",
                      "a check on the text not read here → digits",
-                     "a date → within its check; CHECK (LEGACY_DATE < '2001-01-01')"}},
+                     "a date → within its check; CHECK (LEGACY_DATE < '2001-01-01')",
+                     // checks across columns
+                     "CHECK (HOURS * RATE + BONUS <= 2000) → held by narrowing the ranges",
+                     "CHECK (FINISHED <= STARTED + 7) → held: FINISHED 1 to 7 days after STARTED",
+                     "CHECK (HIRE_DATE > BIRTH_DATE): BIRTH_DATE takes the lower values"}},
         // Patterns of SIMILAR TO and LIKE, even where names would say otherwise.
         TSchemaCase{"patterns",
                     std::string(KOR_SUGGEST_SCHEMAS) + "/patterns.sql",
