@@ -26,7 +26,7 @@ void SetExtraDatabases(TkorFillProject& project, const std::vector<const TCustom
   for (const TCustomDBRegistration* extra : extras) writer.AddTargetDatabase(*extra);
 }
 
-std::string TProjectRun::SummaryName(const TkorFillable& item) const {
+std::string TProjectRun::ShownName(const TkorFillable& item) const {
   return Runner.SettingLinks ? item.Name + " (links)" : item.Name;
 }
 
@@ -34,14 +34,14 @@ void TProjectRun::Start() {
   Runner.OnItemStarting = [this](TkorFillable& item) {
     {
       std::lock_guard lock(lock_);
-      summaries_.push_back({SummaryName(item)});
+      summaries_.push_back({ShownName(item)});
     }
     if (OnItemStarting) OnItemStarting(item);
   };
   Runner.OnItemFinished = [this](TkorFillable& item) {
     {
       std::lock_guard lock(lock_);
-      summaries_.back() = {SummaryName(item), Runner.RowsAttempted, Runner.RowsInserted, true};
+      summaries_.back() = {ShownName(item), Runner.RowsAttempted, Runner.RowsInserted, true};
     }
     if (OnItemFinished) OnItemFinished(item);
   };

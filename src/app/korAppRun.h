@@ -57,9 +57,11 @@ public:
   bool HasErrors() const;
   double Seconds() const { return seconds_; }
 
+  // The item's name as the run shows it now; for the pass that sets its links after the rows,
+  // marked as that.
+  std::string ShownName(const TkorFillable& item) const;
+
 private:
-  // The item's name; for the pass that sets its links after the rows, marked as that.
-  std::string SummaryName(const TkorFillable& item) const;
 
   std::atomic<bool> stopped_{false};
   std::mutex lock_;

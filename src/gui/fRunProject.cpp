@@ -243,7 +243,7 @@ TfrmRunProject::TRunEvent TfrmRunProject::Snapshot(const TkorFillable* item) con
   event.RowsPerSecond = runner.RowsPerSecond;
   if (item) {
     event.HasItem = true;
-    event.ItemName = item->Name;
+    event.ItemName = run_->ShownName(*item);
     event.RowsToGenerate = item->RowsToGenerate;
     event.RowsPerTransaction = item->RowsPerTransaction;
     event.ItemRowsGenerated = item->RowsGenerated;

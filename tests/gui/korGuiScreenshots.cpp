@@ -242,7 +242,17 @@ int main(int argc, char* argv[]) {
     };
     for (const auto& [item, name, file] : shots) {
       editor->SelectField(field(item, name));
-      QTest::qWait(400);  // the preview of the item comes from its worker
+      // The preview of the item comes from its worker: its columns' headings tell it is there.
+      QStringList columns;
+      for (const auto& each : project.FindItem(item)->GetFields())
+        if (each->FilledOnInsert()) columns << QString::fromStdString(each->GetName());
+      QTest::qWaitFor([&] {
+        QStringList shown;
+        for (int c = 0; c < editor->tblPreview->columnCount(); ++c)
+          if (QTableWidgetItem* heading = editor->tblPreview->horizontalHeaderItem(c)) shown << heading->text();
+        return shown == columns;
+      }, 10000);
+      QTest::qWait(200);
       if (!Save(*editor, out.filePath(file))) return 1;
     }
     // A fixed text typed over a suggested rule: the preview has it.
