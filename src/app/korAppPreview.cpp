@@ -45,10 +45,11 @@ std::string ColumnKey(const std::string& table, const std::string& column) {
 }
 
 // A referential link to a table that is still empty reads the values an earlier item of the
-// preview made for it, as the run would have written them by then.
+// preview made for it, as the run would have written them by then; one set after the rows has
+// no value in the rows as they are inserted.
 void UsePreviewedValues(TkorFillable& item, const TPreviewedValues& previewed) {
   for (const auto& field : item.GetFields()) {
-    if (field->GetFillType() != fltReferentialLink) continue;
+    if (field->GetFillType() != fltReferentialLink || field->LinksLater()) continue;
     auto found = previewed.find(ColumnKey(field->RefTable, field->RefColumn));
     if (found == previewed.end() || found->second.empty()) continue;
     std::vector<std::string> existing;
