@@ -62,9 +62,7 @@ void UsePreviewedValues(TkorFillable& item, const TPreviewedValues& previewed) {
 
 }  // namespace
 
-std::size_t DisplayWidth(std::string_view text) {
-  return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
-}
+std::size_t DisplayWidth(std::string_view text) { return CharacterCount(text); }
 
 void TPreviewWriter::PrepareItem(TkorFillable& item) {
   MapFilledFields(item);

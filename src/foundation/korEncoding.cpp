@@ -298,6 +298,17 @@ void AppendUTF8(std::string& out, char32_t c) {
   }
 }
 
+std::size_t CharacterCount(std::string_view utf8) {
+  return static_cast<std::size_t>(std::ranges::count_if(utf8, [](char c) { return !IsContinuation(static_cast<unsigned char>(c)); }));
+}
+
+void CutAtCharacter(std::string& utf8, std::size_t bytes) {
+  if (utf8.size() <= bytes) return;
+  std::size_t end = bytes;
+  while (end > 0 && IsContinuation(static_cast<unsigned char>(utf8[end]))) --end;
+  utf8.resize(end);
+}
+
 std::u32string UTF8ToCodePoints(std::string_view utf8) {
   std::u32string out;
   out.reserve(utf8.size());

@@ -61,6 +61,10 @@ bool IsValidUTF8(std::string_view bytes);
 
 // Unicode code points and UTF-8.
 void AppendUTF8(std::string& out, char32_t c);
+// The characters of UTF-8 text (its bytes that start one).
+std::size_t CharacterCount(std::string_view utf8);
+// UTF-8 text cut to at most `bytes` bytes, at a character's start.
+void CutAtCharacter(std::string& utf8, std::size_t bytes);
 std::u32string UTF8ToCodePoints(std::string_view utf8);
 std::string CodePointsToUTF8(std::u32string_view codePoints);
 

@@ -52,14 +52,6 @@ bool IsASCII(std::string_view text) {
   return std::ranges::all_of(text, [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
 }
 
-// The text cut to at most `bytes` bytes, at a character's start.
-void CutBytes(std::string& text, std::size_t bytes) {
-  if (text.size() <= bytes) return;
-  std::size_t end = bytes;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  text.resize(end);
-}
-
 }  // namespace
 
 std::string_view ASCIILetters(char32_t c) {
@@ -100,13 +92,12 @@ TColumnCharset::TColumnCharset(std::string_view name, std::size_t length) : leng
 bool TColumnCharset::Holds(char32_t c) const { return c < 0x80 || std::ranges::binary_search(upper_, c); }
 
 std::size_t TColumnCharset::LengthOf(std::string_view text) const {
-  if (inBytes_) return text.size();
-  return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+  return inBytes_ ? text.size() : CharacterCount(text);
 }
 
 void TColumnCharset::Fit(std::string& text) const {
   if (inBytes_) {
-    CutBytes(text, length_);
+    CutAtCharacter(text, length_);
     return;
   }
   if (!singleByte_ || IsASCII(text)) return;

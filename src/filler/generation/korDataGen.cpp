@@ -390,10 +390,6 @@ void FitMailAddress(std::string& out, std::size_t start, std::size_t length) {
   if (out.size() - start > length) out.resize(start + length);
 }
 
-std::size_t CharacterCount(std::string_view text) {
-  return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 // A full name too long for its column: the first name's initial, then the last name cut at a
 // character's start.
 void FitFullName(std::string& out, std::size_t start, std::string_view first, std::string_view last,
@@ -710,7 +706,8 @@ void TTextDataGenerator::TakeValues(const std::vector<std::string>& values) {
 }
 
 void TTextDataGenerator::MakeUnique(std::string& out) {
-  for (int tries = 1; tries <= 60 && taken_.contains(Fnv1a(out)); ++tries) {
+  std::uint64_t hash = Fnv1a(out);
+  for (int tries = 1; tries <= 60 && taken_.contains(hash); ++tries) {
     out.clear();
     AppendRandomText(out);
     ConvertCase(out, CaseConversion);
@@ -718,8 +715,9 @@ void TTextDataGenerator::MakeUnique(std::string& out) {
     // A kind of few values runs out of new draws: a number, longer the longer it takes. A
     // pattern's values have no room for one.
     if (tries > 10 && StringFillType != sftPattern) AppendNumber(out, tries);
+    hash = Fnv1a(out);
   }
-  taken_.insert(Fnv1a(out));
+  taken_.insert(hash);
 }
 
 void TTextDataGenerator::AppendNumber(std::string& out, int tries) const {
@@ -737,9 +735,7 @@ void TTextDataGenerator::AppendNumber(std::string& out, int tries) const {
     std::string tail = at == std::string::npos ? std::string() : out.substr(at);
     std::string head = out.substr(0, at == std::string::npos ? out.size() : at);
     const std::size_t room = length > tail.size() + number.size() ? length - tail.size() - number.size() : 0;
-    std::size_t cut = std::min(head.size(), room);
-    while (cut > 0 && cut < head.size() && (static_cast<unsigned char>(head[cut]) & 0xC0) == 0x80) --cut;
-    head.resize(cut);
+    CutAtCharacter(head, room);
     out = head + number + tail;
     return;
   }

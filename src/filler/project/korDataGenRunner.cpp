@@ -407,6 +407,11 @@ void TDataGeneratorRunner::SetLinks(TkorFillable& item, std::int64_t since) {
   if (AbortRequested) Abort(false);
   currentItem_ = &item;
   SettingLinks = true;
+  // Cleared however the pass ends.
+  struct TSetting {
+    std::atomic<bool>& Flag;
+    ~TSetting() { Flag = false; }
+  } setting{SettingLinks};
   RowsInserted = 0;
   Iterations = 0;
   RowsAttempted = 0;
@@ -415,10 +420,8 @@ void TDataGeneratorRunner::SetLinks(TkorFillable& item, std::int64_t since) {
   try {
     for (const TCustomFillField* field : fields) SetLinks(item, *field, since);
   } catch (const EDataTargetLost&) {
-    SettingLinks = false;
     throw;
   } catch (const EAbort&) {
-    SettingLinks = false;
     throw;
   } catch (const std::exception& e) {
     // The item's other columns and the other items still get theirs.
@@ -430,7 +433,6 @@ void TDataGeneratorRunner::SetLinks(TkorFillable& item, std::int64_t since) {
              item.Name),
       mkMessage, item.Name);
   if (OnItemFinished) OnItemFinished(item);
-  SettingLinks = false;
 }
 
 void TDataGeneratorRunner::SetLinks(TkorFillable& item, const TCustomFillField& field, std::int64_t since) {

@@ -17,6 +17,7 @@
 #include "filler/project/korFillOptions.h"
 #include "filler/project/korFillProject.h"
 #include "filler/project/korFillable.h"
+#include "foundation/korEncoding.h"
 #include "foundation/korFolders.h"
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
@@ -778,10 +779,6 @@ std::optional<std::array<std::string, 2>> GenderWordsOf(const std::vector<std::s
   return words;
 }
 
-std::int64_t CharacterCount(std::string_view text) {
-  return std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-}
-
 // Place columns: one place per row and qualifier (BILLING_CITY and BILLING_COUNTRY share a
 // place, SHIP_CITY has another). The qualifier is what the name says besides the place.
 bool IsPlaceKind(TNameKind kind) { return kind == nkCity || kind == nkState || kind == nkPostcode || kind == nkCountry; }
@@ -1022,7 +1019,7 @@ public:
         const auto [low, high] = narrowed[c];
         if (high - low < (whole[c] ? 1 : 1e-6)) continue;
         const double middle = low + (high - low) / 2;
-        for (const auto half : {std::make_pair(low, middle), std::make_pair(middle, high)}) {
+        for (const auto& half : {std::make_pair(low, middle), std::make_pair(middle, high)}) {
           auto tried = narrowed;
           tried[c] = half;
           if (const double left = Excess(rounded(tried)); left < excess) excess = left, best = c, bestRange = half;
@@ -1153,10 +1150,15 @@ private:
   std::vector<std::string> columns_;
 };
 
+// A column's range narrowed to hold a check: its name and the range ("1 to 62").
+struct TNarrowed {
+  std::string Column;
+  std::string Range;
+};
+
 // The check held by narrowing the random ranges of the numeric columns it names: what they
-// became ("HOURS 1 to 62", "RATE 0 to 25"), or none when it is not arithmetic of that kind or
-// halving does not hold it.
-std::vector<std::string> HoldArithmetic(TkorFillable& item, const std::string& check) {
+// became, or none when it is not arithmetic of that kind or halving does not hold it.
+std::vector<TNarrowed> HoldArithmetic(TkorFillable& item, const std::string& check) {
   const TArithmeticCheck arithmetic(check);
   if (!arithmetic.Understood()) return {};
   std::vector<TCustomFillField*> fields;
@@ -1182,7 +1184,7 @@ std::vector<std::string> HoldArithmetic(TkorFillable& item, const std::string& c
     fields.push_back(field);
   }
   if (!arithmetic.Hold(ranges, whole)) return {};
-  std::vector<std::string> held;
+  std::vector<TNarrowed> held;
   for (std::size_t c = 0; c < fields.size(); ++c) {
     if (auto* integer = dynamic_cast<TIntegerFillField*>(fields[c]); integer && integer->GetFillType() == fltRandomValues) {
       integer->RandomFrom = static_cast<std::int64_t>(ranges[c].first);
@@ -1193,7 +1195,7 @@ std::vector<std::string> HoldArithmetic(TkorFillable& item, const std::string& c
       number->RandomFrom = step > 0 ? std::ceil(ranges[c].first / step) * step : ranges[c].first;
       number->RandomTo = step > 0 ? std::floor(ranges[c].second / step) * step : ranges[c].second;
     }
-    held.push_back(Format("%s %s to %s", fields[c]->GetName(), FloatToStr(ranges[c].first), FloatToStr(ranges[c].second)));
+    held.push_back({fields[c]->GetName(), Format("%s to %s", FloatToStr(ranges[c].first), FloatToStr(ranges[c].second))});
   }
   return held;
 }
@@ -1859,21 +1861,22 @@ void TSuggester::SuggestTable(TkorFillableRelation& item, IZPL_Table& table) {
       Add(item.Name, "", "", Format("%s → held: %s", check, within));
       continue;
     }
-    const std::vector<std::string> held = HoldArithmetic(item, check);
+    const std::vector<TNarrowed> held = HoldArithmetic(item, check);
     if (held.empty()) {
       Add(item.Name, "", "", "not read, its columns get no NULLs (the database judges each row): " + check);
       continue;
     }
     // The columns' lines show the ranges narrowed.
-    for (TFillSuggestion& line : result_) {
-      if (line.Item != item.Name) continue;
-      for (const std::string& range : held)
-        if (StartsText(line.Field + " ", range)) {
-          line.Setting = "random from " + range.substr(line.Field.size() + 1);
+    std::string ranges;
+    for (const TNarrowed& narrowed : held) {
+      ranges += (ranges.empty() ? "" : ", ") + narrowed.Column + " " + narrowed.Range;
+      for (TFillSuggestion& line : result_)
+        if (line.Item == item.Name && line.Field == narrowed.Column) {
+          line.Setting = "random from " + narrowed.Range;
           line.Reason += "; narrowed so that every row meets " + check;
         }
     }
-    Add(item.Name, "", "", Format("%s → held by narrowing the ranges: %s", check, JoinStrings(held, ", ")));
+    Add(item.Name, "", "", Format("%s → held by narrowing the ranges: %s", check, ranges));
   }
 }
 
@@ -2078,7 +2081,7 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
                                            ? DataLibrary().GetList(named.DataLibraryID)
                                            : std::vector<std::string>{};
     std::erase_if(entries, [&](const std::string& entry) {
-      return CharacterCount(entry) > CharLength(*typed) || !pattern.Matches(entry);
+      return static_cast<std::int64_t>(CharacterCount(entry)) > CharLength(*typed) || !pattern.Matches(entry);
     });
     if (!entries.empty()) {
       // At most a thousand, spread over the whole list.
@@ -2254,7 +2257,7 @@ std::int64_t TSuggester::LongestPlacePart(TPlacePart part) {
   for (const std::string& record : DataLibrary().GetList(locale_.PlacesID()))
     longest = std::max<std::int64_t>(
         longest, part == ppPhone ? static_cast<std::int64_t>(CompactPhoneLength(PlaceRecordPart(record, ppPhonePrefix)))
-                                 : CharacterCount(PlaceRecordPart(record, part)));
+                                 : static_cast<std::int64_t>(CharacterCount(PlaceRecordPart(record, part))));
   return longestPlacePart_[key] = longest;
 }
 
@@ -2290,7 +2293,9 @@ bool TSuggester::PersonPart(TTextFillField& text, TPersonPart part, const std::s
                                          : part == psSalutation ? std::vector<std::string>{std::string(locale_.Mister),
                                                                                             std::string(locale_.Madam)}
                                                                 : std::vector<std::string>{"M", "F"};
-  if (part != psUsername && std::ranges::any_of(shown, [&](const auto& word) { return CharacterCount(word) > length; }))
+  if (part != psUsername && std::ranges::any_of(shown, [&](const auto& word) {
+        return static_cast<std::int64_t>(CharacterCount(word)) > length;
+      }))
     return false;
   text.SetFillType(fltRandomValues);
   text.StringFillType = sftPersons;
@@ -2373,7 +2378,7 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
           // Spread over the whole list, not its first letters.
           std::vector<std::string> fitting;
           for (const std::string& entry : entries)
-            if (CharacterCount(entry) <= length) fitting.push_back(entry);
+            if (static_cast<std::int64_t>(CharacterCount(entry)) <= length) fitting.push_back(entry);
           const std::size_t taken = std::min<std::size_t>(fitting.size(), DictionaryRows);
           text->Values.clear();
           for (std::size_t i = 0; i < taken; ++i) text->Values.push_back(fitting[i * fitting.size() / taken]);

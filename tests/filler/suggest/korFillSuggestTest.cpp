@@ -260,8 +260,9 @@ COMMIT;
     EXPECT_EQ(std::set<std::string>(values.begin(), values.end()).size(), values.size()) << column.Column;
     for (const std::string& value : values) {
       EXPECT_TRUE(std::regex_match(value, std::regex(column.Looks))) << column.Column << ": " << value;
-      if (std::string_view(column.Column) != "CODE")
+      if (std::string_view(column.Column) != "CODE") {
         EXPECT_FALSE(std::regex_match(value, hexadecimal)) << column.Column << ": " << value;
+      }
     }
   }
 }
@@ -294,7 +295,9 @@ TEST(SuggestedValuesTest, TextsFitTheCharacterSetOfTheirColumn) {
         EXPECT_LE(characterSet == "NONE" ? value.size() : characters.size(), column.Length) << column.Column << ": " << value;
         for (char32_t c : characters) {
           accented = accented || c >= 0x80;
-          if (characterSet == "WIN1252") EXPECT_LT(static_cast<std::uint32_t>(c), 0x100u) << column.Column << ": " << value;
+          if (characterSet == "WIN1252") {
+            EXPECT_LT(static_cast<std::uint32_t>(c), 0x100u) << column.Column << ": " << value;
+          }
         }
       }
     }
@@ -527,16 +530,21 @@ COMMIT;
       ASSERT_EQ(person.size(), 3u) << row;
       const int gender = genders[person[0]];
       if (gender == 3 || gender == 0) continue;
-      if (!person[1].empty()) EXPECT_EQ(person[1], gender == 1 ? "M" : "F") << row;
-      if (!person[2].empty()) EXPECT_EQ(person[2], std::string(gender == 1 ? locale.Mister : locale.Madam)) << row;
+      if (!person[1].empty()) {
+        EXPECT_EQ(person[1], gender == 1 ? "M" : "F") << row;
+      }
+      if (!person[2].empty()) {
+        EXPECT_EQ(person[2], std::string(gender == 1 ? locale.Mister : locale.Madam)) << row;
+      }
       ++told;
     }
     EXPECT_GT(told, 200u);
     for (const std::string& row : ColumnValues(database, "select substring(FULLNAME from 1 for position(' ' in FULLNAME) - 1) "
                                                          "|| '|' || SEX from MEMBER where SEX is not null")) {
       const std::vector<std::string> person = SplitString(row, '|');
-      if (const int gender = genders[person[0]]; gender == 1 || gender == 2)
+      if (const int gender = genders[person[0]]; gender == 1 || gender == 2) {
         EXPECT_EQ(person[1], gender == 1 ? "male" : "female") << row;
+      }
     }
     ExpectShares(database, {
         // Usernames and addresses of the row's names (plain letters, to compare with).
