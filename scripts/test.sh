@@ -1,17 +1,41 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test.
-# Usage: scripts/test.sh [--sanitize] [ctest options]   e.g. -L commandline for one subsystem's tests
+# Usage: scripts/test.sh [--sanitize | --tsan] [ctest options]   e.g. -L commandline for one subsystem's tests
 #   --sanitize  builds in build-asan with AddressSanitizer and UndefinedBehaviorSanitizer and runs
 #               the suite there; any fault of ours fails the run.
+#   --tsan      builds in build-tsan with ThreadSanitizer and runs the tests whose code runs on
+#               more than one thread: the run driver and the rows computed ahead, the programs'
+#               runs and previews, the desktop program's run window. Any race fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-if [ "${1:-}" != --sanitize ]; then
-  bash scripts/build.sh
-  cd build
-  exec ctest --output-on-failure -j "$(nproc)" --timeout 600 "$@"
-fi
-shift
+case "${1:-}" in
+  --sanitize) shift ;;
+  --tsan)
+    shift
+    cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_TSAN=ON >/dev/null
+    targets=(project_tests preview_command_tests run_command_tests golden_output_tests)
+    labels='project'
+    if [ -e build-tsan/src/gui ]; then
+      targets+=(gui_tests)
+      labels+='|gui'
+    fi
+    cmake --build build-tsan -j "$(nproc)" --target "${targets[@]}"
+    # The Firebird client and engine and Qt's own threads are not instrumented: what they do
+    # among themselves is left out by name (scripts/tsan-suppressions.txt), nothing of ours.
+    export TSAN_OPTIONS="halt_on_error=1:exitcode=66:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan-suppressions.txt"
+    cd build-tsan
+    status=0
+    ctest --output-on-failure -j "$(nproc)" --timeout 1800 -L "$labels" "$@" || status=$?
+    ctest --output-on-failure -j "$(nproc)" --timeout 1800 -R '^(PreviewCommand|RunCommand|GoldenOutput)\.' "$@" || status=$?
+    exit $status
+    ;;
+  *)
+    bash scripts/build.sh
+    cd build
+    exec ctest --output-on-failure -j "$(nproc)" --timeout 600 "$@"
+    ;;
+esac
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$(nproc)"

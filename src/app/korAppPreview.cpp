@@ -25,14 +25,21 @@ std::string DateTimeCellText(TDateTime value) {
   return FormatDateTime(hasDate ? "yyyy-mm-dd" : "hh:nn:ss", value);
 }
 
-std::string CellText(const TVariant& value) {
-  std::string text;
-  if (VarIsNull(value)) return "NULL";
-  if (auto* flag = std::get_if<bool>(&value)) text = *flag ? "True" : "False";
-  else if (auto* integer = std::get_if<std::int64_t>(&value)) text = IntToStr(*integer);
-  else if (auto* number = std::get_if<double>(&value)) text = FloatToStr(*number);
-  else if (auto* date = std::get_if<TVarDateTime>(&value)) text = DateTimeCellText(date->Value);
-  else text = std::get<std::string>(value);
+// The value as a list of values would hold it; NULL as "NULL".
+std::string ValueText(const TVariantView& value) {
+  return std::visit(TOverloaded{
+                        [](std::monostate) { return std::string("NULL"); },
+                        [](bool flag) { return std::string(flag ? "True" : "False"); },
+                        [](std::int64_t integer) { return IntToStr(integer); },
+                        [](double number) { return FloatToStr(number); },
+                        [](TVarDateTime date) { return DateTimeCellText(date.Value); },
+                        [](std::string_view text) { return std::string(text); },
+                    },
+                    value);
+}
+
+std::string CellText(const TVariantView& value) {
+  std::string text = ValueText(value);
   text = StringReplaceAll(StringReplaceAll(StringReplaceAll(text, "\r", "\\r"), "\n", "\\n"), "\t", "\\t");
   if (DisplayWidth(text) <= MaxCellWidth) return text;
   std::u32string points = UTF8ToCodePoints(text);
@@ -65,7 +72,7 @@ void UsePreviewedValues(TkorFillable& item, const TPreviewedValues& previewed) {
 std::size_t DisplayWidth(std::string_view text) { return CharacterCount(text); }
 
 void TPreviewWriter::PrepareItem(TkorFillable& item) {
-  MapFilledFields(item);
+  Columns.MapFilledFields(item);
   const auto columns = static_cast<std::size_t>(ColumnCount());
   Headers.assign(columns, std::string());
   namedValues_.assign(columns, std::string());
@@ -74,9 +81,9 @@ void TPreviewWriter::PrepareItem(TkorFillable& item) {
   ColumnValues.assign(columns, {});
   const TFillFieldList& fields = item.GetFields();
   for (std::size_t k = 0; k < fields.size(); ++k) {
-    if (ColumnMap[k] < 0) continue;
+    if (Columns.ColumnMap[k] < 0) continue;
     const TCustomFillField& field = *fields[k];
-    auto column = static_cast<std::size_t>(ColumnMap[k]);
+    auto column = static_cast<std::size_t>(Columns.ColumnMap[k]);
     Headers[column] = field.GetName();
     textBLOB_[column] = field.GetDataType() == dtLargeText;
     auto* numeric = dynamic_cast<const TNumericFillField*>(&field);
@@ -84,33 +91,31 @@ void TPreviewWriter::PrepareItem(TkorFillable& item) {
       namedValues_[column] = Format("GEN_ID(%s, 1)", numeric->GeneratorName);
     else if (field.GetFillType() == fltStoredRoutine)
       namedValues_[column] = Format("(%s.%s)", field.RoutineName, field.RoutineResultParam);
-    if (!namedValues_[column].empty()) SetGenerator(ColumnMap[k], nullptr);
+    if (!namedValues_[column].empty()) Columns.Generators[column] = nullptr;
   }
 }
 
-void TPreviewWriter::WriteRow() {
-  ComputeRow();
+void TPreviewWriter::WriteRow(TRowReader& values) {
   std::vector<std::string> row;
   for (std::size_t column = 0; column < Headers.size(); ++column) {
-    row.push_back(!namedValues_[column].empty() ? namedValues_[column]
-                  : ColumnIsNull[column]        ? std::string("NULL")
-                                                : CellText(RowValues[column]));
-    if (!namedValues_[column].empty() || ColumnIsNull[column]) continue;
-    const TVariant& value = RowValues[column];
-    if (auto* text = std::get_if<std::string>(&value)) ColumnValues[column].push_back(*text);
-    else if (auto* integer = std::get_if<std::int64_t>(&value)) ColumnValues[column].push_back(IntToStr(*integer));
-    else if (auto* number = std::get_if<double>(&value)) ColumnValues[column].push_back(FloatToStr(*number));
-    else if (auto* date = std::get_if<TVarDateTime>(&value)) ColumnValues[column].push_back(DateTimeCellText(date->Value));
+    const TVariantView value = values.Next();
+    if (!namedValues_[column].empty()) {
+      row.push_back(namedValues_[column]);
+      continue;
+    }
+    row.push_back(CellText(value));
+    // What a list of values would take: no NULLs, no flags.
+    if (!VarIsNull(value) && !std::holds_alternative<bool>(value)) ColumnValues[column].push_back(ValueText(value));
   }
   Rows.push_back(std::move(row));
 }
 
 void TPreviewWriter::DrawBLOBColumn(int column, TVariant& value) {
   auto c = static_cast<std::size_t>(column);
-  const std::string& bytes = GetGenerator(column)->GetBLOB();
+  const std::string& bytes = Columns.Generators[c]->GetBLOB();
   // Text BLOBs come as UTF-16LE.
   value = textBLOB_[c] ? DecodeText(bytes, encUnicode)
-                              : Format("(BLOB, %d bytes)", static_cast<std::int64_t>(bytes.size()));
+                       : Format("(BLOB, %d bytes)", static_cast<std::int64_t>(bytes.size()));
 }
 
 TFormatSettings PreviewFormatSettings() {
@@ -133,25 +138,29 @@ std::string PreviewItem(TkorFillable& item, TPreviewWriter& writer, int rows, co
   std::string error;
   writer.ErrorColumn.clear();
   bool prepared = false;
+  TRowComputer computer;
   try {
     UsePreviewedValues(item, previewed);
     item.Prepare();
     writer.PrepareItem(item);
+    computer.Prepare(writer);
     prepared = true;
-    while (static_cast<int>(writer.Rows.size()) < rows && !item.GetFinishedGenerating()) {
+    TInlineRows source(item, computer);
+    while (static_cast<int>(writer.Rows.size()) < rows && !source.Finished()) {
       try {
-        item.Tick();
+        source.NextRow();
       } catch (const EAbort&) {
         continue;  // a master row that gets no rows
       }
-      writer.WriteRow();
+      TRowReader row = source.Row();
+      writer.WriteRow(row);
     }
   } catch (const EFieldNotPrepared& e) {
     error = Trim(e.what());
     writer.ErrorColumn = e.Field();
   } catch (const std::exception& e) {
     error = Trim(e.what());
-    if (const int column = writer.FailedColumn(); prepared && column >= 0)
+    if (const int column = computer.FailedColumn(); prepared && column >= 0)
       writer.ErrorColumn = writer.Headers[static_cast<std::size_t>(column)];
   }
   try {

@@ -22,12 +22,12 @@ std::size_t DisplayWidth(std::string_view text);
 class TPreviewWriter : public TAbstractDataWriter {
 public:
   // Dates come as values, shown in ISO form as the column's type has them.
-  TPreviewWriter() { ConvertsDateTimes = true; }
+  TPreviewWriter() : TAbstractDataWriter(true) {}
   void StartTransaction() override {}
   void Commit() override {}
   void PrepareItem(TkorFillable& item) override;
   void UnprepareItem(TkorFillable*) override {}
-  void WriteRow() override;
+  void WriteRow(TRowReader& row) override;
 
   std::vector<std::string> Headers;
   std::vector<std::vector<std::string>> Rows;

@@ -26,6 +26,13 @@ using TVariantView = std::variant<std::monostate, bool, std::int64_t, double, TV
 
 inline bool VarIsNull(const TVariantView& value) { return std::holds_alternative<std::monostate>(value); }
 
+// One visit over a value's kinds instead of a ladder of get_if:
+// std::visit(TOverloaded{[](std::int64_t i) {...}, [](auto&&) {...}}, value).
+template <class... Kinds>
+struct TOverloaded : Kinds... {
+  using Kinds::operator()...;
+};
+
 inline TVariantView ViewOf(const TVariant& value) {
   return std::visit([](const auto& v) -> TVariantView {
     if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return std::string_view(v);

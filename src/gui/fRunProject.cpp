@@ -246,7 +246,7 @@ TfrmRunProject::TRunEvent TfrmRunProject::Snapshot(const TkorFillable* item) con
     event.ItemName = run_->ShownName(*item);
     event.RowsToGenerate = item->RowsToGenerate;
     event.RowsPerTransaction = item->RowsPerTransaction;
-    event.ItemRowsGenerated = item->RowsGenerated;
+    event.ItemProgress = runner.ItemProgress;
     for (std::size_t i = 0; i < listed_.size(); ++i)
       if (listed_[i] == item->Name) event.ItemIndex = static_cast<int>(i);
   }
@@ -349,7 +349,7 @@ void TfrmRunProject::DoItemStarting(const TRunEvent& event) {
 // The end of the run has no item: the bar keeps showing how far the last one came.
 void TfrmRunProject::ShowProgress(const TRunEvent& event) {
   if (!event.HasItem) return;
-  progressRelation->setValue(static_cast<int>(std::min<std::int64_t>(event.ItemRowsGenerated, progressRelation->maximum())));
+  progressRelation->setValue(static_cast<int>(std::min<std::int64_t>(event.ItemProgress, progressRelation->maximum())));
 }
 
 void TfrmRunProject::DoItemFinished(const TRunEvent& event) {

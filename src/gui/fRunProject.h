@@ -70,7 +70,7 @@ public:
     bool HasItem = false;
     int ItemIndex = -1;
     std::string ItemName;
-    std::int64_t RowsToGenerate = 0, RowsPerTransaction = 0, ItemRowsGenerated = 0;
+    std::int64_t RowsToGenerate = 0, RowsPerTransaction = 0, ItemProgress = 0;
     std::int64_t RowsInserted = 0, RowsAttempted = 0;
     double RowsPerSecond = 0;
     std::string Text;

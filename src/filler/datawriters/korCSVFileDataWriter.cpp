@@ -39,7 +39,7 @@ void TCSVFileDataWriter::PrepareItem(TkorFillable& item) {
     }
     WriteDirect(header + "\r\n");
   }
-  MapFilledFields(item);
+  Columns.MapFilledFields(item);
 }
 
 void TCSVFileDataWriter::AppendQuoted(std::string_view text, char quote) {
@@ -69,8 +69,7 @@ void TCSVFileDataWriter::AppendDate(TDateTime value) {
   dateDigits.Append(PendingText, value);
 }
 
-void TCSVFileDataWriter::WriteRow() {
-  TRowReader row = ReadRow();
+void TCSVFileDataWriter::WriteRow(TRowReader& row) {
   // Straight into the text of the transaction; a row that fails on the way leaves nothing.
   std::string& out = PendingText;
   const std::size_t start = out.size();
@@ -84,28 +83,32 @@ void TCSVFileDataWriter::WriteRow() {
 
 void TCSVFileDataWriter::AppendRow(std::string& out, TRowReader& row) {
   for (int column = 0; column < ColumnCount(); ++column) {
-    auto c = static_cast<std::size_t>(column);
+    const TFieldType fieldType = Columns.FieldTypes[static_cast<std::size_t>(column)];
     if (column > 0) out.push_back(ColumnDelimiter);
     const TVariantView value = row.Next();
-    if (auto* text = std::get_if<std::string_view>(&value)) {
-      if (TextDelimiter) AppendQuoted(*text, TextDelimiter);
-      else out.append(*text);
-    } else if (auto* integer = std::get_if<std::int64_t>(&value)) {
-      AppendInteger(out, *integer);
-    } else if (auto* number = std::get_if<double>(&value)) {
-      AppendFloatText(out, *number);
-    } else if (VarIsNull(value)) {
-      if (ColumnFieldTypes[c] == ftString && TextDelimiter) AppendQuoted(NullText, TextDelimiter);
-      else out.append(NullText);
-    } else if (auto* date = std::get_if<TVarDateTime>(&value); date && ColumnFieldTypes[c] == ftDateTime) {
-      AppendDate(date->Value);
-    } else if (auto* flag = std::get_if<bool>(&value)) {
-      out.append(*flag ? "True" : "False");
-    } else {
-      std::string form;
-      AppendTextForm(form, value);
-      AppendQuoted(form, '\'');
-    }
+    std::visit(TOverloaded{
+                   [&](std::monostate) {
+                     if (fieldType == ftString && TextDelimiter) AppendQuoted(NullText, TextDelimiter);
+                     else out.append(NullText);
+                   },
+                   [&](bool flag) { out.append(flag ? "True" : "False"); },
+                   [&](std::int64_t integer) { AppendInteger(out, integer); },
+                   [&](double number) { AppendFloatText(out, number); },
+                   [&](TVarDateTime date) {
+                     if (fieldType == ftDateTime) {
+                       AppendDate(date.Value);
+                     } else {
+                       std::string form;
+                       AppendTextForm(form, value);
+                       AppendQuoted(form, '\'');
+                     }
+                   },
+                   [&](std::string_view text) {
+                     if (TextDelimiter) AppendQuoted(text, TextDelimiter);
+                     else out.append(text);
+                   },
+               },
+               value);
   }
   out.append("\r\n");
 }

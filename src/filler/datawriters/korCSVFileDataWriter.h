@@ -8,7 +8,7 @@ namespace kor {
 class TCSVFileDataWriter : public TFileDataWriter {
 public:
   void PrepareItem(TkorFillable& item) override;
-  void WriteRow() override;
+  void WriteRow(TRowReader& row) override;
   std::string GetFileExtension() const override { return ".csv"; }
   // A reader would take an empty line for a record.
   bool EmptyLineBeforeAppended() const override { return false; }

@@ -99,13 +99,14 @@ std::string RenameParams(const std::string& text, const std::string& prefix) {
 }
 
 void BindValue(TZPL_ExecutableCommand& command, int index, const TVariant& value) {
-  switch (value.index()) {
-    case 2: command.SetParamAsInt64(index, std::get<std::int64_t>(value)); break;
-    case 3: command.SetParamAsFloat(index, std::get<double>(value)); break;
-    case 4: command.SetParamAsDateTime(index, std::get<TVarDateTime>(value).Value); break;
-    case 5: command.SetParamAsString(index, std::get<std::string>(value)); break;
-    default: command.SetParamValue(index, value); break;
-  }
+  std::visit(TOverloaded{
+                 [&](std::int64_t integer) { command.SetParamAsInt64(index, integer); },
+                 [&](double number) { command.SetParamAsFloat(index, number); },
+                 [&](TVarDateTime date) { command.SetParamAsDateTime(index, date.Value); },
+                 [&](const std::string& text) { command.SetParamAsString(index, text); },
+                 [&](const auto&) { command.SetParamValue(index, value); },
+             },
+             value);
 }
 
 }  // namespace
@@ -152,8 +153,7 @@ std::string TTargetDB::DatabaseSuffix() const {
 // ---- TDatabaseDataWriter
 
 TDatabaseDataWriter::TDatabaseDataWriter(const TCustomDBRegistration* registration, TZPL_Connection* connection)
-    : mainTarget_(std::make_unique<TTargetDB>(registration, connection)) {
-  ConvertsDateTimes = true;
+    : TAbstractDataWriter(true), mainTarget_(std::make_unique<TTargetDB>(registration, connection)) {
   KOR_ASSERT(connection != nullptr, "TDatabaseDataWriter: the target database has no connection");
 }
 
@@ -180,12 +180,6 @@ void TDatabaseDataWriter::TargetError(TTargetDB& target, const std::exception& e
 }
 
 std::string TDatabaseDataWriter::ItemName() const { return currentItem_ ? currentItem_->Name : std::string(); }
-
-const TBLOBItem* TDatabaseDataWriter::GetColumnBLOB(int fieldIndex) {
-  if (fieldIndex < 0 || fieldIndex >= static_cast<int>(ColumnMap.size())) throw ERangeError();
-  TCustomDataGenerator* generator = GetGenerator(ColumnMap[static_cast<std::size_t>(fieldIndex)]);
-  return generator ? generator->CurrentBLOB : nullptr;
-}
 
 void TDatabaseDataWriter::AddTargetDatabase(const TCustomDBRegistration& registration) {
   try {
@@ -242,7 +236,7 @@ void TDatabaseDataWriter::PrepareBatches(TkorFillable& item) {
   const int columns = ColumnCount();
   // Rows that read the database may read what the rows before them wrote; a refused row is
   // only reported to a listener.
-  if (!table || columns == 0 || ReadsPerRow() || !OnRowFailed || !StructureEngine) return;
+  if (!table || columns == 0 || Columns.ReadsPerRow() || !OnRowFailed || !StructureEngine) return;
   if (RowBatching == rbNever) return;
   // The writer's choice: on the embedded engine a batch is worth it only as the driver's own
   // store of several rows; as EXECUTE BLOCK it costs more there than single rows.
@@ -268,7 +262,7 @@ void TDatabaseDataWriter::PrepareBatches(TkorFillable& item) {
   std::vector<std::string> declarations(static_cast<std::size_t>(columns));
   const TFillFieldList& fields = item.GetFields();
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    int m = ColumnMap[i];
+    int m = Columns.ColumnMap[i];
     if (m < 0) continue;
     declarations[static_cast<std::size_t>(m)] = command.GetParamName(m) + " type of column " +
                                                  table->GetQualifiedName() + "." +
@@ -362,18 +356,18 @@ void TDatabaseDataWriter::CreateParamMap(TkorFillable& item) {
   TZPL_ExecutableCommand& command = *mainTarget_->Command;
   const int n = command.GetParamCount();
   const TFillFieldList& fields = item.GetFields();
-  ResetColumns(n, static_cast<int>(fields.size()));
+  Columns.Reset(n, static_cast<int>(fields.size()));
   columnTextGenerator_.assign(static_cast<std::size_t>(n), false);
   columnTextBLOB_.assign(static_cast<std::size_t>(n), false);
   blobBytes_.assign(static_cast<std::size_t>(n), nullptr);
   std::string report;
   auto setUp = [&](int m, int position, TFieldType fieldType, const std::string& fieldTypeName) {
     const TCustomFillField& field = *fields[static_cast<std::size_t>(position)];
-    SetUpColumn(m, field);
-    ColumnFieldTypes[static_cast<std::size_t>(m)] = fieldType;
+    Columns.SetUp(m, field);
+    Columns.FieldTypes[static_cast<std::size_t>(m)] = fieldType;
     columnTextGenerator_[static_cast<std::size_t>(m)] = dynamic_cast<TTextDataGenerator*>(field.GetGenerator());
     columnTextBLOB_[static_cast<std::size_t>(m)] = field.GetDataType() == dtLargeText;
-    ColumnMap[static_cast<std::size_t>(position)] = m;
+    Columns.ColumnMap[static_cast<std::size_t>(position)] = m;
     report += LineBreak + Format("Field: %s - type: %s ... ParamIndex: %d/%d - name: %s - type: %s - array-field-type: %s",
                                  field.GetName(), fieldTypeName, m, position, command.GetParamName(m),
                                  FieldTypeName(command.GetParamDataType(m)), FieldTypeName(fieldType));
@@ -418,7 +412,7 @@ void TDatabaseDataWriter::CreateParamMap(TkorFillable& item) {
       if (m >= static_cast<int>(fields.size()))
         throw Exception(Format("Parameter \"%s\" belongs to no parameter of the item.", command.GetParamName(m)));
       const TCustomFillField& field = *fields[static_cast<std::size_t>(m)];
-      ColumnMap[static_cast<std::size_t>(m)] = m;
+      Columns.ColumnMap[static_cast<std::size_t>(m)] = m;
       if (!field.FilledOnInsert()) continue;
       TFieldType paramType = command.GetParamDataType(m);
       setUp(m, m, paramType > ftString ? CanonicalFieldType(paramType) : DataTypeFieldType(field.GetDataType()),
@@ -427,7 +421,7 @@ void TDatabaseDataWriter::CreateParamMap(TkorFillable& item) {
   } else {
     throw Exception("Unsupport FillProject class in TDatabaseDataWriter.CreateParamMap: " + item.ClassName());
   }
-  LinkColumns(item);
+  Columns.Link(item);
   if (!report.empty()) DoMessage("Reported parameter types:" + std::string(LineBreak) + Trim(report), mkMessage, item.Name);
 }
 
@@ -531,42 +525,60 @@ void TDatabaseDataWriter::ConvertColumnValue(int column, TVariant& value) {
 
 TVariant TDatabaseDataWriter::ConvertedValue(int column, TVariant value) const {
   auto c = static_cast<std::size_t>(column);
-  if (VarIsNull(value)) return value;
-  auto* text = std::get_if<std::string>(&value);
-  if (text && text->empty() && !columnTextGenerator_[c]) return TVariant();
-  switch (ColumnFieldTypes[c]) {
-    case ftString:
-      if (text) return value;
-      if (auto* integer = std::get_if<std::int64_t>(&value)) return IntToStr(*integer);
-      if (auto* number = std::get_if<double>(&value)) return FloatToStr(*number);
-      if (auto* flag = std::get_if<bool>(&value)) return std::string(*flag ? "True" : "False");
-      return FormatDateTime(FormatSettings.ShortDateFormat + " " + FormatSettings.LongTimeFormat,
-                            std::get<TVarDateTime>(value).Value, FormatSettings);
-    case ftInteger:
-      if (text) return StrToInt64(*text);
-      if (auto* number = std::get_if<double>(&value)) return static_cast<std::int64_t>(std::nearbyint(*number));
-      if (auto* flag = std::get_if<bool>(&value)) return std::int64_t{*flag ? 1 : 0};
-      if (auto* date = std::get_if<TVarDateTime>(&value)) return static_cast<std::int64_t>(std::nearbyint(date->Value));
-      return value;
-    case ftFloat:
-      if (text) return StrToFloat(*text, FormatSettings.DecimalSeparator);
-      if (auto* integer = std::get_if<std::int64_t>(&value)) return static_cast<double>(*integer);
-      if (auto* date = std::get_if<TVarDateTime>(&value)) return date->Value;
-      if (auto* flag = std::get_if<bool>(&value)) return *flag ? 1.0 : 0.0;
-      return value;
-    case ftDateTime:
-      if (text) return TVarDateTime{StrToDateTime(*text, FormatSettings)};
-      if (auto* integer = std::get_if<std::int64_t>(&value)) return TVarDateTime{static_cast<double>(*integer)};
-      if (auto* number = std::get_if<double>(&value)) return TVarDateTime{*number};
-      return value;
-    default:
-      return value;
-  }
+  const TFieldType fieldType = Columns.FieldTypes[c];
+  return std::visit(
+      TOverloaded{
+          [](std::monostate) { return TVariant(); },
+          [&](bool flag) -> TVariant {
+            switch (fieldType) {
+              case ftString: return std::string(flag ? "True" : "False");
+              case ftInteger: return std::int64_t{flag ? 1 : 0};
+              case ftFloat: return flag ? 1.0 : 0.0;
+              default: return flag;
+            }
+          },
+          [&](std::int64_t integer) -> TVariant {
+            switch (fieldType) {
+              case ftString: return IntToStr(integer);
+              case ftFloat: return static_cast<double>(integer);
+              case ftDateTime: return TVarDateTime{static_cast<double>(integer)};
+              default: return integer;
+            }
+          },
+          [&](double number) -> TVariant {
+            switch (fieldType) {
+              case ftString: return FloatToStr(number);
+              case ftInteger: return static_cast<std::int64_t>(std::nearbyint(number));
+              case ftDateTime: return TVarDateTime{number};
+              default: return number;
+            }
+          },
+          [&](TVarDateTime date) -> TVariant {
+            switch (fieldType) {
+              case ftString:
+                return FormatDateTime(FormatSettings.ShortDateFormat + " " + FormatSettings.LongTimeFormat, date.Value,
+                                      FormatSettings);
+              case ftInteger: return static_cast<std::int64_t>(std::nearbyint(date.Value));
+              case ftFloat: return date.Value;
+              default: return date;
+            }
+          },
+          [&](std::string& text) -> TVariant {
+            if (text.empty() && !columnTextGenerator_[c]) return TVariant();
+            switch (fieldType) {
+              case ftInteger: return StrToInt64(text);
+              case ftFloat: return StrToFloat(text, FormatSettings.DecimalSeparator);
+              case ftDateTime: return TVarDateTime{StrToDateTime(text, FormatSettings)};
+              default: return std::move(text);  // keeps its memory
+            }
+          },
+      },
+      value);
 }
 
 void TDatabaseDataWriter::DrawBLOBColumn(int column, TVariant& value) {
   auto c = static_cast<std::size_t>(column);
-  const std::string& bytes = GetGenerator(column)->GetBLOB();
+  const std::string& bytes = Columns.Generators[c]->GetBLOB();
   // Text BLOBs come as UTF-16LE and travel as text.
   if (columnTextBLOB_[c]) value = DecodeText(bytes, encUnicode);
   else blobBytes_[c] = &bytes;
@@ -577,11 +589,11 @@ void TDatabaseDataWriter::BindRow(TZPL_ExecutableCommand& command, int first, co
   const int columns = ColumnCount();
   for (int column = 0; column < columns; ++column) {
     auto c = static_cast<std::size_t>(column);
-    if (!GetGenerator(column) || isNull[c]) {
+    if (!Columns.Generators[c] || isNull[c]) {
       command.ClearParam(first + column);
-    } else if (ColumnIsBLOB[c] && !columnTextBLOB_[c]) {
+    } else if (Columns.IsBLOB[c] && !columnTextBLOB_[c]) {
       // A copy of a BLOB column binds its source's bytes.
-      int source = CopySources[c] >= 0 ? CopySources[c] : column;
+      int source = Columns.CopySources[c] >= 0 ? Columns.CopySources[c] : column;
       const std::string* bytes = blobs[static_cast<std::size_t>(source)];
       if (bytes) command.SetParamAsBlob(first + column, *bytes);
       else command.ClearParam(first + column);
@@ -591,15 +603,11 @@ void TDatabaseDataWriter::BindRow(TZPL_ExecutableCommand& command, int first, co
   }
 }
 
-void TDatabaseDataWriter::WriteRow() {
+void TDatabaseDataWriter::WriteRow(TRowReader& values) {
   KOR_ASSERT(mainTarget_->Command != nullptr, "TDatabaseDataWriter.WriteRow: no item is prepared");
   if (batchRows_ > 0) {
-    ComputeRow();
-    // Kept as they are now: the row's values move to the batch, and the next row is computed
-    // into what the batch's row held before (every column of it is computed anew).
     TPendingRow& row = pending_[pendingCount_];
-    row.Values.swap(RowValues);
-    row.IsNull.swap(ColumnIsNull);
+    values.TakeInto(row);
     const std::size_t columns = row.Values.size();
     row.BLOBs.resize(columns);
     row.BLOBBytes.assign(columns, nullptr);
@@ -615,8 +623,8 @@ void TDatabaseDataWriter::WriteRow() {
   TZPL_ExecutableCommand& main = *mainTarget_->Command;
   try {
     if (!main.GetPrepared()) main.Prepare();
-    ComputeRow();
-    BindRow(main, 0, RowValues, ColumnIsNull, blobBytes_);
+    values.TakeInto(row_);
+    BindRow(main, 0, row_.Values, row_.IsNull, blobBytes_);
     // A row the main target rejects reaches no other target.
     main.Execute();
   } catch (const std::exception& e) {
@@ -682,7 +690,7 @@ void TDatabaseDataWriter::InsertIntoExtra(TTargetDB& target, const TPendingRow* 
     TZPL_ExecutableCommand& command = *target.Command;
     if (!command.GetPrepared()) command.Prepare();
     if (row) BindRow(command, 0, *row);
-    else BindRow(command, 0, RowValues, ColumnIsNull, blobBytes_);
+    else BindRow(command, 0, row_.Values, row_.IsNull, blobBytes_);
     command.Execute();
   } catch (const std::exception& e) {
     TargetError(target, e, Format("Error while inserting: %s", Trim(e.what())) + target.DatabaseSuffix(), ItemName());

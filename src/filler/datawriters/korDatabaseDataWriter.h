@@ -72,7 +72,6 @@ public:
   TDatabaseDataWriter(const TCustomDBRegistration* registration, TZPL_Connection* connection);
   ~TDatabaseDataWriter() override;
 
-  const TBLOBItem* GetColumnBLOB(int fieldIndex) override;
   // An extra target that cannot be opened is left out of the run; the registration must
   // outlive the run.
   void AddTargetDatabase(const TCustomDBRegistration& registration) override;
@@ -83,7 +82,7 @@ public:
   void UnprepareItem(TkorFillable* item) override;
   void EmptyTargetTable(TkorFillable& item) override;
   void ExecuteEvent(TkorFillable& item, TEventMoment moment) override;
-  void WriteRow() override;
+  void WriteRow(TRowReader& row) override;
   void FlushRows() override;
   bool UpdatesRows() const override { return true; }
   void PrepareUpdate(TkorFillable& item, const std::string& sql) override;
@@ -97,11 +96,9 @@ public:
   TTargetDB& MainTarget() const { return *mainTarget_; }
   const std::vector<std::unique_ptr<TTargetDB>>& ExtraTargets() const { return extraTargets_; }
 
-protected:
   // NULL, or an empty text from a generator other than a text generator, is NULL; otherwise the
   // value in the kind its column binds as.
   void ConvertColumnValue(int column, TVariant& value) override;
-  TVariant ConvertedValue(int column, TVariant value) const;
   void DrawBLOBColumn(int column, TVariant& value) override;
 
 private:
@@ -114,10 +111,9 @@ private:
                    const std::string& detail);
   void PrepareTarget(TTargetDB& target, TkorFillable& item);
   void CreateParamMap(TkorFillable& item);
+  TVariant ConvertedValue(int column, TVariant value) const;
   // One row's values, kept for a batch.
-  struct TPendingRow {
-    std::vector<TVariant> Values;
-    TNullFlags IsNull;
+  struct TPendingRow : TComputedRow {
     std::vector<std::string> BLOBs;
     // Per column: its bytes in BLOBs, or nullptr.
     std::vector<const std::string*> BLOBBytes;
@@ -136,6 +132,8 @@ private:
   void InsertIntoExtra(TTargetDB& target, const TPendingRow* row);
   std::string ItemName() const;
 
+  // The row being written when rows go one by one.
+  TComputedRow row_;
   std::unique_ptr<TTargetDB> mainTarget_;
   std::vector<std::unique_ptr<TTargetDB>> extraTargets_;
   TkorFillable* currentItem_ = nullptr;

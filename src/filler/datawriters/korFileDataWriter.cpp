@@ -29,7 +29,7 @@ bool EndsWithLineBreak(const std::string& fileName) {
 
 }  // namespace
 
-TFileDataWriter::TFileDataWriter() { ConvertsDateTimes = true; }
+TFileDataWriter::TFileDataWriter(bool convertsDateTimes) : TAbstractDataWriter(convertsDateTimes) {}
 
 TFileDataWriter::~TFileDataWriter() {
   if (fd_ >= 0) ::close(fd_);
@@ -143,21 +143,22 @@ void TFileDataWriter::AppendInteger(std::string& out, std::int64_t value) {
 }
 
 void TFileDataWriter::AppendTextForm(std::string& out, const TVariantView& value) const {
-  if (auto* text = std::get_if<std::string_view>(&value)) {
-    out.append(*text);
-  } else if (auto* flag = std::get_if<bool>(&value)) {
-    out.append(*flag ? "True" : "False");
-  } else if (auto* integer = std::get_if<std::int64_t>(&value)) {
-    AppendInteger(out, *integer);
-  } else if (auto* number = std::get_if<double>(&value)) {
-    AppendFloatText(out, *number);
-  } else if (auto* date = std::get_if<TVarDateTime>(&value)) {
-    bool hasDate = DateOf(date->Value) != 0;
-    bool hasTime = TimeOf(date->Value) != 0;
-    if (hasDate) out.append(FormatDateTime(FormatSettings.ShortDateFormat, date->Value, FormatSettings));
-    if (hasDate && hasTime) out.push_back(' ');
-    if (hasTime || !hasDate) out.append(FormatDateTime(FormatSettings.LongTimeFormat, date->Value, FormatSettings));
-  }
+  std::visit(TOverloaded{
+                 [](std::monostate) {},
+                 [&](bool flag) { out.append(flag ? "True" : "False"); },
+                 [&](std::int64_t integer) { AppendInteger(out, integer); },
+                 [&](double number) { AppendFloatText(out, number); },
+                 [&](TVarDateTime date) {
+                   bool hasDate = DateOf(date.Value) != 0;
+                   bool hasTime = TimeOf(date.Value) != 0;
+                   if (hasDate) out.append(FormatDateTime(FormatSettings.ShortDateFormat, date.Value, FormatSettings));
+                   if (hasDate && hasTime) out.push_back(' ');
+                   if (hasTime || !hasDate)
+                     out.append(FormatDateTime(FormatSettings.LongTimeFormat, date.Value, FormatSettings));
+                 },
+                 [&](std::string_view text) { out.append(text); },
+             },
+             value);
 }
 
 TVariant TFileDataWriter::ToDateTime(const TVariant& value) const {
@@ -168,12 +169,12 @@ TVariant TFileDataWriter::ToDateTime(const TVariant& value) const {
 }
 
 void TFileDataWriter::ConvertColumnValue(int column, TVariant& value) {
-  switch (ColumnFieldTypes[static_cast<std::size_t>(column)]) {
+  switch (Columns.FieldTypes[static_cast<std::size_t>(column)]) {
     case ftFloat:
       if (auto* integer = std::get_if<std::int64_t>(&value)) value = static_cast<double>(*integer);
       break;
     case ftDateTime:
-      if (ConvertsDateTimes) value = ToDateTime(value);
+      if (ConvertsDateTimes()) value = ToDateTime(value);
       break;
     default:
       break;
@@ -181,8 +182,8 @@ void TFileDataWriter::ConvertColumnValue(int column, TVariant& value) {
 }
 
 bool TFileDataWriter::ConvertsColumn(int column) const {
-  TFieldType fieldType = ColumnFieldTypes[static_cast<std::size_t>(column)];
-  return fieldType == ftFloat || (fieldType == ftDateTime && ConvertsDateTimes);
+  TFieldType fieldType = Columns.FieldTypes[static_cast<std::size_t>(column)];
+  return fieldType == ftFloat || (fieldType == ftDateTime && ConvertsDateTimes());
 }
 
 std::string TFileDataWriter::StepErrorText(int step) const {

@@ -13,7 +13,8 @@ class TkorFillableRelation;
 
 class TFileDataWriter : public TAbstractDataWriter {
 public:
-  TFileDataWriter();
+  // Date-time columns take dates, read back from the generators' texts where they give texts.
+  explicit TFileDataWriter(bool convertsDateTimes = true);
   ~TFileDataWriter() override;
 
   void StartTransaction() override { PendingText.clear(); }

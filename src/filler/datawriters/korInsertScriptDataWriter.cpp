@@ -40,11 +40,11 @@ void TInsertScriptDataWriter::PrepareItem(TkorFillable& item) {
   DoMessage("SQL: " + statement, mkMessage, item.Name);
   WriteDirect(Format("/*%s  Generating %d rows for table/view: %s%s*/%s", "\r\n", item.Rows, item.Name, "\r\n", "\r\n"));
 
-  MapFilledFields(item);
+  Columns.MapFilledFields(item);
   sequenceCalls_.assign(static_cast<std::size_t>(ColumnCount()), std::string());
   const TFillFieldList& fields = item.GetFields();
   for (std::size_t k = 0; k < fields.size(); ++k) {
-    int column = ColumnMap[k];
+    int column = Columns.ColumnMap[k];
     if (column < 0 || fields[k]->GetFillType() != fltLinkToSequence) continue;
     auto* numeric = dynamic_cast<const TNumericFillField*>(fields[k].get());
     sequenceCalls_[static_cast<std::size_t>(column)] =
@@ -61,30 +61,29 @@ std::string TInsertScriptDataWriter::StepErrorText(int step) const {
   return Format("Error while setting value for column, step %d (\"%%s\"):%%s%%s", step);
 }
 
-void TInsertScriptDataWriter::WriteRow() {
-  TRowReader row = ReadRow();
+void TInsertScriptDataWriter::WriteRow(TRowReader& row) {
   line_.assign(StatementPrefix);
   for (int column = 0; column < ColumnCount(); ++column) {
-    auto c = static_cast<std::size_t>(column);
+    const std::string& sequenceCall = sequenceCalls_[static_cast<std::size_t>(column)];
     if (column > 0) line_.append(", ");
     const TVariantView value = row.Next();
-    if (!sequenceCalls_[c].empty()) {
-      line_.append(sequenceCalls_[c]);
-    } else if (VarIsNull(value)) {
-      line_.append("NULL");
-    } else if (auto* integer = std::get_if<std::int64_t>(&value)) {
-      AppendInteger(line_, *integer);
-    } else if (auto* number = std::get_if<double>(&value)) {
-      AppendFloatText(line_, *number);
-    } else if (auto* flag = std::get_if<bool>(&value)) {
-      line_.append(*flag ? "True" : "False");
-    } else if (auto* text = std::get_if<std::string_view>(&value)) {
-      AppendSQLText(line_, *text);
-    } else {
-      std::string form;
-      AppendTextForm(form, value);
-      AppendSQLText(line_, form);
+    if (!sequenceCall.empty()) {
+      line_.append(sequenceCall);
+      continue;
     }
+    std::visit(TOverloaded{
+                   [&](std::monostate) { line_.append("NULL"); },
+                   [&](bool flag) { line_.append(flag ? "True" : "False"); },
+                   [&](std::int64_t integer) { AppendInteger(line_, integer); },
+                   [&](double number) { AppendFloatText(line_, number); },
+                   [&](TVarDateTime) {
+                     std::string form;
+                     AppendTextForm(form, value);
+                     AppendSQLText(line_, form);
+                   },
+                   [&](std::string_view text) { AppendSQLText(line_, text); },
+               },
+               value);
   }
   line_.append(")").append(StatementDelimiter);
   BufferLine(line_);

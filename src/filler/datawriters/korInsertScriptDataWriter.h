@@ -8,11 +8,11 @@ namespace kor {
 
 class TInsertScriptDataWriter : public TFileDataWriter {
 public:
-  TInsertScriptDataWriter() { ConvertsDateTimes = false; }
+  TInsertScriptDataWriter() : TFileDataWriter(false) {}
   void Commit() override;
   void PrepareItem(TkorFillable& item) override;
   void ExecuteEvent(TkorFillable& item, TEventMoment moment) override;
-  void WriteRow() override;
+  void WriteRow(TRowReader& row) override;
   std::string GetFileExtension() const override { return ".sql"; }
 
   std::string StatementPrefix;

@@ -85,11 +85,11 @@ void TXMLFileDataWriter::PrepareItem(TkorFillable& item) {
   header.append("</FIELDS></METADATA>\r\n<ROWDATA>\r\n");
   WriteDirect(header);
 
-  MapFilledFields(item);
+  Columns.MapFilledFields(item);
   ColumnNames.assign(static_cast<std::size_t>(ColumnCount()), std::string());
   const TFillFieldList& fields = item.GetFields();
   for (std::size_t k = 0; k < fields.size(); ++k)
-    if (ColumnMap[k] >= 0) ColumnNames[static_cast<std::size_t>(ColumnMap[k])] = fields[k]->GetName();
+    if (const int column = Columns.ColumnMap[k]; column >= 0) ColumnNames[static_cast<std::size_t>(column)] = fields[k]->GetName();
 }
 
 void TXMLFileDataWriter::UnprepareItem(TkorFillable* item) {
@@ -100,8 +100,7 @@ void TXMLFileDataWriter::UnprepareItem(TkorFillable* item) {
   TFileDataWriter::UnprepareItem(item);
 }
 
-void TXMLFileDataWriter::WriteRow() {
-  TRowReader row = ReadRow();
+void TXMLFileDataWriter::WriteRow(TRowReader& row) {
   line_.assign("    <ROW");
   for (int column = 0; column < ColumnCount(); ++column) {
     auto c = static_cast<std::size_t>(column);
@@ -109,18 +108,18 @@ void TXMLFileDataWriter::WriteRow() {
     if (VarIsNull(value)) continue;
     line_.push_back(' ');
     line_.append(ColumnNames[c]).append("=\"");
-    if (auto* integer = std::get_if<std::int64_t>(&value)) {
-      AppendInteger(line_, *integer);
-    } else if (auto* number = std::get_if<double>(&value)) {
-      AppendFloatText(line_, *number);
-    } else if (auto* date = std::get_if<TVarDateTime>(&value); date && ColumnFieldTypes[c] == ftDateTime) {
-      dateDigits.Append(line_, date->Value);
-      if (TimeOf(date->Value) != 0) timeDigits.Append(line_, date->Value);
-    } else if (auto* text = std::get_if<std::string_view>(&value)) {
-      AppendRowValue(line_, *text);
-    } else {
-      AppendTextForm(line_, value);
-    }
+    std::visit(TOverloaded{
+                   [&](std::int64_t integer) { AppendInteger(line_, integer); },
+                   [&](double number) { AppendFloatText(line_, number); },
+                   [&](TVarDateTime date) {
+                     if (Columns.FieldTypes[c] != ftDateTime) return AppendTextForm(line_, value);
+                     dateDigits.Append(line_, date.Value);
+                     if (TimeOf(date.Value) != 0) timeDigits.Append(line_, date.Value);
+                   },
+                   [&](std::string_view text) { AppendRowValue(line_, text); },
+                   [&](auto) { AppendTextForm(line_, value); },
+               },
+               value);
     line_.push_back('"');
   }
   line_.append("/>");

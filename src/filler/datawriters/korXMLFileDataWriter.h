@@ -9,7 +9,7 @@ class TXMLFileDataWriter : public TFileDataWriter {
 public:
   void PrepareItem(TkorFillable& item) override;
   void UnprepareItem(TkorFillable* item) override;
-  void WriteRow() override;
+  void WriteRow(TRowReader& row) override;
   std::string GetFileExtension() const override { return ".xml"; }
 
   std::vector<std::string> ColumnNames;

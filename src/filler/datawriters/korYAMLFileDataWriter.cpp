@@ -66,36 +66,38 @@ void TYAMLFileDataWriter::PrepareItem(TkorFillable& item) {
   std::string header;
   AppendYAMLScalar(header, item.Name);
   WriteDirect(header + ":\r\n");
-  MapFilledFields(item);
+  Columns.MapFilledFields(item);
   ColumnNames.assign(static_cast<std::size_t>(ColumnCount()), std::string());
   const TFillFieldList& fields = item.GetFields();
   for (std::size_t k = 0; k < fields.size(); ++k)
-    if (ColumnMap[k] >= 0) AppendYAMLScalar(ColumnNames[static_cast<std::size_t>(ColumnMap[k])], fields[k]->GetName());
+    if (const int column = Columns.ColumnMap[k]; column >= 0)
+      AppendYAMLScalar(ColumnNames[static_cast<std::size_t>(column)], fields[k]->GetName());
 }
 
-void TYAMLFileDataWriter::WriteRow() {
-  TRowReader row = ReadRow();
+void TYAMLFileDataWriter::WriteRow(TRowReader& row) {
   entry_.clear();
   for (int column = 0; column < ColumnCount(); ++column) {
     auto c = static_cast<std::size_t>(column);
     if (column > 0) entry_.append("\r\n");
     entry_.append(column == 0 ? "  - " : "    ").append(ColumnNames[c]).append(" : ");
     const TVariantView value = row.Next();
-    if (VarIsNull(value)) {
-      entry_.append("NULL");
-    } else if (auto* integer = std::get_if<std::int64_t>(&value)) {
-      AppendInteger(entry_, *integer);
-    } else if (auto* number = std::get_if<double>(&value)) {
-      AppendFloatText(entry_, *number);
-    } else if (auto* date = std::get_if<TVarDateTime>(&value); date && ColumnFieldTypes[c] == ftDateTime) {
-      dateDigits_.Append(entry_, date->Value);
-    } else if (auto* flag = std::get_if<bool>(&value)) {
-      entry_.append(*flag ? "True" : "False");
-    } else {
+    auto scalar = [&] {
       std::string form;
       AppendTextForm(form, value);
       AppendYAMLScalar(entry_, form);
-    }
+    };
+    std::visit(TOverloaded{
+                   [&](std::monostate) { entry_.append("NULL"); },
+                   [&](bool flag) { entry_.append(flag ? "True" : "False"); },
+                   [&](std::int64_t integer) { AppendInteger(entry_, integer); },
+                   [&](double number) { AppendFloatText(entry_, number); },
+                   [&](TVarDateTime date) {
+                     if (Columns.FieldTypes[c] == ftDateTime) dateDigits_.Append(entry_, date.Value);
+                     else scalar();
+                   },
+                   [&](std::string_view) { scalar(); },
+               },
+               value);
   }
   BufferLine(entry_);
 }

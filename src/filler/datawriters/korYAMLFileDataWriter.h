@@ -8,7 +8,7 @@ namespace kor {
 class TYAMLFileDataWriter : public TFileDataWriter {
 public:
   void PrepareItem(TkorFillable& item) override;
-  void WriteRow() override;
+  void WriteRow(TRowReader& row) override;
   std::string GetFileExtension() const override { return ".yaml"; }
 
   std::vector<std::string> ColumnNames;

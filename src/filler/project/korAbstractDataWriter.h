@@ -1,7 +1,14 @@
 #pragma once
-// The contract between the run driver and a data writer: the operations in calling order,
-// the writer's copy of the options, the per-column state of the current item and the
-// computing of one row.
+// The contract between the run driver and a data writer, the sink of an item's rows. The
+// calls come in this order for each item:
+//   PrepareItem      requires: the item prepared, the previous item unprepared (UnprepareItem
+//                    with nullptr). Promises: Columns laid out for the item, the target ready.
+//   StartTransaction, then WriteRow for each row, FlushRows, Commit (any number of times).
+//   UnprepareItem    with the item: its last bytes are written. With nullptr: whatever the
+//                    last item left open is let go.
+//   Finish           once at the end of the run.
+// The rows come from a row computer (korRowComputer.h) that asks the writer how each column
+// takes its values (ConvertColumnValue, DrawBLOBColumn) on the computing thread.
 
 #include <cstdint>
 #include <functional>
@@ -13,8 +20,8 @@
 #include "db/korDBAccess.h"
 #include "filler/generation/korDataGen.h"
 #include "filler/generation/korFillTypes.h"
-#include "filler/project/korComputedRow.h"
 #include "filler/project/korFillOptions.h"
+#include "filler/project/korRowComputer.h"
 #include "foundation/korDateTime.h"
 #include "foundation/korVariant.h"
 
@@ -25,25 +32,6 @@ class TCustomDBRegistration;
 class TkorFillable;
 class TkorFillProject;
 class TCustomFillField;
-class TRowsAhead;
-
-// The current row's values in column order, read where they lie: in the writer's row, or
-// packed among the rows computed ahead. Valid until the next row.
-class TRowReader {
-public:
-  explicit TRowReader(const TVariant* values) : values_(values) {}
-  explicit TRowReader(TPackedRowReader packed) : packed_(packed) {}
-
-  TVariantView Next() {
-    if (values_) return ViewOf(*values_++);
-    bool isNull;
-    return packed_.Next(isNull);
-  }
-
-private:
-  const TVariant* values_ = nullptr;
-  TPackedRowReader packed_;
-};
 
 // Message kinds of a run.
 enum TDataGenMessageKind : std::uint8_t {
@@ -58,20 +46,10 @@ KOR_DECLARE_EXCEPTION(EDataTargetLost, Exception);
 
 using TWriterMessage = std::function<void(const std::string& text, std::uint8_t kind, const std::string& detail)>;
 
-class TAbstractDataWriter : public TDataRowGenerator {
-  // The current row, first so that the references to it below bind to a built member; rows
-  // computed ahead are unpacked into it. Cache lines of its own: the writing thread changes it
-  // for every row while another thread computes.
-  alignas(64) TComputedRow currentRow_;
-
+class TAbstractDataWriter {
 public:
   TAbstractDataWriter() = default;
-  ~TAbstractDataWriter() override = default;
-
-  // The value of the item's field in the row being computed; a field without a writer column
-  // is a range error.
-  TVariant GetColumnValue(int fieldIndex) override;
-  const TBLOBItem* GetColumnBLOB(int fieldIndex) override { return nullptr; }
+  virtual ~TAbstractDataWriter() = default;
 
   virtual void AddTargetDatabase(const TCustomDBRegistration& registration) {}
   virtual void ClearTargetDatabases() {}
@@ -81,11 +59,11 @@ public:
   // nullptr for "no item": whatever the last item left open is finished.
   virtual void UnprepareItem(TkorFillable* item) = 0;
   virtual void EmptyTargetTable(TkorFillable& item) {}
-  // The writer column whose value failed last; -1 when none did since the columns were set up.
-  int FailedColumn() const { return failedColumn_; }
   virtual void Finish() {}
   virtual void ExecuteEvent(TkorFillable& item, TEventMoment moment) {}
-  virtual void WriteRow() = 0;
+  // The row's values, one per column of the layout, read once. A row the writer cannot take
+  // raises, and leaves nothing of it in the target.
+  virtual void WriteRow(TRowReader& row) = 0;
   // A writer may hold rows back and send them together: this sends what it holds. Each row
   // the target then refuses goes to OnRowFailed, in row order; WriteRow itself raises only
   // for the row it was given when it sends that row at once.
@@ -100,108 +78,45 @@ public:
   virtual void UpdateRow(const std::vector<TVariant>& values) {}
 
   // Whether the rows of the prepared item may be computed on another thread while earlier
-  // ones are written: not when a column reads a database or a BLOB for each row.
-  virtual bool CanComputeAhead() const;
-  // Whether a column of the prepared item reads the database for each row.
-  bool ReadsPerRow() const;
+  // ones are written.
+  virtual bool CanComputeAhead() const { return Columns.CanComputeAhead(); }
 
-  bool HasOption(std::string_view key) const { return WriterOptions.HasOption(key); }
-  std::string GetOptionValue(std::string_view key) const { return WriterOptions.GetText(key); }
-  void SetOptionValue(std::string_view key, std::string_view value) { WriterOptions.SetText(key, value); }
-  void DoMessage(const std::string& text, std::uint8_t kind, const std::string& detail);
-
-  TCustomDataGenerator* GetGenerator(int column) const;
-  // The generator reads other columns of the row back through this writer.
-  void SetGenerator(int column, TCustomDataGenerator* generator);
-
-  TWriterMessage OnWriterMessage;
-  // A row held back by the writer was refused by its target (FlushRows).
-  std::function<void(const std::exception& error)> OnRowFailed;
-  std::vector<int> CopySources;
-  std::vector<int> ColumnMap;
-  std::vector<int> NotSameColumns;
-  // How each column's values are converted, bound or formatted (canonical field types).
-  std::vector<TFieldType> ColumnFieldTypes;
-  std::vector<bool> ColumnIsBLOB;
-  std::vector<bool> ColumnIncludeNulls;
-  TNullFlags& ColumnIsNull = currentRow_.IsNull;
-  std::vector<int> ColumnNullPercentage;
-  bool HasDeferredColumns = false;
-  bool HasCopyColumns = false;
-  bool HasNotSameColumns = false;
-  TkorOptionList WriterOptions;
-  TFillStructureEngine* StructureEngine = nullptr;
-  // The run's date and time text forms, set by the run driver.
-  TFormatSettings FormatSettings;
-
-protected:
-  int ColumnCount() const { return static_cast<int>(plan_.size()); }
-  // Sizes the per-column arrays for the item: every column empty, every field unmapped.
-  void ResetColumns(int columnCount, int fieldCount);
-  // Takes a column's settings and generator from its field.
-  void SetUpColumn(int column, const TCustomFillField& field);
-  // Copy sources, not-same columns and the three flags, once ColumnMap is complete.
-  void LinkColumns(TkorFillable& item);
-  // The usual layout: one writer column per field with a fill type, in field order.
-  void MapFilledFields(TkorFillable& item);
-
-  // Writers start a row with this: the next row's values in RowValues and ColumnIsNull,
-  // computed here or taken from the rows computed ahead.
-  void ComputeRow();
-  // Or with this, when they only read the values: a row computed ahead is read in place
-  // instead of copied into RowValues first.
-  TRowReader ReadRow();
-  // The row in three steps: independent columns with their NULL draws, then the columns
-  // that read other columns of the row, then the redraws of "not same" referential columns.
-  void ComputeRowInto(TComputedRow& row);
+  // How the computed values become what the writer keeps; called on the computing thread.
+  // They may read the writer's per-item settings but must not change what WriteRow uses.
   // Turns the value into what the writer keeps; a NULL result makes the column NULL.
   virtual void ConvertColumnValue(int column, TVariant& value) {}
   // Whether ConvertColumnValue may change the column's values; asked once per item.
   virtual bool ConvertsColumn(int column) const { return true; }
   // A BLOB column's value; a writer that writes no BLOB content leaves it NULL.
   virtual void DrawBLOBColumn(int column, TVariant& value) {}
-  // Whether the date-time texts of date-time columns are read back as dates; their
-  // generators then give the dates themselves.
-  bool ConvertsDateTimes = false;
-
   // Format(text, column name, line break, message) that replaces a failing column's error
   // message in each step; empty keeps the error as it is.
   virtual std::string StepErrorText(int step) const { return {}; }
+  // Whether the date-time texts of date-time columns are read back as dates; their
+  // generators then give the dates themselves.
+  bool ConvertsDateTimes() const { return convertsDateTimes_; }
 
-  // The current row's values, per writer column.
-  std::vector<TVariant>& RowValues = currentRow_.Values;
+  bool HasOption(std::string_view key) const { return WriterOptions.HasOption(key); }
+  std::string GetOptionValue(std::string_view key) const { return WriterOptions.GetText(key); }
+  void SetOptionValue(std::string_view key, std::string_view value) { WriterOptions.SetText(key, value); }
+  void DoMessage(const std::string& text, std::uint8_t kind, const std::string& detail);
+
+  TWriterMessage OnWriterMessage;
+  // A row held back by the writer was refused by its target (FlushRows).
+  std::function<void(const std::exception& error)> OnRowFailed;
+  // The columns of the prepared item.
+  TColumnLayout Columns;
+  TkorOptionList WriterOptions;
+  TFillStructureEngine* StructureEngine = nullptr;
+  // The run's date and time text forms, set by the run driver.
+  TFormatSettings FormatSettings;
+
+protected:
+  explicit TAbstractDataWriter(bool convertsDateTimes) : convertsDateTimes_(convertsDateTimes) {}
+  int ColumnCount() const { return Columns.Count(); }
 
 private:
-  friend class TRowsAhead;
-
-  // How a column's value is made, settled once per item (LinkColumns) so that a row asks
-  // no more than it needs.
-  struct TColumnPlan {
-    TCustomDataGenerator* Generator = nullptr;
-    int NullPercentage = 0;
-    bool IncludeNulls = false;
-    bool IsBLOB = false;
-    // Reads other columns of the row: computed after the others.
-    bool Deferred = false;
-    // The writer converts the generated value.
-    bool Converts = false;
-  };
-
-  template <class Compute>
-  void ComputeColumn(int step, int column, Compute compute);
-  void TakeGeneratedValue(TComputedRow& row, int column);
-
-  std::vector<TColumnPlan> plan_;
-  TRowsAhead* ahead_ = nullptr;
-  int failedColumn_ = -1;
-  // The row the generators read other columns from while it is computed. The computing
-  // thread sets it for every row, so it fills a cache line of its own: the members of a
-  // derived writer that follow it change with every value the writing thread writes, and a
-  // shared line would travel between the two cores many times per row.
-  struct alignas(64) TComputing {
-    const TComputedRow* Row = nullptr;
-  };
-  TComputing computing_;
+  bool convertsDateTimes_ = false;
 };
 
 // The one field type a writer handles for each family of field types: ftString, ftInteger,

@@ -51,7 +51,7 @@ TFormatSettings RunFormatSettings() {
 }
 
 TDataGeneratorRunner::TDataGeneratorRunner(TkorFillProject& project)
-    : project_(project), writer_(project.GetDataWriter()) {
+    : project_(project), writer_(project.GetDataWriter()), computer_(std::make_unique<TRowComputer>()) {
   writer_.OnWriterMessage = [this](const std::string& text, std::uint8_t kind, const std::string& detail) {
     Log(text, kind, detail);
     if (kind == mkError && OnError) OnError(currentItem_, text);
@@ -219,6 +219,7 @@ void TDataGeneratorRunner::RunItem(TkorFillable& item, bool emptiedInReverse) {
   Log(Format("Preparing item \"%s\" in the data writer.", name), mkMessage, name);
   try {
     writer_.PrepareItem(item);
+    computer_->Prepare(writer_);
   } catch (...) {
     std::string text = Format("Prepare failed for item \"%s\" in the data writer.", name);
     Error(&item, text);
@@ -231,6 +232,7 @@ void TDataGeneratorRunner::RunItem(TkorFillable& item, bool emptiedInReverse) {
   // With the others, so that an item ended before its rows reports none.
   Iterations = 0;
   RowsAttempted = 0;
+  ItemProgress = 0;
   if (IsEmptiableItem(item) && !emptiedInReverse && EmptiesTables(project_.GetDataTarget()) && item.ShouldEmpty()) {
     Status(&item, rsEmptyingTable);
     writer_.EmptyTargetTable(item);
@@ -269,25 +271,22 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
 
   // With a known number of rows, the next rows are computed on a second core while these
   // are written.
-  std::unique_ptr<TRowsAhead> ahead;
-  std::int64_t rowsLeft = item.RowsToGenerate - item.RowsGenerated;
+  std::unique_ptr<TRowSource> rows;
+  const std::int64_t rowsLeft = item.RowsToGenerate - item.RowsGenerated;
   if (item.GetFillMode() != fmForEachMaster && rowsLeft > 1 && writer_.CanComputeAhead())
-    ahead = std::make_unique<TRowsAhead>(item, writer_, rowsLeft);
-  auto finished = [&] { return ahead ? rowsLeft == 0 : item.GetFinishedGenerating(); };
+    rows = std::make_unique<TRowsAhead>(item, *computer_, rowsLeft);
+  else
+    rows = std::make_unique<TInlineRows>(item, *computer_);
   const std::int64_t perTransaction = item.RowsPerTransaction;
 
-  while (!finished()) {
+  while (!rows->Finished()) {
     try {
       ++Iterations;
-      if (ahead) {
-        --rowsLeft;
-        ahead->NextRow();
-      } else {
-        item.Tick();
-      }
+      rows->NextRow();
       ++RowsAttempted;
       // A row the writer holds back counts as inserted until the writer reports it refused.
-      writer_.WriteRow();
+      TRowReader row = rows->Row();
+      writer_.WriteRow(row);
       ++RowsInserted;
     } catch (const EDataTargetLost&) {
       throw;
@@ -305,7 +304,7 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
         Log(e.what(), mkError, name);
       }
       Error(&item, e.what());
-      ahead.reset();
+      rows.reset();
       IgnoringErrors([&] { writer_.UnprepareItem(nullptr); });
       IgnoringErrors([&] { item.Unprepare(); });
       IgnoringErrors([&] { writer_.Commit(); });
@@ -315,8 +314,9 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
       RowFailed(item, e);
     }
 
+    ItemProgress = rows->Processed();
     Checkpoint(item, start, [&] {
-      ahead.reset();
+      rows.reset();
       writer_.FlushRows();
       writer_.Commit();
       writer_.UnprepareItem(nullptr);
@@ -324,7 +324,7 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
     });
 
     // The rows held back are written before the count decides: refused ones do not count.
-    if (perTransaction > 0 && RowsInserted > 0 && RowsInserted % perTransaction == 0 && !finished()) {
+    if (perTransaction > 0 && RowsInserted > 0 && RowsInserted % perTransaction == 0 && !rows->Finished()) {
       writer_.FlushRows();
       if (RowsInserted > 0 && RowsInserted % perTransaction == 0) {
         writer_.Commit();
@@ -332,7 +332,7 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
       }
     }
   }
-  ahead.reset();
+  rows.reset();
   writer_.FlushRows();
   writer_.Commit();
 
@@ -415,6 +415,7 @@ void TDataGeneratorRunner::SetLinks(TkorFillable& item, std::int64_t since) {
   RowsInserted = 0;
   Iterations = 0;
   RowsAttempted = 0;
+  ItemProgress = 0;
   Log(Format("Setting the links of item \"%s\" after its rows.", item.Name), mkMessage, item.Name);
   if (OnItemStarting) OnItemStarting(item);
   try {
@@ -461,6 +462,7 @@ void TDataGeneratorRunner::SetLinks(TkorFillable& item, const TCustomFillField& 
     std::copy_n(rows[row].begin(), statements.KeyColumns, values.begin() + 1);
     ++Iterations;
     ++RowsAttempted;
+    ItemProgress = std::int64_t{Iterations};
     try {
       writer_.UpdateRow(values);
       ++RowsInserted;

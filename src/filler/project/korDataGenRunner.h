@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +18,7 @@
 namespace kor {
 
 class TAbstractDataWriter;
+class TRowComputer;
 class TkorFillable;
 class TkorFillProject;
 class TCustomFillField;
@@ -97,6 +99,9 @@ public:
   TRunCount RowsInserted;
   TRunCount Iterations;
   TRunCount RowsAttempted;
+  // How far the current item has come, counted as its rows are written: its ticks (master
+  // rows for rows per master row), or the rows whose links are set.
+  TRunCount ItemProgress;
   std::atomic<double> RowsPerSecond{0};
   // The run is setting the links left for after the rows: item events and counts are then
   // those of the item's updates.
@@ -126,6 +131,7 @@ private:
 
   TkorFillProject& project_;
   TAbstractDataWriter& writer_;
+  const std::unique_ptr<TRowComputer> computer_;
   std::vector<TDataGenMessage> entries_;
   TkorFillable* currentItem_ = nullptr;
   // The run's own random sequence, GUIDs and "now", forked from the starting thread's.

@@ -33,9 +33,8 @@ TOutcome Attempt(Step step, std::exception_ptr& error) {
 
 }  // namespace
 
-TRowsAhead::TRowsAhead(TkorFillable& item, TAbstractDataWriter& writer, std::int64_t rows)
-    : item_(item), writer_(writer), rows_(rows) {
-  KOR_ASSERT(writer_.ahead_ == nullptr, "TRowsAhead: the writer computes ahead already");
+TRowsAhead::TRowsAhead(TkorFillable& item, TRowComputer& computer, std::int64_t rows)
+    : item_(item), computer_(computer), rows_(rows) {
   for (std::size_t k = 0; k < Batches; ++k) {
     auto batch = std::make_unique<TBatch>();
     batch->Slots.resize(BatchRows);
@@ -46,7 +45,6 @@ TRowsAhead::TRowsAhead(TkorFillable& item, TAbstractDataWriter& writer, std::int
     TGenerationContextScope scope(context);
     Produce();
   });
-  writer_.ahead_ = this;
 }
 
 TRowsAhead::~TRowsAhead() {
@@ -56,7 +54,6 @@ TRowsAhead::~TRowsAhead() {
   }
   changed_.notify_all();
   thread_.join();
-  writer_.ahead_ = nullptr;
 }
 
 bool TRowsAhead::ComputeSlot(TBatch& batch, TSlot& slot) {
@@ -65,7 +62,7 @@ bool TRowsAhead::ComputeSlot(TBatch& batch, TSlot& slot) {
   slot.Start = batch.Used;
   TOutcome tick = Attempt([&] { item_.Tick(); }, slot.TickError);
   if (tick != TOutcome::Done) return tick != TOutcome::RunEnds;
-  TOutcome computed = Attempt([&] { writer_.ComputeRowInto(computed_); }, slot.ComputeError);
+  TOutcome computed = Attempt([&] { computer_.ComputeRowInto(computed_); }, slot.ComputeError);
   if (computed == TOutcome::Done) PackRow(computed_, batch.Values, batch.Used);
   return computed != TOutcome::RunEnds;
 }
@@ -114,6 +111,7 @@ void TRowsAhead::ProduceRows() {
 }
 
 void TRowsAhead::NextRow() {
+  ++handedOut_;
   if (current_ && index_ + 1 < current_->Count) {
     ++index_;
   } else {
@@ -133,11 +131,11 @@ void TRowsAhead::NextRow() {
   if (slot.TickError) std::rethrow_exception(slot.TickError);
 }
 
-const char* TRowsAhead::PackedValues() const {
-  KOR_ASSERT(current_ != nullptr, "TRowsAhead.PackedValues: no current row");
+TRowReader TRowsAhead::Row() {
+  KOR_ASSERT(current_ != nullptr, "TRowsAhead.Row: no current row");
   const TSlot& slot = current_->Slots[index_];
   if (slot.ComputeError) std::rethrow_exception(slot.ComputeError);
-  return current_->Values.data() + slot.Start;
+  return TRowReader(current_->Values.data() + slot.Start);
 }
 
 }  // namespace kor

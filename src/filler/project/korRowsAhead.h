@@ -12,28 +12,27 @@
 #include <thread>
 #include <vector>
 
-#include "filler/project/korAbstractDataWriter.h"
+#include "filler/project/korRowComputer.h"
 
 namespace kor {
 
 class TkorFillable;
 
-class TRowsAhead {
+class TRowsAhead final : public TRowSource {
 public:
-  // Starts computing the next `rows` rows of the prepared item; the writer's rows come from
-  // here until this is destroyed.
-  TRowsAhead(TkorFillable& item, TAbstractDataWriter& writer, std::int64_t rows);
-  // Stops computing and hands the writer back its own computing. The item and the writer
-  // may be unprepared after this, not before.
-  ~TRowsAhead();
+  // Starts computing the next `rows` rows of the prepared item with the computer, which
+  // nothing else uses until this is destroyed.
+  TRowsAhead(TkorFillable& item, TRowComputer& computer, std::int64_t rows);
+  // Stops computing. The item and the writer may be unprepared after this, not before.
+  ~TRowsAhead() override;
   TRowsAhead(const TRowsAhead&) = delete;
   TRowsAhead& operator=(const TRowsAhead&) = delete;
 
-  // Moves to the next row; raises what the item's tick for that row raised.
-  void NextRow();
-  // The current row's values, packed (korComputedRow.h) and valid until the next row; raises
-  // what computing them raised.
-  const char* PackedValues() const;
+  bool Finished() const override { return handedOut_ == rows_; }
+  void NextRow() override;
+  // Read in place, packed (korComputedRow.h).
+  TRowReader Row() override;
+  std::int64_t Processed() const override { return handedOut_; }
 
 private:
   struct TSlot {
@@ -57,8 +56,10 @@ private:
   bool ComputeSlot(TBatch& batch, TSlot& slot);
 
   TkorFillable& item_;
-  TAbstractDataWriter& writer_;
+  TRowComputer& computer_;
   const std::int64_t rows_;
+  // Rows the run loop has moved to.
+  std::int64_t handedOut_ = 0;
   // The computing thread's row, packed into its batch once made.
   TComputedRow computed_;
 

@@ -252,13 +252,15 @@ TEST(DatabaseWriter, ProcedureAndStatementItemsReadOtherColumnsByPosition) {
 
   // What a generator reading field 0 of the row would see.
   TDatabaseDataWriter& writer = p.Writer();
+  TRowComputer computer;
   sql.Prepare();
   writer.PrepareItem(sql);
+  computer.Prepare(writer);
   writer.StartTransaction();
   sql.Tick();
-  writer.WriteRow();
-  EXPECT_EQ(writer.GetColumnValue(0), TVariant(std::int64_t{7}));
-  EXPECT_EQ(writer.GetColumnValue(1), TVariant(std::int64_t{7}));
+  computer.ComputeRow();
+  EXPECT_EQ(computer.GetColumnValue(0), TVariant(std::int64_t{7}));
+  EXPECT_EQ(computer.GetColumnValue(1), TVariant(std::int64_t{7}));
   writer.Commit();
   writer.UnprepareItem(&sql);
   sql.Unprepare();

@@ -132,16 +132,16 @@ void TRecordingWriter::Commit() {
 void TRecordingWriter::PrepareItem(TkorFillable& item) {
   Record("PrepareItem " + item.Name);
   if (OnPrepareItem) OnPrepareItem(item);
-  MapFilledFields(item);
+  Columns.MapFilledFields(item);
 }
 
-void TRecordingWriter::WriteRow() {
+void TRecordingWriter::WriteRow(TRowReader& row) {
   ++RowCalls;
   if (RecordRows) Record("WriteRow");
   if (BeforeRow) BeforeRow(RowCalls);
   WriteThread = std::this_thread::get_id();
-  ComputeRow();
-  WrittenRows.push_back(RowValues);
+  row.TakeInto(Row);
+  WrittenRows.push_back(Row.Values);
 }
 
 void RegisterRecordingWriters() {

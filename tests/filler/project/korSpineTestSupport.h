@@ -252,8 +252,9 @@ public:
   void ExecuteEvent(TkorFillable& item, TEventMoment moment) override {
     Record("ExecuteEvent " + item.Name + " " + IntToStr(moment));
   }
-  void WriteRow() override;
+  void WriteRow(TRowReader& row) override;
   bool CanComputeAhead() const override { return ComputeAhead && TAbstractDataWriter::CanComputeAhead(); }
+  void ConvertColumnValue(int column, TVariant& value) override { ComputeThread = std::this_thread::get_id(); }
 
   // The calls in order; WriteRow is recorded only when RecordRows is set.
   std::vector<std::string> Calls;
@@ -270,11 +271,8 @@ public:
   std::thread::id ComputeThread;
   std::thread::id WriteThread;
 
-  using TAbstractDataWriter::ComputeRow;
-  using TAbstractDataWriter::RowValues;
-
-protected:
-  void ConvertColumnValue(int column, TVariant& value) override { ComputeThread = std::this_thread::get_id(); }
+  // The last row written.
+  TComputedRow Row;
 
 private:
   void Record(const std::string& call) { Calls.push_back(call); }

@@ -1,4 +1,4 @@
-#include "filler/project/korAbstractDataWriter.h"
+#include "filler/project/korRowComputer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,26 @@ namespace {
 
 class DataWriterTest : public ::testing::Test, public TProjectFixture {
 protected:
-  // Prepares the item and the writer for it, as the run driver does.
+  // Prepares the item, the writer and the computer for it, as the run driver does.
   TRecordingWriter& PrepareFor(TkorFillable& item) {
     item.Rows = 1;
     item.Prepare();
+    return PrepareWriter(item);
+  }
+  TRecordingWriter& PrepareWriter(TkorFillable& item) {
     Writer().PrepareItem(item);
+    Computer.Prepare(Writer());
     return Writer();
   }
+  // The next row, computed and written.
+  void WriteRow() {
+    TRowReader row = Computer.ComputeRow();
+    Writer().WriteRow(row);
+  }
+  bool IsNull(std::size_t column) { return Writer().Row.IsNull[column] != 0; }
   static std::int64_t Int(const TVariant& v) { return std::get<std::int64_t>(v); }
+
+  TRowComputer Computer;
 };
 
 TEST_F(DataWriterTest, OptionsIgnoreTheCaseOfKeys) {
@@ -40,29 +52,31 @@ TEST_F(DataWriterTest, ColumnsFollowTheFieldsWithAFillType) {
   Field(item, 2).FixedValue = std::int64_t{7};
   TRecordingWriter& writer = PrepareFor(item);
 
-  EXPECT_EQ(writer.ColumnMap, (std::vector<int>{0, -1, 1}));
-  EXPECT_EQ(writer.GetGenerator(1), Field(item, 2).GetGenerator());
-  EXPECT_EQ(writer.GetGenerator(1)->Row, &writer);
-  EXPECT_THROW(writer.GetGenerator(2), ERangeError);
+  EXPECT_EQ(writer.Columns.ColumnMap, (std::vector<int>{0, -1, 1}));
+  EXPECT_EQ(writer.Columns.Generators[1], Field(item, 2).GetGenerator());
+  EXPECT_EQ(writer.Columns.Generators[1]->Row, &Computer);
 
-  writer.WriteRow();
-  writer.WriteRow();
+  WriteRow();
+  WriteRow();
   EXPECT_EQ(writer.WrittenRows.back(), (std::vector<TVariant>{std::int64_t{2}, std::int64_t{7}}));
-  EXPECT_EQ(Int(writer.GetColumnValue(2)), 7);
-  EXPECT_THROW(writer.GetColumnValue(1), ERangeError);
-  EXPECT_THROW(writer.GetColumnValue(3), ERangeError);
+  Computer.ComputeRow();
+  EXPECT_EQ(Int(Computer.GetColumnValue(0)), 3);
+  EXPECT_EQ(Int(Computer.GetColumnValue(2)), 7);
+  EXPECT_THROW(Computer.GetColumnValue(1), ERangeError);
+  EXPECT_THROW(Computer.GetColumnValue(3), ERangeError);
 }
 
-TEST_F(DataWriterTest, SetGeneratorWithNilTouchesNoGenerator) {
+TEST_F(DataWriterTest, AColumnWithoutGeneratorIsNull) {
   auto& item = AddCommand("CMD", {{"A", dtInteger}});
   Field(item, 0).SetFillType(fltRandomValues);
-  TRecordingWriter& writer = PrepareFor(item);
-  TCustomDataGenerator* generator = writer.GetGenerator(0);
-  writer.SetGenerator(0, nullptr);
-  EXPECT_EQ(writer.GetGenerator(0), nullptr);
-  EXPECT_EQ(generator->Row, &writer);
-  writer.WriteRow();
-  EXPECT_TRUE(VarIsNull(writer.WrittenRows.back()[0]));
+  item.Rows = 1;
+  item.Prepare();
+  Writer().PrepareItem(item);
+  Writer().Columns.Generators[0] = nullptr;
+  Computer.Prepare(Writer());
+  WriteRow();
+  EXPECT_TRUE(VarIsNull(Writer().WrittenRows.back()[0]));
+  EXPECT_TRUE(IsNull(0));
 }
 
 TEST_F(DataWriterTest, NullPercentageDecidesPerRow) {
@@ -81,9 +95,9 @@ TEST_F(DataWriterTest, NullPercentageDecidesPerRow) {
     TRecordingWriter& writer = PrepareFor(item);
     int nulls = 0;
     for (int row = 0; row < 200; ++row) {
-      writer.WriteRow();
-      if (writer.ColumnIsNull[0]) ++nulls;
-      EXPECT_EQ(writer.ColumnIsNull[0], VarIsNull(writer.WrittenRows.back()[0]));
+      WriteRow();
+      if (IsNull(0)) ++nulls;
+      EXPECT_EQ(IsNull(0), VarIsNull(writer.WrittenRows.back()[0]));
     }
     EXPECT_GE(nulls, c.least) << c.percentage;
     EXPECT_LE(nulls, c.most) << c.percentage;
@@ -98,17 +112,17 @@ TEST_F(DataWriterTest, CopiedColumnIsNullExactlyWhenItsSourceIs) {
   Field(item, 1).IncludeNulls = true;
   Field(item, 1).NullPercentage = 50;
   TRecordingWriter& writer = PrepareFor(item);
-  EXPECT_TRUE(writer.HasCopyColumns);
-  EXPECT_EQ(writer.CopySources[0], 1);
+  EXPECT_TRUE(writer.Columns.HasCopyColumns);
+  EXPECT_EQ(writer.Columns.CopySources[0], 1);
 
   Rng().SetSeed(7);
   int nulls = 0;
   for (int row = 0; row < 100; ++row) {
-    writer.WriteRow();
+    WriteRow();
     const std::vector<TVariant>& values = writer.WrittenRows.back();
     EXPECT_EQ(values[0], values[1]);
-    EXPECT_EQ(writer.ColumnIsNull[0], writer.ColumnIsNull[1]);
-    if (writer.ColumnIsNull[0]) ++nulls;
+    EXPECT_EQ(IsNull(0), IsNull(1));
+    if (IsNull(0)) ++nulls;
   }
   EXPECT_GT(nulls, 0);
   EXPECT_LT(nulls, 100);
@@ -128,22 +142,22 @@ TEST_F(DataWriterTest, CopyOfAColumnWithoutValueFailsThePreparation) {
   }
 }
 
-TEST_F(DataWriterTest, BasedOnColumnReadsTheRowThroughTheWriter) {
+TEST_F(DataWriterTest, BasedOnColumnReadsTheRowThroughTheComputer) {
   auto& item = AddCommand("CMD", {{"LATER", dtInteger}, {"BASE", dtInteger}});
   Field(item, 0).SetFillType(fltBasedOnColumn);
   Field(item, 0).BasedOnColumn = "BASE";
   Field(item, 1).SetFillType(fltIncreasingValues);
   TRecordingWriter& writer = PrepareFor(item);
-  EXPECT_TRUE(writer.HasDeferredColumns);
-  writer.WriteRow();
-  writer.WriteRow();
+  EXPECT_TRUE(writer.Columns.HasDeferredColumns);
+  WriteRow();
+  WriteRow();
   EXPECT_EQ(writer.WrittenRows.back(), (std::vector<TVariant>{std::int64_t{1002}, std::int64_t{2}}));
 
   Field(item, 1).IncludeNulls = true;
   Field(item, 1).NullPercentage = 100;
-  writer.PrepareItem(item);
-  writer.WriteRow();
-  EXPECT_TRUE(writer.ColumnIsNull[0]);
+  PrepareWriter(item);
+  WriteRow();
+  EXPECT_TRUE(IsNull(0));
   EXPECT_TRUE(VarIsNull(writer.WrittenRows.back()[0]));
 }
 
@@ -158,12 +172,11 @@ TEST_F(DataWriterTest, NotSameColumnGetsAtMostFiveExtraDraws) {
   item.Rows = 1;
   item.Prepare();
   Field(item, 0).TestGenerator()->SetFillType(fltReferentialLink);
-  Writer().PrepareItem(item);
-  TRecordingWriter& writer = Writer();
-  EXPECT_TRUE(writer.HasNotSameColumns);
-  EXPECT_EQ(writer.NotSameColumns[0], 1);
+  TRecordingWriter& writer = PrepareWriter(item);
+  EXPECT_TRUE(writer.Columns.HasNotSameColumns);
+  EXPECT_EQ(writer.Columns.NotSameColumns[0], 1);
 
-  writer.WriteRow();
+  WriteRow();
   EXPECT_EQ(Field(item, 0).TestGenerator()->Draws, 6);
   EXPECT_EQ(writer.WrittenRows.back()[0], TVariant(std::int64_t{5}));
 }
@@ -188,9 +201,9 @@ TEST_F(DataWriterTest, RealFieldsMakeARowWithReadersOfTheRowLast) {
   day.TimeFrom = 0;
   day.Inc[4] = 1;  // one calendar month per row
   TRecordingWriter& writer = PrepareFor(item);
-  EXPECT_TRUE(writer.HasDeferredColumns);
-  writer.WriteRow();
-  writer.WriteRow();
+  EXPECT_TRUE(writer.Columns.HasDeferredColumns);
+  WriteRow();
+  WriteRow();
   EXPECT_EQ(writer.WrittenRows[0], (std::vector<TVariant>{"#1", std::int64_t{1}, "#1", "2013/01/31 00:00:00.000"}));
   EXPECT_EQ(writer.WrittenRows[1], (std::vector<TVariant>{"#2", std::int64_t{2}, "#2", "2013/02/28 00:00:00.000"}));
 }
@@ -215,15 +228,15 @@ TEST_F(DataWriterTest, ColumnSettingsComeFromTheFields) {
   Field(item, 1).IncludeNulls = true;
   Field(item, 1).NullPercentage = 35;
   TRecordingWriter& writer = PrepareFor(item);
-  EXPECT_EQ(writer.ColumnFieldTypes, (std::vector<TFieldType>{ftString, ftDateTime, ftBlob, ftGuid}));
-  EXPECT_EQ(writer.ColumnIsBLOB, (std::vector<bool>{false, false, true, false}));
-  EXPECT_EQ(writer.ColumnIncludeNulls, (std::vector<bool>{false, true, false, false}));
-  EXPECT_EQ(writer.ColumnNullPercentage, (std::vector<int>{10, 35, 10, 10}));
+  EXPECT_EQ(writer.Columns.FieldTypes, (std::vector<TFieldType>{ftString, ftDateTime, ftBlob, ftGuid}));
+  EXPECT_EQ(writer.Columns.IsBLOB, (std::vector<bool>{false, false, true, false}));
+  EXPECT_EQ(writer.Columns.IncludeNulls, (std::vector<bool>{false, true, false, false}));
+  EXPECT_EQ(writer.Columns.NullPercentage, (std::vector<int>{10, 35, 10, 10}));
 }
 
 // Rewords column errors the way the file writers do.
 class TRewordingWriter : public TRecordingWriter {
-protected:
+public:
   std::string StepErrorText(int step) const override {
     return step == 3 ? "Error while setting value for column (\"%s\"):%s%s (pass 2)"
                      : "Error while setting value for column (\"%s\"):%s%s";
@@ -244,9 +257,10 @@ TEST_F(DataWriterTest, ColumnErrorsAreRewordedWithTheColumnName) {
   item.Prepare();
   auto& writer = static_cast<TRecordingWriter&>(project.GetDataWriter());
   writer.PrepareItem(item);
-  writer.WriteRow();
+  Computer.Prepare(writer);
+  Computer.ComputeRow();
   try {
-    writer.WriteRow();
+    Computer.ComputeRow();
     FAIL();
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(), "Error while setting value for column (\"AMOUNT\"):\r\nvalue failed");
@@ -258,9 +272,9 @@ TEST_F(DataWriterTest, ColumnErrorsKeepTheirKindUnlessTheWriterRewordsThem) {
   auto& item = AddCommand("CMD", {{"A", dtInteger}});
   Field(item, 0).SetFillType(fltValuesFromList);
   Field(item, 0).List = {std::int64_t{1}};
-  TRecordingWriter& writer = PrepareFor(item);
-  writer.WriteRow();
-  EXPECT_THROW(writer.WriteRow(), EDataListExhausted);
+  PrepareFor(item);
+  WriteRow();
+  EXPECT_THROW(WriteRow(), EDataListExhausted);
 }
 
 }  // namespace
