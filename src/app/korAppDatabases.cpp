@@ -69,6 +69,18 @@ TOpenDatabase OpenDatabase(const TCustomDBRegistration& registration) {
   return database;
 }
 
+std::vector<const TCustomDBRegistration*> AdditionalDatabases(TkorFillProjectInfo& header) {
+  std::vector<const TCustomDBRegistration*> databases;
+  for (const std::string& id : header.AdditionalDatabaseIDs()) {
+    const TCustomDBRegistration* database = TDBRegistrationManager::Instance().FindByGID(id);
+    if (!database)
+      throw EAppError(
+          Format("The project \"%s\" names an additional database that is not registered: %s", header.Alias, id));
+    databases.push_back(database);
+  }
+  return databases;
+}
+
 std::vector<TkorFillProjectInfo*> DependentProjects(const TCustomDBRegistration& registration) {
   return TkorFillProjectManager::Instance().ProjectsForDatabase(registration.GID);
 }

@@ -55,6 +55,10 @@ TOpenDatabase OpenDatabase(const TCustomDBRegistration& registration);
 // ERegistrationInUse names them: "The database registration "A" is in use by the following project(s): ...".
 void DeleteRegistration(TCustomDBRegistration& registration);
 
+// The project's additional databases. One that is not registered raises EAppError naming
+// it: a run that was to fill it does not start without it.
+std::vector<const TCustomDBRegistration*> AdditionalDatabases(TkorFillProjectInfo& header);
+
 // The projects that use the registration as their default or additional database.
 std::vector<TkorFillProjectInfo*> DependentProjects(const TCustomDBRegistration& registration);
 

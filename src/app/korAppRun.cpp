@@ -21,6 +21,8 @@ void SetOutputPath(TkorFillProject& project, const std::string& path) {
 }
 
 void SetExtraDatabases(TkorFillProject& project, const std::vector<const TCustomDBRegistration*>& extras) {
+  if (project.GetDataTarget() == tgtDatabase)
+    for (const TCustomDBRegistration* extra : extras) extra->TestConnection();
   TAbstractDataWriter& writer = project.GetDataWriter();
   writer.ClearTargetDatabases();
   for (const TCustomDBRegistration* extra : extras) writer.AddTargetDatabase(*extra);

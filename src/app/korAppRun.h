@@ -21,7 +21,8 @@ class TkorFillProject;
 // The output path of a file target: one script file when the target is a script and the path
 // names a .sql file, else the folder of the item files.
 void SetOutputPath(TkorFillProject& project, const std::string& path);
-// The further databases the database writer fills besides the target.
+// The further databases the database writer fills besides the target. Each is reached first:
+// one that cannot be raises, instead of the run leaving it out without a word.
 void SetExtraDatabases(TkorFillProject& project, const std::vector<const TCustomDBRegistration*>& extras);
 
 // What one item did.

@@ -200,11 +200,7 @@ int RunRunCommand(const std::vector<std::string>& arguments, std::ostream& out, 
   TLoadedProject loaded(projectFile, registration);
   TkorFillProject& project = loaded.Project();
   std::vector<const TCustomDBRegistration*> extras;
-  for (const std::string& extra : args.Values("extra-database")) {
-    extras.push_back(&ResolveDatabase(extra, args, made));
-    // The writer would leave an unreachable extra database out without a word.
-    extras.back()->TestConnection();
-  }
+  for (const std::string& extra : args.Values("extra-database")) extras.push_back(&ResolveDatabase(extra, args, made));
   ApplyRunSwitches(project, switches, !extras.empty());
   SetExtraDatabases(project, extras);
 

@@ -210,16 +210,7 @@ int ProjectRun(const TArgs& arguments, std::ostream& out, std::ostream& err) {
   TkorFillProjectInfo& header = FindProject(args.Positional(0));
   TLoadedProject loaded(header);
   std::vector<const TCustomDBRegistration*> extras;
-  if (args.Has("all-databases")) {
-    for (const std::string& id : header.AdditionalDatabaseIDs()) {
-      const TCustomDBRegistration* extra = TDBRegistrationManager::Instance().FindByGID(id);
-      if (!extra) throw EAppError(Format("The project \"%s\" names an additional database that is not registered: %s",
-                                         header.Alias, id));
-      // The writer would leave an unreachable database out without a word.
-      extra->TestConnection();
-      extras.push_back(extra);
-    }
-  }
+  if (args.Has("all-databases")) extras = AdditionalDatabases(header);
   ApplyRunSwitches(loaded.Project(), switches, false);
   if (!extras.empty() && loaded.Project().GetDataTarget() == tgtDatabase) SetExtraDatabases(loaded.Project(), extras);
   std::vector<TDataGenMessage> messages;

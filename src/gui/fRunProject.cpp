@@ -24,7 +24,6 @@
 #include "app/korAppDatabases.h"
 #include "app/korAppProjects.h"
 #include "app/korAppRun.h"
-#include "config/korDBRegistrationManager.h"
 #include "config/korFillProjectInfo.h"
 #include "db/korDBAccess.h"
 #include "filler/generation/korFillTypes.h"
@@ -150,9 +149,7 @@ void TfrmRunProject::BuildControls() {
 void TfrmRunProject::Prepare() {
   if (header_.DefaultDatabase) {
     databases_.push_back(header_.DefaultDatabase);
-    for (const std::string& id : header_.AdditionalDatabaseIDs())
-      if (const TCustomDBRegistration* extra = TDBRegistrationManager::Instance().FindByGID(id))
-        databases_.push_back(extra);
+    for (const TCustomDBRegistration* extra : AdditionalDatabases(header_)) databases_.push_back(extra);
   }
   for (std::size_t i = 0; i < databases_.size(); ++i) {
     const TCustomDBRegistration& db = *databases_[i];
@@ -216,6 +213,18 @@ void TfrmRunProject::StartRun() {
     }
   }
   TkorFillProject& project = loaded_->Project();
+  std::vector<const TCustomDBRegistration*> extras;
+  for (int i = 1; i < lbDatabases->count(); ++i)
+    if (lbDatabases->item(i)->checkState() == Qt::Checked) extras.push_back(databases_[i]);
+  try {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SetExtraDatabases(project, extras);
+    QApplication::restoreOverrideCursor();
+  } catch (const std::exception& e) {
+    QApplication::restoreOverrideCursor();
+    TfrmMessage::ShowError(this, e.what());
+    return;
+  }
   for (int i = 0; i < lbProjects->count(); ++i) {
     QListWidgetItem* entry = lbProjects->item(i);
     entry->setIcon(QIcon());
@@ -226,10 +235,6 @@ void TfrmRunProject::StartRun() {
   userAborted_ = false;
   run_ = std::make_unique<TProjectRun>(project);
   Subscribe();
-  std::vector<const TCustomDBRegistration*> extras;
-  for (int i = 1; i < lbDatabases->count(); ++i)
-    if (lbDatabases->item(i)->checkState() == Qt::Checked) extras.push_back(databases_[i]);
-  SetExtraDatabases(project, extras);
   logSaved_ = false;
   aRunStart->setEnabled(false);
   run_->Start();

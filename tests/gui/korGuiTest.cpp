@@ -555,6 +555,21 @@ private slots:
     QVERIFY2(QString::fromStdString(logs.output).contains("1 errors"), logs.output.c_str());
   }
 
+  // An additional database that is not registered stops the run as on the command line: the
+  // error names it, and no window opens.
+  void UnregisteredAdditionalDatabase() {
+    TkorFillProjectInfo& header = Project("shop-project");
+    const std::vector<std::string> before = header.AdditionalDatabaseIDs();
+    header.SetAdditionalDatabaseIDs({"{00000000-0000-0000-0000-000000000001}"});
+    QString shown;
+    AnswerBox(QMessageBox::Ok, &shown);
+    std::unique_ptr<TfrmRunProject> window = TfrmRunProject::Create(main_.get(), header, false);
+    header.SetAdditionalDatabaseIDs(before);
+    QVERIFY(!window);
+    QCOMPARE(shown, QString("The project \"shop-project\" names an additional database that is not registered: "
+                            "{00000000-0000-0000-0000-000000000001}"));
+  }
+
   // Last, as it closes the main window: a restore brings back what the backup held, then the
   // program starts again.
   void BackupThenRestoreRestarts() {
