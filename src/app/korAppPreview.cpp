@@ -1,10 +1,12 @@
 #include "app/korAppPreview.h"
 
 #include <algorithm>
+#include <map>
 
 #include "filler/generation/korDataGen.h"
 #include "filler/generation/korFillFields.h"
 #include "filler/project/korDataGenRunner.h"
+#include "filler/project/korFillProject.h"
 #include "filler/project/korFillable.h"
 #include "foundation/korDateTime.h"
 #include "foundation/korEncoding.h"
@@ -15,6 +17,9 @@
 namespace kor {
 
 namespace {
+// The values the items shown so far would have written, by "TABLE.COLUMN" in upper case.
+using TPreviewedValues = std::map<std::string, std::vector<std::string>>;
+
 // Longer values are cut so that a table stays readable.
 constexpr std::size_t MaxCellWidth = 40;
 
@@ -65,6 +70,63 @@ void UsePreviewedValues(TkorFillable& item, const TPreviewedValues& previewed) {
     field->SetFillType(fltValuesFromList);
     field->Values = found->second;
   }
+}
+
+// How the preview shows dates and times: ISO dates, times to the second (a run writes the
+// milliseconds too).
+TFormatSettings PreviewFormatSettings() {
+  TFormatSettings settings = RunFormatSettings();
+  settings.ShortDateFormat = "yyyy-mm-dd";
+  settings.DateSeparator = '-';
+  settings.ShortTimeFormat = "hh:nn:ss";
+  return settings;
+}
+
+// The values the writer was given for the item, kept for the items that follow.
+void KeepPreviewedValues(const TkorFillable& item, const TPreviewWriter& writer, TPreviewedValues& previewed) {
+  const std::string table = item.SchemaObject ? item.SchemaObject->GetName() : item.Name;
+  for (std::size_t c = 0; c < writer.Headers.size(); ++c) {
+    std::vector<std::string>& values = previewed[ColumnKey(table, writer.Headers[c])];
+    values.insert(values.end(), writer.ColumnValues[c].begin(), writer.ColumnValues[c].end());
+  }
+}
+
+// The item's first rows, as a run would make them; the error that ended them early, if any.
+std::string PreviewItem(TkorFillable& item, TPreviewWriter& writer, int rows, const TPreviewedValues& previewed) {
+  std::string error;
+  writer.ErrorColumn.clear();
+  bool prepared = false;
+  TRowComputer computer;
+  try {
+    UsePreviewedValues(item, previewed);
+    item.Prepare();
+    writer.PrepareItem(item);
+    computer.Prepare(writer);
+    prepared = true;
+    TInlineRows source(item, computer);
+    while (static_cast<int>(writer.Rows.size()) < rows && !source.Finished()) {
+      try {
+        source.NextRow();
+      } catch (const EAbort&) {
+        continue;  // a master row that gets no rows
+      }
+      TRowReader row = source.Row();
+      writer.WriteRow(row);
+    }
+  } catch (const EFieldNotPrepared& e) {
+    error = Trim(e.what());
+    writer.ErrorColumn = e.Field();
+  } catch (const std::exception& e) {
+    error = Trim(e.what());
+    if (const int column = computer.FailedColumn(); prepared && column >= 0)
+      writer.ErrorColumn = writer.Headers[static_cast<std::size_t>(column)];
+  }
+  try {
+    item.Unprepare();
+  } catch (const std::exception&) {
+    // The preview is over; what the item held goes with the program.
+  }
+  return error;
 }
 
 }  // namespace
@@ -118,57 +180,25 @@ void TPreviewWriter::DrawBLOBColumn(int column, TVariant& value) {
                        : Format("(BLOB, %d bytes)", static_cast<std::int64_t>(bytes.size()));
 }
 
-TFormatSettings PreviewFormatSettings() {
-  TFormatSettings settings = RunFormatSettings();
-  settings.ShortDateFormat = "yyyy-mm-dd";
-  settings.DateSeparator = '-';
-  settings.ShortTimeFormat = "hh:nn:ss";
-  return settings;
-}
-
-void KeepPreviewedValues(const TkorFillable& item, const TPreviewWriter& writer, TPreviewedValues& previewed) {
-  const std::string table = item.SchemaObject ? item.SchemaObject->GetName() : item.Name;
-  for (std::size_t c = 0; c < writer.Headers.size(); ++c) {
-    std::vector<std::string>& values = previewed[ColumnKey(table, writer.Headers[c])];
-    values.insert(values.end(), writer.ColumnValues[c].begin(), writer.ColumnValues[c].end());
+void PreviewProject(TkorFillProject& project, TFillStructureEngine& engine, int rows, const std::string& only,
+                    const std::function<void(TkorFillable& item, const TPreviewWriter& preview,
+                                             const std::string& error)>& shown) {
+  // The project's own writer is never made: it would write.
+  TPreviewWriter writer;
+  writer.StructureEngine = &engine;
+  writer.WriterOptions.Assign(project.Options);
+  writer.FormatSettings = PreviewFormatSettings();
+  TPreviewedValues previewed;
+  for (const auto& item : project.Items()) {
+    const bool last = !only.empty() && item->Name == only;
+    if (!last && !item->Fill) continue;
+    writer.Headers.clear();
+    writer.Rows.clear();
+    const std::string error = PreviewItem(*item, writer, rows, previewed);
+    if (only.empty() || last) shown(*item, writer, error);
+    if (last) break;
+    KeepPreviewedValues(*item, writer, previewed);
   }
-}
-
-std::string PreviewItem(TkorFillable& item, TPreviewWriter& writer, int rows, const TPreviewedValues& previewed) {
-  std::string error;
-  writer.ErrorColumn.clear();
-  bool prepared = false;
-  TRowComputer computer;
-  try {
-    UsePreviewedValues(item, previewed);
-    item.Prepare();
-    writer.PrepareItem(item);
-    computer.Prepare(writer);
-    prepared = true;
-    TInlineRows source(item, computer);
-    while (static_cast<int>(writer.Rows.size()) < rows && !source.Finished()) {
-      try {
-        source.NextRow();
-      } catch (const EAbort&) {
-        continue;  // a master row that gets no rows
-      }
-      TRowReader row = source.Row();
-      writer.WriteRow(row);
-    }
-  } catch (const EFieldNotPrepared& e) {
-    error = Trim(e.what());
-    writer.ErrorColumn = e.Field();
-  } catch (const std::exception& e) {
-    error = Trim(e.what());
-    if (const int column = computer.FailedColumn(); prepared && column >= 0)
-      writer.ErrorColumn = writer.Headers[static_cast<std::size_t>(column)];
-  }
-  try {
-    item.Unprepare();
-  } catch (const std::exception&) {
-    // The preview is over; what the item held goes with the program.
-  }
-  return error;
 }
 
 }  // namespace kor

@@ -3,7 +3,7 @@
 // command line prints them as tables and the project editor shows them under an item.
 
 #include <cstddef>
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,16 +45,15 @@ private:
   std::vector<bool> textBLOB_;
 };
 
-// How the preview shows dates and times: ISO dates, times to the second (a run writes the
-// milliseconds too).
-TFormatSettings PreviewFormatSettings();
+class TFillStructureEngine;
+class TkorFillProject;
 
-// The values the items shown so far would have written, by "TABLE.COLUMN" in upper case.
-using TPreviewedValues = std::map<std::string, std::vector<std::string>>;
-
-// The values the writer was given for the item, kept for the items that follow.
-void KeepPreviewedValues(const TkorFillable& item, const TPreviewWriter& writer, TPreviewedValues& previewed);
-// The item's first rows, as a run would make them; the error that ended them early, if any.
-std::string PreviewItem(TkorFillable& item, TPreviewWriter& writer, int rows, const TPreviewedValues& previewed);
+// The project's first rows as a run would make them, with nothing written: its items to fill
+// in order, each reading the values the ones before it made. `only`, when not empty, ends the
+// preview at that item, previewed even when it is not to be filled, and shows just that one.
+// Each item shown goes to `shown` with its rows and the error that ended them early, if any.
+void PreviewProject(TkorFillProject& project, TFillStructureEngine& engine, int rows, const std::string& only,
+                    const std::function<void(TkorFillable& item, const TPreviewWriter& preview,
+                                             const std::string& error)>& shown);
 
 }  // namespace kor

@@ -75,29 +75,18 @@ int RunPreviewCommand(const std::vector<std::string>& arguments, std::ostream& o
   TkorFillProject& project = loaded.Project();
   TFillStructureEngine& engine = loaded.Engine();
 
-  // The project's own writer is never made: it would write.
-  TPreviewWriter writer;
-  writer.StructureEngine = &engine;
-  writer.WriterOptions.Assign(project.Options);
-  writer.FormatSettings = PreviewFormatSettings();
-  TPreviewedValues previewed;
   bool errors = false;
   int items = 0;
-  for (const auto& item : project.Items()) {
-    if (!item->Fill) continue;
+  PreviewProject(project, engine, rows, {}, [&](TkorFillable& item, const TPreviewWriter& preview, const std::string& error) {
     ++items;
-    writer.Headers.clear();
-    writer.Rows.clear();
-    std::string error = PreviewItem(*item, writer, rows, previewed);
-    KeepPreviewedValues(*item, writer, previewed);
-    const auto shown = static_cast<int>(writer.Rows.size());
-    out << (items > 1 ? "\n" : "") << Format("%s: %d %s", item->Name, shown, shown == 1 ? "row" : "rows") << '\n';
-    if (!writer.Headers.empty()) PrintTable(writer, out);
+    const auto shown = static_cast<int>(preview.Rows.size());
+    out << (items > 1 ? "\n" : "") << Format("%s: %d %s", item.Name, shown, shown == 1 ? "row" : "rows") << '\n';
+    if (!preview.Headers.empty()) PrintTable(preview, out);
     if (!error.empty()) {
-      err << "korvane: " << item->Name << ": " << error << '\n';
+      err << "korvane: " << item.Name << ": " << error << '\n';
       errors = true;
     }
-  }
+  });
   if (items == 0) out << "No item of the project is to be filled.\n";
   return errors ? ExitErrors : ExitOk;
 }

@@ -64,30 +64,17 @@ TPreviewResult TProjectPreview::Make(const TRequest& request, std::optional<TOpe
     project.SetNew();
     project.SetStructureEngine(&engine);
     LoadProjectFromText(project, request.Document, false);
-    TPreviewWriter writer;
-    writer.StructureEngine = &engine;
-    writer.WriterOptions.Assign(project.Options);
-    writer.FormatSettings = PreviewFormatSettings();
-    TPreviewedValues previewed;
-    for (const auto& item : project.Items()) {
-      const bool shown = item->Name == request.Item;
-      if (!shown && !item->Fill) continue;
-      writer.Headers.clear();
-      writer.Rows.clear();
-      std::string error = PreviewItem(*item, writer, request.Rows, previewed);
-      if (shown) {
-        result.Headers = writer.Headers;
-        result.Rows = writer.Rows;
-        result.Error = error;
-        result.ErrorColumn = writer.ErrorColumn;
-        // A field that failed to prepare left no columns: they are the fields with a fill type.
-        if (result.Headers.empty() && !result.ErrorColumn.empty())
-          for (const auto& field : item->GetFields())
-            if (field->GetFillType() != fltNothing) result.Headers.push_back(field->GetName());
-        break;
-      }
-      KeepPreviewedValues(*item, writer, previewed);
-    }
+    PreviewProject(project, engine, request.Rows, request.Item,
+                   [&](TkorFillable& item, const TPreviewWriter& preview, const std::string& error) {
+                     result.Headers = preview.Headers;
+                     result.Rows = preview.Rows;
+                     result.Error = error;
+                     result.ErrorColumn = preview.ErrorColumn;
+                     // A field that failed to prepare left no columns: they are the fields with a fill type.
+                     if (result.Headers.empty() && !result.ErrorColumn.empty())
+                       for (const auto& field : item.GetFields())
+                         if (field->GetFillType() != fltNothing) result.Headers.push_back(field->GetName());
+                   });
   } catch (const std::exception& e) {
     result.Error = Trim(e.what());
   }
