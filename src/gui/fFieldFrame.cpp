@@ -415,7 +415,7 @@ void TfraFieldFrame::BuildCommonPages() {
   };
   connect(later, &QCheckBox::toggled, this, enable);
   OnLoad([this, link, later, settings, enable] {
-    const bool table = dynamic_cast<TkorFillableRelation*>(item_) != nullptr;
+    const bool table = AsTable(item_) != nullptr;
     link->setRowVisible(later, table);
     for (QWidget* setting : settings) link->setRowVisible(setting, table);
     enable(field_->Later.Enabled);

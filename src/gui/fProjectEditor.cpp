@@ -508,7 +508,7 @@ QWidget* TfrmProjectEditor::BuildDataPage() {
   connect(tvItems->selectionModel(), &QItemSelectionModel::currentChanged, this, &TfrmProjectEditor::SelectionChanged);
   // A statement item opens its dialog.
   connect(tvItems, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
-    if (auto* command = dynamic_cast<TkorFillableSQLCommand*>(model_->Item(index)); command && !model_->Field(index))
+    if (TkorFillableSQLCommand* command = AsStatement(model_->Item(index)); command && !model_->Field(index))
       EditSQL(command, nullptr);
   });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] {
@@ -606,7 +606,7 @@ QWidget* TfrmProjectEditor::BuildItemSettings() {
   });
   connect(chkEmptyTable, &QCheckBox::toggled, this, [store](bool on) {
     store([on](TkorFillable& item) {
-      if (auto* table = dynamic_cast<TkorFillableRelation*>(&item)) table->EmptyTable = on;
+      if (TkorFillableRelation* table = AsTable(item)) table->EmptyTable = on;
     });
   });
   connect(edSQLBefore, &QPlainTextEdit::textChanged, this, [this, store] {
@@ -704,8 +704,8 @@ void TfrmProjectEditor::SelectionChanged() {
   TCustomFillField* field = SelectedField();
   for (QAction* action : {aMoveUp, aMoveDown, aMoveToTop, aMoveToBottom}) action->setEnabled(item != nullptr);
   aSuggestSelected->setEnabled(item != nullptr);
-  aCreateSQLForTable->setEnabled(dynamic_cast<TkorFillableRelation*>(item) != nullptr);
-  aDeleteSQL->setEnabled(dynamic_cast<TkorFillableSQLCommand*>(item) != nullptr);
+  aCreateSQLForTable->setEnabled(AsTable(item) != nullptr);
+  aDeleteSQL->setEnabled(AsStatement(item) != nullptr);
   if (field) {
     LoadField(*field);
     settings->setCurrentIndex(2);
@@ -732,7 +732,7 @@ void TfrmProjectEditor::LoadItem(TkorFillable& item) {
   edRowsTo->setText(QString::number(item.RowsTo));
   edRowsPerTransaction->setText(QString::number(item.RowsPerTransaction));
   for (QLineEdit* edit : {edRows, edRowsFrom, edRowsTo, edRowsPerTransaction}) MarkInvalid(edit, false);
-  auto* table = dynamic_cast<TkorFillableRelation*>(&item);
+  TkorFillableRelation* table = AsTable(item);
   chkEmptyTable->setEnabled(table != nullptr);
   chkEmptyTable->setChecked(table && table->EmptyTable);
   edSQLBefore->setPlainText(Q(item.EventBefore));
@@ -1048,7 +1048,7 @@ void TfrmProjectEditor::EditSQL(TkorFillableSQLCommand* command, TkorFillable* t
 }
 
 void TfrmProjectEditor::DeleteSQL() {
-  auto* command = dynamic_cast<TkorFillableSQLCommand*>(SelectedItem());
+  TkorFillableSQLCommand* command = AsStatement(SelectedItem());
   if (!command ||
       !AskQuestion(this, Q(Format("Are you sure you want to delete custom SQL statement \"%s\"?", command->Name))))
     return;

@@ -79,7 +79,7 @@ void TProjectItemsModel::Reload() {
   beginResetModel();
   visible_.clear();
   for (const auto& item : project_.Items())
-    if (!hideProcedures_ || !dynamic_cast<TkorFillableStoredProcedure*>(item.get())) visible_.push_back(item.get());
+    if (!hideProcedures_ || !AsProcedure(item.get())) visible_.push_back(item.get());
   endResetModel();
 }
 

@@ -232,7 +232,7 @@ void TDatabaseDataWriter::PrepareItem(TkorFillable& item) {
 void TDatabaseDataWriter::PrepareBatches(TkorFillable& item) {
   batchRows_ = 0;
   pendingCount_ = 0;
-  auto* table = dynamic_cast<TkorFillableRelation*>(&item);
+  TkorFillableRelation* table = AsTable(item);
   const int columns = ColumnCount();
   // Rows that read the database may read what the rows before them wrote; a refused row is
   // only reported to a listener.
@@ -313,42 +313,45 @@ void TDatabaseDataWriter::PrepareTarget(TTargetDB& target, TkorFillable& item) {
   KOR_ASSERT(!target.Command, "TDatabaseDataWriter.PrepareItem: the target has a command already");
   KOR_ASSERT(target.Connection && target.Transaction, "TDatabaseDataWriter.PrepareItem: the target is incomplete");
   const std::string suffix = target.DatabaseSuffix();
-  auto* procedure = dynamic_cast<TkorFillableStoredProcedure*>(&item);
-  WithPrefix("Error during getting command and setting transaction" + suffix + ": ", [&] {
-    if (procedure) target.Command = CreateStoredProcedure(*target.Connection);
-    else target.Command = CreateStatement(*target.Connection);
-    target.Command->SetTransaction(target.Transaction.get());
-  });
-
-  if (dynamic_cast<TkorFillableRelation*>(&item)) {
-    WithPrefix("Error during database writer prepare for table" + suffix + ": ", [&] {
-      auto& table = static_cast<TkorFillableRelation&>(item);
-      std::string text = StringReplaceAll(Trim(table.GetStatementText()), "/* PARAMS */ ", "");
-      auto& statement = static_cast<TZPL_Statement&>(*target.Command);
-      statement.Unprepare();
-      statement.SetSQL(text);
-      if (RowBatching == rbAuto && table.SchemaObject)
-        statement.SetInsertTarget(table.SchemaObject->GetName(), table.GetInsertColumns(), 1);
-      DoMessage("SQL: " + text, mkMessage, item.Name);
+  // A table's INSERT and a free statement are statements; a procedure is called by name.
+  auto makeCommand = [&](auto make) {
+    WithPrefix("Error during getting command and setting transaction" + suffix + ": ", [&] {
+      target.Command = make(*target.Connection);
+      target.Command->SetTransaction(target.Transaction.get());
     });
-  } else if (procedure) {
-    WithPrefix("Error during database writer prepare for procedure" + suffix + ": ", [&] {
-      // The procedure's own name: the item shows it quoted where it needs quotes.
-      std::string name = item.SchemaObject ? item.SchemaObject->GetName() : item.Name;
-      static_cast<TZPL_StoredProcedure&>(*target.Command).SetProcedureName(name);
-      DoMessage("Procedure: " + item.Name, mkMessage, item.Name);
-    });
-  } else if (dynamic_cast<TkorFillableSQLCommand*>(&item)) {
-    WithPrefix("Error during database writer prepare for custom SQL" + suffix + ": ", [&] {
-      std::string text = Trim(item.GetStatementText());
-      auto& statement = static_cast<TZPL_Statement&>(*target.Command);
-      statement.Unprepare();
-      statement.SetSQL(text);
-      DoMessage("SQL: " + text, mkMessage, item.Name);
-    });
-  } else {
-    throw Exception("Unhandled fill object type: " + item.ClassName());
-  }
+  };
+  auto setStatement = [&](const std::string& text) -> TZPL_Statement& {
+    auto& statement = static_cast<TZPL_Statement&>(*target.Command);
+    statement.Unprepare();
+    statement.SetSQL(text);
+    DoMessage("SQL: " + text, mkMessage, item.Name);
+    return statement;
+  };
+  VisitItem(item, TOverloaded{
+                      [&](TkorFillableRelation& table) {
+                        makeCommand(CreateStatement);
+                        WithPrefix("Error during database writer prepare for table" + suffix + ": ", [&] {
+                          TZPL_Statement& statement =
+                              setStatement(StringReplaceAll(Trim(table.GetStatementText()), "/* PARAMS */ ", ""));
+                          if (RowBatching == rbAuto && table.SchemaObject)
+                            statement.SetInsertTarget(table.SchemaObject->GetName(), table.GetInsertColumns(), 1);
+                        });
+                      },
+                      [&](TkorFillableStoredProcedure& procedure) {
+                        makeCommand(CreateStoredProcedure);
+                        WithPrefix("Error during database writer prepare for procedure" + suffix + ": ", [&] {
+                          // The procedure's own name: the item shows it quoted where it needs quotes.
+                          std::string name = procedure.SchemaObject ? procedure.SchemaObject->GetName() : procedure.Name;
+                          static_cast<TZPL_StoredProcedure&>(*target.Command).SetProcedureName(name);
+                          DoMessage("Procedure: " + procedure.Name, mkMessage, procedure.Name);
+                        });
+                      },
+                      [&](TkorFillableSQLCommand& statement) {
+                        makeCommand(CreateStatement);
+                        WithPrefix("Error during database writer prepare for custom SQL" + suffix + ": ",
+                                   [&] { setStatement(Trim(statement.GetStatementText())); });
+                      },
+                  });
   WithPrefix("Error during database command prepare" + suffix + ": ", [&] { target.Command->Prepare(); });
 }
 
@@ -373,7 +376,8 @@ void TDatabaseDataWriter::CreateParamMap(TkorFillable& item) {
                                  FieldTypeName(command.GetParamDataType(m)), FieldTypeName(fieldType));
   };
 
-  if (dynamic_cast<TkorFillableRelation*>(&item)) {
+  VisitItem(item, TOverloaded{
+  [&](TkorFillableRelation&) {
     // The parameters are named "P" and the position of their field.
     for (int m = 0; m < n; ++m) {
       std::string name = command.GetParamName(m);
@@ -388,7 +392,8 @@ void TDatabaseDataWriter::CreateParamMap(TkorFillable& item) {
       TFieldType fieldType = CanonicalFieldType(textual ? field.GetParamFieldType() : paramType);
       setUp(m, position, fieldType, FieldTypeName(field.GetParamFieldType()));
     }
-  } else if (dynamic_cast<TkorFillableStoredProcedure*>(&item)) {
+  },
+  [&](TkorFillableStoredProcedure&) {
     KOR_ASSERT(n > 0, "TDatabaseDataWriter.CreateParamMap: the procedure has no parameters");
     // The input parameters take the item's fields in order.
     int position = 0;
@@ -406,7 +411,8 @@ void TDatabaseDataWriter::CreateParamMap(TkorFillable& item) {
       }
       ++position;
     }
-  } else if (dynamic_cast<TkorFillableSQLCommand*>(&item)) {
+  },
+  [&](TkorFillableSQLCommand&) {
     // Parameter m belongs to field m.
     for (int m = 0; m < n; ++m) {
       if (m >= static_cast<int>(fields.size()))
@@ -418,9 +424,8 @@ void TDatabaseDataWriter::CreateParamMap(TkorFillable& item) {
       setUp(m, m, paramType > ftString ? CanonicalFieldType(paramType) : DataTypeFieldType(field.GetDataType()),
             DataTypeText(field.GetDataType()));
     }
-  } else {
-    throw Exception("Unsupport FillProject class in TDatabaseDataWriter.CreateParamMap: " + item.ClassName());
-  }
+  },
+  });
   Columns.Link(item);
   if (!report.empty()) DoMessage("Reported parameter types:" + std::string(LineBreak) + Trim(report), mkMessage, item.Name);
 }
@@ -479,8 +484,6 @@ void TDatabaseDataWriter::UnprepareItem(TkorFillable* item) {
 }
 
 void TDatabaseDataWriter::EmptyTargetTable(TkorFillable& item) {
-  KOR_ASSERT(dynamic_cast<TkorFillableRelation*>(&item) || dynamic_cast<TkorFillableSQLCommand*>(&item),
-             "TDatabaseDataWriter.EmptyTargetTable: only tables and SQL statements empty a table");
   const std::string name = item.GetEmptyTableName();
   if (name.empty()) return;
   KOR_ASSERT(StructureEngine != nullptr, "TDatabaseDataWriter.EmptyTargetTable: no structure engine");

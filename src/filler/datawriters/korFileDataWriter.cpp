@@ -36,15 +36,18 @@ TFileDataWriter::~TFileDataWriter() {
 }
 
 void TFileDataWriter::RejectUnsupported(TkorFillable& item, bool sequencesAllowed) const {
-  if (dynamic_cast<TkorFillableStoredProcedure*>(&item)) throw EKORProjectTypeNotSupported("Stored Procedure");
-  if (dynamic_cast<TkorFillableSQLCommand*>(&item)) throw EKORProjectTypeNotSupported("Custom SQL Statement");
+  VisitItem(item, TOverloaded{
+                      [](TkorFillableRelation&) {},
+                      [](TkorFillableStoredProcedure&) { throw EKORProjectTypeNotSupported("Stored Procedure"); },
+                      [](TkorFillableSQLCommand&) { throw EKORProjectTypeNotSupported("Custom SQL Statement"); },
+                  });
   if (sequencesAllowed) return;
   for (const auto& field : item.GetFields())
     if (field->GetFillType() == fltLinkToSequence) throw EKORFillTypeNotSupported("Link To Generator", field->GetName());
 }
 
 void TFileDataWriter::PrepareItem(TkorFillable& item) {
-  auto* relation = dynamic_cast<TkorFillableRelation*>(&item);
+  TkorFillableRelation* relation = AsTable(item);
   KOR_ASSERT(relation != nullptr, "File writers write table items only.");
   bool toFolder = HasOption(FILE_FOLDER);
   KOR_ASSERT(toFolder || HasOption(FILE_FILENAME), "No output folder or file name for the file writer.");

@@ -26,8 +26,9 @@ std::int64_t ElapsedMSecs(Clock::time_point start) {
 
 bool EmptiesTables(std::uint8_t dataTarget) { return dataTarget == tgtDatabase || dataTarget == tgtSQLScript; }
 
-bool IsEmptiableItem(const TkorFillable& item) {
-  return dynamic_cast<const TkorFillableRelation*>(&item) || dynamic_cast<const TkorFillableSQLCommand*>(&item);
+// Tables and free statements name a table to empty; a procedure has none.
+bool IsEmptiableItem(TkorFillable& item) {
+  return VisitItem(item, TOverloaded{[](TkorFillableStoredProcedure&) { return false; }, [](auto&) { return true; }});
 }
 
 template <class Action>
@@ -376,7 +377,7 @@ void TDataGeneratorRunner::WriteRows(TkorFillable& item) {
 std::int64_t TDataGeneratorRunner::LinksSince() {
   bool any = false;
   for (int i = 0; i < project_.ItemCount(); ++i) {
-    auto* table = dynamic_cast<TkorFillableRelation*>(&project_.Item(i));
+    TkorFillableRelation* table = AsTable(project_.Item(i));
     if (!table || !table->Fill) continue;
     for (const auto& field : table->GetFields()) {
       if (!field->LinksLater()) continue;
@@ -398,7 +399,7 @@ std::int64_t TDataGeneratorRunner::LinksSince() {
 }
 
 void TDataGeneratorRunner::SetLinks(TkorFillable& item, std::int64_t since) {
-  auto* table = dynamic_cast<TkorFillableRelation*>(&item);
+  TkorFillableRelation* table = AsTable(item);
   if (!table || !item.Fill) return;
   std::vector<const TCustomFillField*> fields;
   for (const auto& field : item.GetFields())
@@ -439,7 +440,7 @@ void TDataGeneratorRunner::SetLinks(TkorFillable& item, std::int64_t since) {
 void TDataGeneratorRunner::SetLinks(TkorFillable& item, const TCustomFillField& field, std::int64_t since) {
   const Clock::time_point start = Clock::now();
   TFillStructureEngine& engine = *project_.GetStructureEngine();
-  const TLaterLinkStatements statements = LaterLinkStatements(static_cast<TkorFillableRelation&>(item), field, since);
+  const TLaterLinkStatements statements = LaterLinkStatements(*AsTable(item), field, since);
   const std::vector<std::vector<TVariant>> rows = engine.SelectRows(statements.Rows);
   const auto count = static_cast<std::int64_t>(rows.size());
   std::vector<std::vector<TVariant>> candidates;

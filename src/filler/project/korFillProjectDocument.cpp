@@ -90,15 +90,15 @@ std::unique_ptr<TlxXMLFile> TDocumentWriter::Write() {
   int sequence = 0;
   for (const auto& item : project_.Items()) {
     if (!item->HasFillTypes() && item->Lookups().empty()) continue;
-    bool command = dynamic_cast<const TkorFillableSQLCommand*>(item.get()) != nullptr;
+    bool command = AsStatement(*item) != nullptr;
     WriteItem(*item, command ? commands : tables, ++sequence);
   }
   return document;
 }
 
 void TDocumentWriter::WriteItem(TkorFillable& item, TlxXMLNode& parent, int sequence) {
-  auto* command = dynamic_cast<TkorFillableSQLCommand*>(&item);
-  auto* relation = dynamic_cast<TkorFillableRelation*>(&item);
+  TkorFillableSQLCommand* command = AsStatement(item);
+  TkorFillableRelation* relation = AsTable(item);
   const std::uint8_t mode = item.GetFillMode();
   if (mode > fmAllFromLookup)
     throw EKORProjectDocument(command ? "Fill mode no handled in Project.SaveToStream (1)"
@@ -551,9 +551,7 @@ void TDocumentReader::ReadOptions(const TlxXMLNode& root) {
 }
 
 TkorFillable* TDocumentReader::FindTableItem(const std::string& name) const {
-  auto isTableItem = [](const TkorFillable& item) {
-    return dynamic_cast<const TkorFillableSQLCommand*>(&item) == nullptr;
-  };
+  auto isTableItem = [](TkorFillable& item) { return AsStatement(item) == nullptr; };
   for (const auto& item : project_.Items())
     if (isTableItem(*item) && SameText(item->Name, name)) return item.get();
   // A document of a table T also fits the table OWNER.T.
@@ -573,7 +571,7 @@ void TDocumentReader::ReadTableEntry(TElement entry) {
   }
   item->Sequence = entry.Int32("SEQUENCE");
   ReadFill(entry, *item);
-  if (auto* relation = dynamic_cast<TkorFillableRelation*>(item)) {
+  if (TkorFillableRelation* relation = AsTable(*item)) {
     relation->DisableIndices = entry.Int32("DISABLE_INDICES") != 0;
     relation->DisableTriggers = entry.Int32("DISABLE_TRIGGERS") != 0;
     relation->EmptyTable = entry.Int32("EMPTY_TABLE") != 0;
@@ -590,7 +588,7 @@ void TDocumentReader::ReadSQLEntry(TElement entry) {
   std::string name = entry.String("NAME");
   TkorFillable* item = nullptr;
   for (const auto& candidate : project_.Items())
-    if (!item && dynamic_cast<TkorFillableSQLCommand*>(candidate.get()) && SameText(candidate->Name, name))
+    if (!item && AsStatement(*candidate) && SameText(candidate->Name, name))
       item = candidate.get();
   if (!item) item = &project_.AddItem(CreateSQLCommand(entry));
 
@@ -893,7 +891,7 @@ std::vector<std::string> LoadProjectDocument(TkorFillProject& project, const Tlx
   standIn.SetDataTarget(project.GetDataTarget());
   standIn.SetStructureEngine(project.GetStructureEngine());
   for (const auto& item : project.Items())
-    if (auto* command = dynamic_cast<const TkorFillableSQLCommand*>(item.get())) {
+    if (const TkorFillableSQLCommand* command = AsStatement(*item)) {
       auto copy = std::make_unique<TkorFillableSQLCommand>(standIn);
       copy->Name = command->Name;
       copy->SetParamCount(command->ParamCount());

@@ -139,9 +139,7 @@ void TFillStructureEngine::ListProcedures(TSchemaObjectNames& list) const {
   SortNames(list);
 }
 
-void TFillStructureEngine::PrepareRelationFields(TkorFillable& item, TFillFieldList& fields) {
-  KOR_ASSERT(dynamic_cast<TkorFillableRelation*>(&item) != nullptr,
-             "TFillStructureEngine.PrepareRelationFields: not a table item");
+void TFillStructureEngine::PrepareRelationFields(TkorFillableRelation& item, TFillFieldList& fields) {
   auto* table = dynamic_cast<IZPL_Table*>(FindListed(GetSchema().GetTables(), item.Name));
   if (!table)
     throw EKORProject(
@@ -156,9 +154,7 @@ void TFillStructureEngine::PrepareRelationFields(TkorFillable& item, TFillFieldL
   }
 }
 
-void TFillStructureEngine::PrepareProcedureFields(TkorFillable& item, TFillFieldList& fields) {
-  KOR_ASSERT(dynamic_cast<TkorFillableStoredProcedure*>(&item) != nullptr,
-             "TFillStructureEngine.PrepareProcedureFields: not a procedure item");
+void TFillStructureEngine::PrepareProcedureFields(TkorFillableStoredProcedure& item, TFillFieldList& fields) {
   auto* procedure = dynamic_cast<IZPL_Procedure*>(FindListed(GetSchema().GetProcedures(), item.Name));
   if (!procedure)
     throw EKORProject(

@@ -19,6 +19,8 @@ namespace kor {
 class IZPL_Schema;
 class IZPL_SchemaObject;
 class TkorFillable;
+class TkorFillableRelation;
+class TkorFillableStoredProcedure;
 
 // A schema object under the name a project shows for it.
 struct TNamedSchemaObject {
@@ -56,8 +58,8 @@ public:
   // The fields of a table item from its columns (computed columns get none), and of a
   // procedure item from its input parameters; each also makes the schema object the item's
   // own. Raise when the table or procedure is no longer in the schema.
-  virtual void PrepareRelationFields(TkorFillable& item, TFillFieldList& fields);
-  virtual void PrepareProcedureFields(TkorFillable& item, TFillFieldList& fields);
+  virtual void PrepareRelationFields(TkorFillableRelation& item, TFillFieldList& fields);
+  virtual void PrepareProcedureFields(TkorFillableStoredProcedure& item, TFillFieldList& fields);
 
   // The values of a column of a table or view as text, in the table's key order, or in the
   // order of the given columns; where is the user's own condition.

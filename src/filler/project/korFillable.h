@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "filler/generation/korDataGen.h"
@@ -14,6 +16,7 @@
 #include "filler/generation/korFillTypes.h"
 #include "filler/generation/korFillableItem.h"
 #include "foundation/korException.h"
+#include "foundation/korVariant.h"
 
 namespace kor {
 
@@ -61,6 +64,19 @@ private:
 
 using TDataLookupList = std::vector<std::unique_ptr<TCustomDataLookup>>;
 
+class TkorFillableRelation;
+class TkorFillableStoredProcedure;
+class TkorFillableSQLCommand;
+
+// What differs between the kinds of items, one call per kind.
+class TFillableVisitor {
+public:
+  virtual ~TFillableVisitor() = default;
+  virtual void Visit(TkorFillableRelation& table) = 0;
+  virtual void Visit(TkorFillableStoredProcedure& procedure) = 0;
+  virtual void Visit(TkorFillableSQLCommand& statement) = 0;
+};
+
 class TkorFillable : public IFillableItem {
 public:
   explicit TkorFillable(TkorFillProject& project);
@@ -69,6 +85,7 @@ public:
   TkorFillable& operator=(const TkorFillable&) = delete;
 
   virtual std::string ClassName() const = 0;
+  virtual void Accept(TFillableVisitor& visitor) = 0;
   // The table whose rows are deleted before generation, if any.
   virtual std::string GetEmptyTableName() const { return {}; }
   // The statement the database writer prepares and runs once per row.
@@ -169,6 +186,7 @@ class TkorFillableRelation : public TkorFillable {
 public:
   explicit TkorFillableRelation(TkorFillProject& project) : TkorFillable(project) {}
   std::string ClassName() const override { return "TkorFillableRelation"; }
+  void Accept(TFillableVisitor& visitor) override { visitor.Visit(*this); }
   std::string GetEmptyTableName() const override { return Name; }
   // insert into T (A, B)
   // values (/* PARAMS */ :P0, Gen_ID(G,1))
@@ -189,6 +207,7 @@ class TkorFillableStoredProcedure : public TkorFillable {
 public:
   explicit TkorFillableStoredProcedure(TkorFillProject& project) : TkorFillable(project) {}
   std::string ClassName() const override { return "TkorFillableStoredProcedure"; }
+  void Accept(TFillableVisitor& visitor) override { visitor.Visit(*this); }
   std::string GetStatementText() override;
 
 protected:
@@ -206,6 +225,7 @@ class TkorFillableSQLCommand : public TkorFillable {
 public:
   explicit TkorFillableSQLCommand(TkorFillProject& project) : TkorFillable(project) {}
   std::string ClassName() const override { return "TkorFillableSQLCommand"; }
+  void Accept(TFillableVisitor& visitor) override { visitor.Visit(*this); }
   std::string GetEmptyTableName() const override { return ClearTable; }
   std::string GetStatementText() override { return Statement; }
   bool ShouldEmpty() const override { return !ClearTable.empty(); }
@@ -229,5 +249,46 @@ protected:
 private:
   std::vector<TParameterInfo> params_;
 };
+
+// A visitor that calls the one of `kinds` that takes the item's kind and keeps its result.
+template <class Kinds, class TResult>
+class TVisitCall final : public TFillableVisitor {
+public:
+  explicit TVisitCall(Kinds& kinds) : kinds_(kinds) {}
+  void Visit(TkorFillableRelation& table) override { Call(table); }
+  void Visit(TkorFillableStoredProcedure& procedure) override { Call(procedure); }
+  void Visit(TkorFillableSQLCommand& statement) override { Call(statement); }
+  std::conditional_t<std::is_void_v<TResult>, bool, std::optional<TResult>> Result{};
+
+private:
+  template <class Kind>
+  void Call(Kind& kind) {
+    if constexpr (std::is_void_v<TResult>) kinds_(kind);
+    else Result.emplace(kinds_(kind));
+  }
+  Kinds& kinds_;
+};
+
+// Calls the one of `kinds` that takes the item's kind and gives what it returns:
+// VisitItem(item, TOverloaded{[](TkorFillableRelation& table) {...}, [](auto&) {...}}).
+template <class Kinds>
+auto VisitItem(TkorFillable& item, Kinds kinds) {
+  using TResult = std::invoke_result_t<Kinds&, TkorFillableRelation&>;
+  TVisitCall<Kinds, TResult> call(kinds);
+  item.Accept(call);
+  if constexpr (!std::is_void_v<TResult>) return std::move(*call.Result);
+}
+
+// The item as that kind, or nullptr for the other kinds (and for no item).
+template <class Kind>
+Kind* AsKind(TkorFillable* item) {
+  if (!item) return nullptr;
+  return VisitItem(*item, TOverloaded{[](Kind& kind) { return &kind; }, [](auto&) -> Kind* { return nullptr; }});
+}
+inline TkorFillableRelation* AsTable(TkorFillable* item) { return AsKind<TkorFillableRelation>(item); }
+inline TkorFillableRelation* AsTable(TkorFillable& item) { return AsTable(&item); }
+inline TkorFillableStoredProcedure* AsProcedure(TkorFillable* item) { return AsKind<TkorFillableStoredProcedure>(item); }
+inline TkorFillableSQLCommand* AsStatement(TkorFillable* item) { return AsKind<TkorFillableSQLCommand>(item); }
+inline TkorFillableSQLCommand* AsStatement(TkorFillable& item) { return AsStatement(&item); }
 
 }  // namespace kor

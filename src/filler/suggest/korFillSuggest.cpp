@@ -1781,13 +1781,14 @@ std::vector<TFillSuggestion> TSuggester::Run(const std::vector<TkorFillable*>& c
   std::vector<TkorFillable*> items;
   for (const auto& item : project_.Items())
     if (chosen.empty() || std::ranges::find(chosen, item.get()) != chosen.end()) items.push_back(item.get());
-  for (TkorFillable* item : items) {
-    if (auto* relation = dynamic_cast<TkorFillableRelation*>(item)) {
-      if (auto* table = dynamic_cast<IZPL_Table*>(item->SchemaObject)) SuggestTable(*relation, *table);
-    } else if (dynamic_cast<TkorFillableStoredProcedure*>(item)) {
-      SuggestProcedure(*item);
-    }
-  }
+  for (TkorFillable* item : items)
+    VisitItem(*item, TOverloaded{
+                         [&](TkorFillableRelation& relation) {
+                           if (auto* table = dynamic_cast<IZPL_Table*>(relation.SchemaObject)) SuggestTable(relation, *table);
+                         },
+                         [&](TkorFillableStoredProcedure& procedure) { SuggestProcedure(procedure); },
+                         [](TkorFillableSQLCommand&) {},
+                     });
   return result_;
 }
 

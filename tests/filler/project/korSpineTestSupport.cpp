@@ -90,7 +90,7 @@ void RegisterTestFieldClasses() {
     });
 }
 
-void TTestEngine::PrepareRelationFields(TkorFillable& item, TFillFieldList& fields) {
+void TTestEngine::PrepareRelationFields(TkorFillableRelation& item, TFillFieldList& fields) {
   auto* table = dynamic_cast<TTestTable*>(item.SchemaObject);
   for (int i = 0; i < table->GetColumns().Count(); ++i) {
     auto* column = dynamic_cast<TTestColumn*>(table->GetColumns().Get(i));
@@ -101,7 +101,7 @@ void TTestEngine::PrepareRelationFields(TkorFillable& item, TFillFieldList& fiel
   }
 }
 
-void TTestEngine::PrepareProcedureFields(TkorFillable& item, TFillFieldList& fields) {
+void TTestEngine::PrepareProcedureFields(TkorFillableStoredProcedure& item, TFillFieldList& fields) {
   auto* procedure = dynamic_cast<TTestProcedure*>(item.SchemaObject);
   for (int i = 0; i < procedure->GetInputCount(); ++i) {
     auto* parameter = static_cast<TTestParameter*>(procedure->GetInputParameter(i));

@@ -212,8 +212,8 @@ void RegisterTestFieldClasses();
 class TTestEngine : public TFillStructureEngine {
 public:
   TTestEngine(TTestSchema& schema, TZPL_Connection* connection) : TFillStructureEngine(connection, &schema) {}
-  void PrepareRelationFields(TkorFillable& item, TFillFieldList& fields) override;
-  void PrepareProcedureFields(TkorFillable& item, TFillFieldList& fields) override;
+  void PrepareRelationFields(TkorFillableRelation& item, TFillFieldList& fields) override;
+  void PrepareProcedureFields(TkorFillableStoredProcedure& item, TFillFieldList& fields) override;
 };
 
 // ---- lookups
