@@ -832,23 +832,27 @@ void TZPL_Schema::RemoveSchemaListener(IZPL_SchemaListener* listener) {
 }
 
 TZPL_SchemaList TZPL_Schema::ListOfObject(const IZPL_BaseInterface& object, const char* operation) {
-  if (auto* constraint = dynamic_cast<const IZPL_Constraint*>(&object)) {
-    switch (constraint->GetConstraintKind()) {
-      case ckCheck: return slCheckConstraints;
-      case ckUnique: return slUniqueConstraints;
-      case ckPrimaryKey: return slPrimaryKeys;
-      case ckForeignKey: return slForeignKeys;
-      default: break;
-    }
+  switch (object.GetObjectType()) {
+    case otConstraint:
+      // A virtual base: only a dynamic cast reaches the constraint.
+      switch (dynamic_cast<const IZPL_Constraint&>(object).GetConstraintKind()) {
+        case ckCheck: return slCheckConstraints;
+        case ckUnique: return slUniqueConstraints;
+        case ckPrimaryKey: return slPrimaryKeys;
+        case ckForeignKey: return slForeignKeys;
+        default: break;
+      }
+      break;
+    case otDomain: return slDomains;
+    case otTable: return slTables;
+    case otView: return slViews;
+    case otSequence: return slSequences;
+    case otIndex: return slIndices;
+    case otProcedure: return slProcedures;
+    case otTrigger: return slTriggers;
+    case otExternalFunction: return slExternalFunctions;
+    default: break;
   }
-  if (dynamic_cast<const IZPL_Domain*>(&object)) return slDomains;
-  if (dynamic_cast<const IZPL_Table*>(&object)) return slTables;
-  if (dynamic_cast<const IZPL_View*>(&object)) return slViews;
-  if (dynamic_cast<const IZPL_Sequence*>(&object)) return slSequences;
-  if (dynamic_cast<const IZPL_Index*>(&object)) return slIndices;
-  if (dynamic_cast<const IZPL_Procedure*>(&object)) return slProcedures;
-  if (dynamic_cast<const IZPL_Trigger*>(&object)) return slTriggers;
-  if (dynamic_cast<const IZPL_ExternalFunction*>(&object)) return slExternalFunctions;
   throw EZPL_SchemaError(Format("%s not implemented for this object type.", operation));
 }
 
