@@ -6,10 +6,13 @@
 
 #include "config/dUser.h"
 #include "config/korFillProjectInfo.h"
+#include "db/korDBAccess.h"
+#include "filler/project/korAbstractDataWriter.h"
 #include "filler/generation/korDataLibrary.h"
 #include "filler/project/korFillProject.h"
 #include "filler/project/korFillProjectDocument.h"
 #include "filler/project/korFillStructureEngine.h"
+#include "foundation/korDateTime.h"
 #include "foundation/korFormat.h"
 #include "foundation/korGUID.h"
 #include "foundation/korText.h"
@@ -52,6 +55,16 @@ TkorFillProjectInfo& FindProject(const std::string& text) {
 int ProjectNumber(const TkorFillProjectInfo& header) {
   std::vector<TkorFillProjectInfo*> headers = ProjectsInListOrder();
   return static_cast<int>(std::ranges::find(headers, &header) - headers.begin()) + 1;
+}
+
+std::unique_ptr<TLoadedProject> LoadProjectForRun(TkorFillProjectInfo& header) {
+  try {
+    return std::make_unique<TLoadedProject>(header);
+  } catch (const EZPL_DatabaseError& e) {
+    std::string message = std::string("Unable to connect to target database, message: \r\n") + e.what();
+    SaveRunLog(header, {TDataGenMessage{mkError, Now(), message, {}, 0}});
+    throw Exception(message);
+  }
 }
 
 TLoadedProject::TLoadedProject(const TkorFillProjectInfo& header) {

@@ -60,6 +60,11 @@ private:
   std::unique_ptr<TkorFillProject> project_;
 };
 
+// The header's project for a run. A target database that cannot be reached ends the run
+// before it starts: its log, with the one message, is stored under the project, and the error
+// raised says "Unable to connect to target database, message: ..." and why.
+std::unique_ptr<TLoadedProject> LoadProjectForRun(TkorFillProjectInfo& header);
+
 // Stores a project document as a new project of the registration, named name (the file's
 // name without its extension when empty). The document must fit the database; the name must
 // be free.

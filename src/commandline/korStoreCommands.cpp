@@ -208,13 +208,14 @@ int ProjectRun(const TArgs& arguments, std::ostream& out, std::ostream& err) {
   TInterruptWatch interrupts;
   OpenStore();
   TkorFillProjectInfo& header = FindProject(args.Positional(0));
-  TLoadedProject loaded(header);
+  const std::unique_ptr<TLoadedProject> loaded = LoadProjectForRun(header);
+  TkorFillProject& project = loaded->Project();
   std::vector<const TCustomDBRegistration*> extras;
   if (args.Has("all-databases")) extras = AdditionalDatabases(header);
-  ApplyRunSwitches(loaded.Project(), switches, false);
-  if (!extras.empty() && loaded.Project().GetDataTarget() == tgtDatabase) SetExtraDatabases(loaded.Project(), extras);
+  ApplyRunSwitches(project, switches, false);
+  if (!extras.empty() && project.GetDataTarget() == tgtDatabase) SetExtraDatabases(project, extras);
   std::vector<TDataGenMessage> messages;
-  int exitCode = RunLoadedProject(loaded.Project(), switches, interrupts, out, err, &messages);
+  int exitCode = RunLoadedProject(project, switches, interrupts, out, err, &messages);
   PrintSavedLog(SaveRunLog(header, messages), out);
   return exitCode;
 }

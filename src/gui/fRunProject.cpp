@@ -168,15 +168,7 @@ void TfrmRunProject::Prepare() {
   }
 }
 
-void TfrmRunProject::Connect() {
-  try {
-    loaded_ = std::make_unique<TLoadedProject>(header_);
-  } catch (const EZPL_DatabaseError& e) {
-    std::string message = std::string("Unable to connect to target database, message: \r\n") + e.what();
-    SaveRunLog(header_, {TDataGenMessage{1, Now(), message, {}, 0}});
-    throw Exception(message);
-  }
-}
+void TfrmRunProject::Connect() { loaded_ = LoadProjectForRun(header_); }
 
 bool TfrmRunProject::IsRunning() const { return run_ && run_->Runner.IsRunning(); }
 

@@ -139,6 +139,23 @@ TEST(StoreCommands, PasswordsStayOffTheCommandLineAndTheScreen) {
   }
 }
 
+// A target database that is gone ends a stored project's run before it starts, as in the
+// desktop program: the error says so, and the project keeps a log of it.
+TEST(StoreCommands, AnUnreachableDatabaseIsTheRunsFailureAndItsLog) {
+  TempFolder folder;
+  TStore store(folder);
+  std::string shop = CreateShop(folder);
+  ASSERT_EQ(store.Run("database add shop --database '" + shop + "'").exitCode, ExitOk);
+  ASSERT_EQ(store.Run("project import '" + ShopProject + "' --database shop").exitCode, ExitOk);
+  std::filesystem::remove(shop);
+
+  ProcessResult run = store.Run("project run shop-project --quiet");
+  EXPECT_EQ(run.exitCode, ExitErrors) << run.output;
+  EXPECT_TRUE(Contains(run.output, "Unable to connect to target database, message:")) << run.output;
+  ProcessResult logs = store.Run("log list shop-project");
+  EXPECT_TRUE(Contains(logs.output, "1 errors")) << logs.output;
+}
+
 // What the user typed is named when it designates nothing; wrong usage is exit code 2.
 TEST(StoreCommands, WrongNamesAndUsage) {
   TempFolder folder;
