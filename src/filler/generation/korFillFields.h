@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "db/korDBAccess.h"
@@ -99,6 +101,32 @@ struct TLaterLink {
   bool operator==(const TLaterLink&) const = default;
 };
 
+class TCustomFillField;
+class TTextFillField;
+class TIntegerFillField;
+class TFloatFillField;
+class TDateFillField;
+class TBlobFillField;
+class TTextBLOBFillField;
+class TGUIDFillField;
+class TBooleanFillField;
+
+// What differs between the kinds of fill fields, one call per kind. A field of none of these
+// kinds (an unsupported type, a stand-in) comes as itself.
+class TFillFieldVisitor {
+public:
+  virtual ~TFillFieldVisitor() = default;
+  virtual void Visit(TCustomFillField& field) = 0;
+  virtual void Visit(TTextFillField& field) = 0;
+  virtual void Visit(TIntegerFillField& field) = 0;
+  virtual void Visit(TFloatFillField& field) = 0;
+  virtual void Visit(TDateFillField& field) = 0;
+  virtual void Visit(TBlobFillField& field) = 0;
+  virtual void Visit(TTextBLOBFillField& field) = 0;
+  virtual void Visit(TGUIDFillField& field) = 0;
+  virtual void Visit(TBooleanFillField& field) = 0;
+};
+
 class TCustomFillField {
 public:
   virtual ~TCustomFillField();
@@ -106,6 +134,7 @@ public:
   TCustomFillField& operator=(const TCustomFillField&) = delete;
 
   virtual std::string ClassName() const = 0;
+  virtual void Accept(TFillFieldVisitor& visitor) { visitor.Visit(*this); }
   virtual TDataType GetDataType() const = 0;
   // The settings of the current fill type are complete.
   virtual bool GetReadForFilling() const;
@@ -206,6 +235,7 @@ public:
   TTextFillField(IFillableItem* owner, IZPL_Parameter* parameter);
   TTextFillField(IFillableItem* owner, TDataType dataType, std::string paramName);
   std::string ClassName() const override { return "TTextFillField"; }
+  void Accept(TFillFieldVisitor& visitor) override { visitor.Visit(*this); }
   TDataType GetDataType() const override { return dtText; }
   bool GetReadForFilling() const override;
   void PrepareInsert() override;
@@ -290,6 +320,7 @@ class TIntegerFillField : public TNumericFillField {
 public:
   using TNumericFillField::TNumericFillField;
   std::string ClassName() const override { return "TIntegerFillField"; }
+  void Accept(TFillFieldVisitor& visitor) override { visitor.Visit(*this); }
   TDataType GetDataType() const override { return dtInteger; }
   bool GetReadForFilling() const override;
   void PrepareInsert() override;
@@ -308,6 +339,7 @@ class TFloatFillField : public TNumericFillField {
 public:
   using TNumericFillField::TNumericFillField;
   std::string ClassName() const override { return "TFloatFillField"; }
+  void Accept(TFillFieldVisitor& visitor) override { visitor.Visit(*this); }
   TDataType GetDataType() const override { return dtNumber; }
   bool GetReadForFilling() const override;
   void PrepareInsert() override;
@@ -329,6 +361,7 @@ public:
   TDateFillField(IFillableItem* owner, IZPL_Parameter* parameter);
   TDateFillField(IFillableItem* owner, TDataType dataType, std::string paramName);
   std::string ClassName() const override { return "TDateFillField"; }
+  void Accept(TFillFieldVisitor& visitor) override { visitor.Visit(*this); }
   TDataType GetDataType() const override { return dtDateTime; }
   bool GetReadForFilling() const override;
   void PrepareInsert() override;
@@ -364,6 +397,7 @@ public:
   TBlobFillField(IFillableItem* owner, IZPL_Parameter* parameter);
   TBlobFillField(IFillableItem* owner, TDataType dataType, std::string paramName);
   std::string ClassName() const override { return "TBlobFillField"; }
+  void Accept(TFillFieldVisitor& visitor) override { visitor.Visit(*this); }
   TDataType GetDataType() const override { return dtLargeBinary; }
   bool GetReadForFilling() const override;
   void PrepareInsert() override;
@@ -400,6 +434,7 @@ public:
   TTextBLOBFillField(IFillableItem* owner, IZPL_Parameter* parameter);
   TTextBLOBFillField(IFillableItem* owner, TDataType dataType, std::string paramName);
   std::string ClassName() const override { return "TTextBLOBFillField"; }
+  void Accept(TFillFieldVisitor& visitor) override { visitor.Visit(*this); }
   TDataType GetDataType() const override { return dtLargeText; }
   bool GetReadForFilling() const override;
   TFieldType GetParamFieldType() const override { return ftMemo; }
@@ -429,6 +464,7 @@ class TGUIDFillField : public TCustomFillField {
 public:
   using TCustomFillField::TCustomFillField;
   std::string ClassName() const override { return "TGUIDFillField"; }
+  void Accept(TFillFieldVisitor& visitor) override { visitor.Visit(*this); }
   TDataType GetDataType() const override { return dtGUID; }
   bool GetReadForFilling() const override;
   void PrepareInsert() override;
@@ -441,6 +477,7 @@ class TBooleanFillField : public TCustomFillField {
 public:
   using TCustomFillField::TCustomFillField;
   std::string ClassName() const override { return "TBooleanFillField"; }
+  void Accept(TFillFieldVisitor& visitor) override { visitor.Visit(*this); }
   TDataType GetDataType() const override { return dtBoolean; }
   bool GetReadForFilling() const override { return FillType != fltNothing; }
   void PrepareInsert() override;
@@ -468,6 +505,42 @@ std::unique_ptr<TCustomFillField> CreateFillFieldForColumn(IFillableItem* owner,
                                                            IZPL_Column* column);
 std::unique_ptr<TCustomFillField> CreateFillFieldForParameter(IFillableItem* owner, TDataType dataType,
                                                               IZPL_Parameter* parameter);
+
+// Calls the one of `kinds` that takes the field's kind and gives what it returns; a const field
+// is handed on as const: VisitField(field, TOverloaded{[](const TTextFillField& text) {...}, ...}).
+template <class Field, class Kinds, class TResult>
+class TFieldVisitCall final : public TFillFieldVisitor {
+public:
+  explicit TFieldVisitCall(Kinds& kinds) : kinds_(kinds) {}
+  void Visit(TCustomFillField& field) override { Call(field); }
+  void Visit(TTextFillField& field) override { Call(field); }
+  void Visit(TIntegerFillField& field) override { Call(field); }
+  void Visit(TFloatFillField& field) override { Call(field); }
+  void Visit(TDateFillField& field) override { Call(field); }
+  void Visit(TBlobFillField& field) override { Call(field); }
+  void Visit(TTextBLOBFillField& field) override { Call(field); }
+  void Visit(TGUIDFillField& field) override { Call(field); }
+  void Visit(TBooleanFillField& field) override { Call(field); }
+  std::conditional_t<std::is_void_v<TResult>, bool, std::optional<TResult>> Result{};
+
+private:
+  template <class Kind>
+  void Call(Kind& kind) {
+    using TArgument = std::conditional_t<std::is_const_v<Field>, const Kind&, Kind&>;
+    if constexpr (std::is_void_v<TResult>) kinds_(static_cast<TArgument>(kind));
+    else Result.emplace(kinds_(static_cast<TArgument>(kind)));
+  }
+  Kinds& kinds_;
+};
+
+template <class Field, class Kinds>
+auto VisitField(Field& field, Kinds kinds) {
+  using TResult = std::invoke_result_t<Kinds&, Field&>;
+  TFieldVisitCall<Field, Kinds, TResult> call(kinds);
+  // A const field reaches only the kinds' const references.
+  const_cast<TCustomFillField&>(static_cast<const TCustomFillField&>(field)).Accept(call);
+  if constexpr (!std::is_void_v<TResult>) return std::move(*call.Result);
+}
 
 // Registers the field class of every data type (done once at start; again after a test has
 // registered stand-ins).

@@ -16,6 +16,13 @@ namespace kor {
 
 namespace {
 
+// A BLOB field's list values are file names, kept relative to the project in its document.
+bool IsBLOBField(const TCustomFillField& field) {
+  return VisitField(field, TOverloaded{[](const TBlobFillField&) { return true; },
+                                       [](const TTextBLOBFillField&) { return true; },
+                                       [](const TCustomFillField&) { return false; }});
+}
+
 constexpr std::string_view RootName = "TEST_DATA_GENERATOR";
 constexpr std::string_view ProjectFileType = "FILLPROJECT";
 constexpr std::string_view LineBreak = "\r\n";
@@ -68,6 +75,7 @@ private:
   void WriteTextField(const TTextFillField& field, TlxXMLNode& node) const;
   void WriteDateField(const TDateFillField& field, TlxXMLNode& node) const;
   void WriteBlobField(const TBlobFillField& field, TlxXMLNode& node) const;
+  void WriteTextBLOBField(const TTextBLOBFillField& field, TlxXMLNode& node) const;
   // The value must fit the 32 bits the document has always held it in.
   static std::int32_t Checked32(std::int64_t value, const TCustomFillField& field, std::string_view setting);
 
@@ -244,10 +252,9 @@ void TDocumentWriter::WriteColumn(const TCustomFillField& field, TlxXMLNode& par
     node.AddIntegerAttribute("INCLUDE_NULLS", 1);
     node.AddIntegerAttribute("NULL_PERC", field.NullPercentage);
   }
-  auto* blob = dynamic_cast<const TBlobFillField*>(&field);
   if (!field.Values.empty()) {
     std::vector<std::string> lines = field.Values;
-    if (blob)
+    if (IsBLOBField(field))
       for (std::string& line : lines) line = project_.MakeRelativePath(line);
     node.AddAttribute("LIST_VALUES", JoinedLines(lines));
   }
@@ -255,33 +262,40 @@ void TDocumentWriter::WriteColumn(const TCustomFillField& field, TlxXMLNode& par
 
   // The per-master reset only counts while the item runs for each master row.
   const char* reset = field.GetResetForEachMaster() ? "1" : "0";
-  if (auto* text = dynamic_cast<const TTextFillField*>(&field)) {
-    WriteTextField(*text, node);
-  } else if (auto* guid = dynamic_cast<const TGUIDFillField*>(&field)) {
-    node.AddStringAttributeIfNotDefault("STATIC_VALUE", guid->FixedValue, "");
-  } else if (auto* number = dynamic_cast<const TFloatFillField*>(&field)) {
-    AddFloatAttribute(node, "STATIC_VALUE", static_cast<double>(number->FixedValue));
-    AddFloatAttribute(node, "RAN_FROM", static_cast<double>(number->RandomFrom));
-    AddFloatAttribute(node, "RAN_TO", static_cast<double>(number->RandomTo));
-    AddFloatAttribute(node, "ROUND_TO", static_cast<double>(number->RoundTo));
-    node.AddStringAttributeIfNotDefault("GEN_NAME", number->GeneratorName, "");
-    node.AddBooleanAttribute("TRUNCATE", number->Truncate);
-    if (number->ResetForEachMaster) node.AddAttribute("RESET_FOR_EACH_MASTER", reset);
-  } else if (auto* integer = dynamic_cast<const TIntegerFillField*>(&field)) {
-    node.AddIntegerAttribute("STATIC_VALUE", integer->FixedValue);
-    node.AddIntegerAttribute("RAN_FROM", integer->RandomFrom);
-    node.AddIntegerAttribute("RAN_TO", integer->RandomTo);
-    node.AddIntegerAttribute("ROUND_TO", integer->RoundTo);
-    node.AddStringAttributeIfNotDefault("GEN_NAME", integer->GeneratorName, "");
-    node.AddAttribute("RESET_FOR_EACH_MASTER", reset);
-  } else if (auto* date = dynamic_cast<const TDateFillField*>(&field)) {
-    WriteDateField(*date, node);
-  } else if (blob) {
-    WriteBlobField(*blob, node);
-  } else if (auto* boolean = dynamic_cast<const TBooleanFillField*>(&field)) {
-    node.AddBooleanAttribute("STATIC_VALUE", boolean->FixedValue);
-    node.AddAttribute("RESET_FOR_EACH_MASTER", reset);
-  }
+  VisitField(field, TOverloaded{
+                        [&](const TTextFillField& text) { WriteTextField(text, node); },
+                        [&](const TGUIDFillField& guid) {
+                          node.AddStringAttributeIfNotDefault("STATIC_VALUE", guid.FixedValue, "");
+                        },
+                        [&](const TFloatFillField& number) {
+                          AddFloatAttribute(node, "STATIC_VALUE", static_cast<double>(number.FixedValue));
+                          AddFloatAttribute(node, "RAN_FROM", static_cast<double>(number.RandomFrom));
+                          AddFloatAttribute(node, "RAN_TO", static_cast<double>(number.RandomTo));
+                          AddFloatAttribute(node, "ROUND_TO", static_cast<double>(number.RoundTo));
+                          node.AddStringAttributeIfNotDefault("GEN_NAME", number.GeneratorName, "");
+                          node.AddBooleanAttribute("TRUNCATE", number.Truncate);
+                          if (number.ResetForEachMaster) node.AddAttribute("RESET_FOR_EACH_MASTER", reset);
+                        },
+                        [&](const TIntegerFillField& integer) {
+                          node.AddIntegerAttribute("STATIC_VALUE", integer.FixedValue);
+                          node.AddIntegerAttribute("RAN_FROM", integer.RandomFrom);
+                          node.AddIntegerAttribute("RAN_TO", integer.RandomTo);
+                          node.AddIntegerAttribute("ROUND_TO", integer.RoundTo);
+                          node.AddStringAttributeIfNotDefault("GEN_NAME", integer.GeneratorName, "");
+                          node.AddAttribute("RESET_FOR_EACH_MASTER", reset);
+                        },
+                        [&](const TDateFillField& date) { WriteDateField(date, node); },
+                        [&](const TBlobFillField& blob) { WriteBlobField(blob, node); },
+                        [&](const TTextBLOBFillField& blob) {
+                          WriteBlobField(blob, node);
+                          WriteTextBLOBField(blob, node);
+                        },
+                        [&](const TBooleanFillField& boolean) {
+                          node.AddBooleanAttribute("STATIC_VALUE", boolean.FixedValue);
+                          node.AddAttribute("RESET_FOR_EACH_MASTER", reset);
+                        },
+                        [](const TCustomFillField&) {},
+                    });
 
   if (fillType == fltReferentialLink && !field.RefOrderBy.empty()) {
     TlxXMLNode& columns = AddNodeOneBelow(node, "REF_ORDERBY_COLS");
@@ -364,17 +378,18 @@ void TDocumentWriter::WriteBlobField(const TBlobFillField& field, TlxXMLNode& no
   if (!field.Folder.empty()) node.AddAttribute("DIR", project_.MakeRelativePath(field.GetFullFolder()));
   node.AddStringAttributeIfNotDefault("FILEFILTER", field.FileFilter, "");
   node.AddIntegerAttributeIfNotDefault("MAXFILES", field.MaxFiles, 0);
-  auto* text = dynamic_cast<const TTextBLOBFillField*>(&field);
-  if (!text) return;
-  node.AddStringAttributeIfNotDefault("STATIC_VALUE", text->FixedText, "");
-  node.AddIntegerAttribute("ADD_FILL_TYPE", text->TextFillType);
-  node.AddStringAttributeIfNotDefault("PREFIX", text->Prefix, "");
-  node.AddStringAttributeIfNotDefault("SUFFIX", text->Suffix, "");
-  if (text->TextFillType != tbfMultipleParagraphs) return;
-  node.AddIntegerAttributeIfNotDefault("RAN_FROM", text->ParagraphsFrom, 0);
-  node.AddIntegerAttributeIfNotDefault("RAN_TO", text->ParagraphsTo, 0);
-  node.AddStringAttributeIfNotDefault("PARA_PREFIX", text->ParagraphPrefix, "");
-  node.AddStringAttributeIfNotDefault("PARA_SUFFIX", text->ParagraphSuffix, "");
+}
+
+void TDocumentWriter::WriteTextBLOBField(const TTextBLOBFillField& field, TlxXMLNode& node) const {
+  node.AddStringAttributeIfNotDefault("STATIC_VALUE", field.FixedText, "");
+  node.AddIntegerAttribute("ADD_FILL_TYPE", field.TextFillType);
+  node.AddStringAttributeIfNotDefault("PREFIX", field.Prefix, "");
+  node.AddStringAttributeIfNotDefault("SUFFIX", field.Suffix, "");
+  if (field.TextFillType != tbfMultipleParagraphs) return;
+  node.AddIntegerAttributeIfNotDefault("RAN_FROM", field.ParagraphsFrom, 0);
+  node.AddIntegerAttributeIfNotDefault("RAN_TO", field.ParagraphsTo, 0);
+  node.AddStringAttributeIfNotDefault("PARA_PREFIX", field.ParagraphPrefix, "");
+  node.AddStringAttributeIfNotDefault("PARA_SUFFIX", field.ParagraphSuffix, "");
 }
 
 std::int32_t TDocumentWriter::Checked32(std::int64_t value, const TCustomFillField& field, std::string_view setting) {
@@ -519,6 +534,7 @@ private:
   void ReadTextField(TElement column, TTextFillField& field) const;
   void ReadDateField(TElement column, TDateFillField& field) const;
   void ReadBlobField(TElement column, TBlobFillField& field) const;
+  void ReadTextBLOBField(TElement column, TTextBLOBFillField& field) const;
   TkorFillable* FindTableItem(const std::string& name) const;
   void SortItems();
 
@@ -728,10 +744,9 @@ void TDocumentReader::ReadColumn(TElement column, TCustomFillField& field) const
   field.IncludeNulls = column.Int32("INCLUDE_NULLS", 0) != 0;
   if (column.Has("INCLUDE_NULLS")) field.NullPercentage = column.Int32("NULL_PERC");
 
-  auto* blob = dynamic_cast<TBlobFillField*>(&field);
   std::string values = column.String("LIST_VALUES", "");
   field.Values = SplitLines(values);
-  if (blob && IsNotEmptyText(values))
+  if (IsBLOBField(field) && IsNotEmptyText(values))
     for (std::string& line : field.Values) line = field.GetFullPath(line);
 
   field.PresetID = column.String("PRESETID", "");
@@ -739,30 +754,35 @@ void TDocumentReader::ReadColumn(TElement column, TCustomFillField& field) const
     field.PresetID = PresetNameFinder()(preset, field.GetDataType());
   field.ResetForEachMaster = column.Flag("RESET_FOR_EACH_MASTER", field.ResetForEachMaster);
 
-  if (auto* text = dynamic_cast<TTextFillField*>(&field)) {
-    ReadTextField(column, *text);
-  } else if (auto* guid = dynamic_cast<TGUIDFillField*>(&field)) {
-    guid->FixedValue = column.String("STATIC_VALUE", "");
-  } else if (auto* number = dynamic_cast<TFloatFillField*>(&field)) {
-    number->FixedValue = column.Float("STATIC_VALUE", static_cast<double>(number->FixedValue));
-    number->RandomFrom = column.Float("RAN_FROM", static_cast<double>(number->RandomFrom));
-    number->RandomTo = column.Float("RAN_TO", static_cast<double>(number->RandomTo));
-    number->RoundTo = column.Float("ROUND_TO", static_cast<double>(number->RoundTo));
-    number->GeneratorName = column.String("GEN_NAME", "");
-    number->Truncate = column.Flag("TRUNCATE", false);
-  } else if (auto* integer = dynamic_cast<TIntegerFillField*>(&field)) {
-    integer->FixedValue = column.Int64("STATIC_VALUE", 0);
-    integer->RandomFrom = column.Int64("RAN_FROM", 0);
-    integer->RandomTo = column.Int64("RAN_TO", 0);
-    integer->RoundTo = column.Int64("ROUND_TO", 0);
-    integer->GeneratorName = column.String("GEN_NAME", "");
-  } else if (auto* date = dynamic_cast<TDateFillField*>(&field)) {
-    ReadDateField(column, *date);
-  } else if (blob) {
-    ReadBlobField(column, *blob);
-  } else if (auto* boolean = dynamic_cast<TBooleanFillField*>(&field)) {
-    boolean->FixedValue = column.Flag("STATIC_VALUE", boolean->FixedValue);
-  }
+  VisitField(field, TOverloaded{
+                        [&](TTextFillField& text) { ReadTextField(column, text); },
+                        [&](TGUIDFillField& guid) { guid.FixedValue = column.String("STATIC_VALUE", ""); },
+                        [&](TFloatFillField& number) {
+                          number.FixedValue = column.Float("STATIC_VALUE", static_cast<double>(number.FixedValue));
+                          number.RandomFrom = column.Float("RAN_FROM", static_cast<double>(number.RandomFrom));
+                          number.RandomTo = column.Float("RAN_TO", static_cast<double>(number.RandomTo));
+                          number.RoundTo = column.Float("ROUND_TO", static_cast<double>(number.RoundTo));
+                          number.GeneratorName = column.String("GEN_NAME", "");
+                          number.Truncate = column.Flag("TRUNCATE", false);
+                        },
+                        [&](TIntegerFillField& integer) {
+                          integer.FixedValue = column.Int64("STATIC_VALUE", 0);
+                          integer.RandomFrom = column.Int64("RAN_FROM", 0);
+                          integer.RandomTo = column.Int64("RAN_TO", 0);
+                          integer.RoundTo = column.Int64("ROUND_TO", 0);
+                          integer.GeneratorName = column.String("GEN_NAME", "");
+                        },
+                        [&](TDateFillField& date) { ReadDateField(column, date); },
+                        [&](TBlobFillField& blob) { ReadBlobField(column, blob); },
+                        [&](TTextBLOBFillField& blob) {
+                          ReadBlobField(column, blob);
+                          ReadTextBLOBField(column, blob);
+                        },
+                        [&](TBooleanFillField& boolean) {
+                          boolean.FixedValue = column.Flag("STATIC_VALUE", boolean.FixedValue);
+                        },
+                        [](TCustomFillField&) {},
+                    });
 
   // The document's lists replace what a field held from an earlier fill type.
   if (fillType == fltReferentialLink) {
@@ -841,16 +861,17 @@ void TDocumentReader::ReadBlobField(TElement column, TBlobFillField& field) cons
   field.Folder = column.String("DIR", "");
   field.FileFilter = column.String("FILEFILTER", "");
   field.MaxFiles = column.Int32("MAXFILES", 0);
-  auto* text = dynamic_cast<TTextBLOBFillField*>(&field);
-  if (!text) return;
-  text->FixedText = column.String("STATIC_VALUE", "");
-  text->TextFillType = column.Enum("ADD_FILL_TYPE", tbfParagraph, tbfMultipleParagraphs);
-  text->Prefix = column.String("PREFIX", "");
-  text->Suffix = column.String("SUFFIX", "");
-  text->ParagraphsFrom = column.Int32("RAN_FROM", 0);
-  text->ParagraphsTo = column.Int32("RAN_TO", 0);
-  text->ParagraphPrefix = column.String("PARA_PREFIX", "");
-  text->ParagraphSuffix = column.String("PARA_SUFFIX", "");
+}
+
+void TDocumentReader::ReadTextBLOBField(TElement column, TTextBLOBFillField& field) const {
+  field.FixedText = column.String("STATIC_VALUE", "");
+  field.TextFillType = column.Enum("ADD_FILL_TYPE", tbfParagraph, tbfMultipleParagraphs);
+  field.Prefix = column.String("PREFIX", "");
+  field.Suffix = column.String("SUFFIX", "");
+  field.ParagraphsFrom = column.Int32("RAN_FROM", 0);
+  field.ParagraphsTo = column.Int32("RAN_TO", 0);
+  field.ParagraphPrefix = column.String("PARA_PREFIX", "");
+  field.ParagraphSuffix = column.String("PARA_SUFFIX", "");
 }
 
 // Items the document placed come first by their SEQUENCE; the others follow by name.
