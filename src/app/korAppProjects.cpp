@@ -1,6 +1,7 @@
 #include "app/korAppProjects.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 
@@ -81,8 +82,17 @@ TLoadedProject::TLoadedProject(const TkorFillProjectInfo& header) {
   FindPresets();
 }
 
+namespace {
+std::atomic<bool> preloading{false};
+}  // namespace
+
 void PreloadProjectFileLists(const std::string& fileName) {
   DataLibrary().Preload([fileName] { return DataLibraryListsOfFile(fileName); });
+  preloading = true;
+}
+
+void FinishProjectFileLists() {
+  if (preloading) DataLibrary().FinishPreload();
 }
 
 TLoadedProject::TLoadedProject(const std::string& fileName, const TCustomDBRegistration& registration) {

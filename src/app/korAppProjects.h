@@ -31,6 +31,9 @@ int ProjectNumber(const TkorFillProjectInfo& header);
 // they are ready when its run prepares; meanwhile the databases open (ResolveDatabase,
 // TLoadedProject).
 void PreloadProjectFileLists(const std::string& fileName);
+// Waits for that loading, if it started: a program that ends before its run asked for the
+// lists leaves no thread behind.
+void FinishProjectFileLists();
 
 // A full project attached to the structure of its target database, to run or store it.
 class TLoadedProject {

@@ -72,8 +72,10 @@ public:
   // The last catalogue entry whose name equals the text, ignoring case.
   std::optional<TDataLibraryInfo> FindByName(std::string_view name) const;
 
-private:
+  // Waits for the lists Preload is loading, if any.
   void FinishPreload();
+
+private:
   const TDataLibraryList& FindOrLoad(int ID);
   void LoadList(int ID, TDataLibraryList& list);
   void LoadArchive(int ID, TDataLibraryList& list) const;
