@@ -15,19 +15,22 @@ case "${1:-}" in
     shift
     cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_TSAN=ON >/dev/null
     targets=(project_tests preview_command_tests run_command_tests golden_output_tests)
-    labels='project'
+    tests='^(PreviewCommand|RunCommand|GoldenOutput)\.'
     if [ -e build-tsan/src/gui ]; then
       targets+=(gui_tests)
-      labels+='|gui'
+      tests='^(gui_tests$|(PreviewCommand|RunCommand|GoldenOutput)\.)'
     fi
     cmake --build build-tsan -j "$(nproc)" --target "${targets[@]}"
     # The Firebird client and engine and Qt's own threads are not instrumented: what they do
     # among themselves is left out by name (scripts/tsan-suppressions.txt), nothing of ours.
-    export TSAN_OPTIONS="halt_on_error=1:exitcode=66:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan-suppressions.txt"
+    # The engine takes more nested locks than the lock-order checker can follow, and programs
+    # end with _exit while the engine's threads (or, on a second Ctrl-C, a run's) still go:
+    # races only.
+    export TSAN_OPTIONS="halt_on_error=1:exitcode=66:detect_deadlocks=0:report_thread_leaks=0:suppressions=$PWD/scripts/tsan-suppressions.txt"
     cd build-tsan
     status=0
-    ctest --output-on-failure -j "$(nproc)" --timeout 1800 -L "$labels" "$@" || status=$?
-    ctest --output-on-failure -j "$(nproc)" --timeout 1800 -R '^(PreviewCommand|RunCommand|GoldenOutput)\.' "$@" || status=$?
+    ctest --output-on-failure -j "$(nproc)" --timeout 1800 -L project "$@" || status=$?
+    ctest --output-on-failure -j "$(nproc)" --timeout 1800 -R "$tests" "$@" || status=$?
     exit $status
     ;;
   *)
