@@ -47,6 +47,12 @@ std::string SavedLog(const std::string& output) {
   return match.size() > 1 ? match[1].str() : "0";
 }
 
+// The shop registered as "shop", and its project stored for it.
+void StoreShopProject(TStore& store, const std::string& shop) {
+  ASSERT_EQ(store.Run("database add shop --database '" + shop + "'").exitCode, ExitOk);
+  ASSERT_EQ(store.Run("project import '" + ShopProject + "' --database shop").exitCode, ExitOk);
+}
+
 // A DBA's day with the store: register, import, run by number (and a file-based run whose
 // log joins the stored project's), read the logs, export and import again, and clean up;
 // a registration in use is not removed.
@@ -145,8 +151,7 @@ TEST(StoreCommands, AnUnreachableDatabaseIsTheRunsFailureAndItsLog) {
   TempFolder folder;
   TStore store(folder);
   std::string shop = CreateShop(folder);
-  ASSERT_EQ(store.Run("database add shop --database '" + shop + "'").exitCode, ExitOk);
-  ASSERT_EQ(store.Run("project import '" + ShopProject + "' --database shop").exitCode, ExitOk);
+  ASSERT_NO_FATAL_FAILURE(StoreShopProject(store, shop));
   std::filesystem::remove(shop);
 
   ProcessResult run = store.Run("project run shop-project --quiet");
@@ -340,8 +345,7 @@ TEST(StoreCommands, SwitchesRunStoredProjects) {
   TempFolder folder;
   TStore store(folder);
   std::string shop = CreateShop(folder);
-  ASSERT_EQ(store.Run("database add shop --database '" + shop + "'").exitCode, ExitOk);
-  ASSERT_EQ(store.Run("project import '" + ShopProject + "' --database shop").exitCode, ExitOk);
+  ASSERT_NO_FATAL_FAILURE(StoreShopProject(store, shop));
   ProcessResult run = store.Run("-r 1,9 -s");
   EXPECT_EQ(run.exitCode, ExitErrors) << run.output;
   EXPECT_TRUE(Contains(run.output, "Attempting to run project 1...\nCATEGORY: 20 rows attempted, 20 inserted"))

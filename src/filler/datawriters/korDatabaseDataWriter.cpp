@@ -371,63 +371,68 @@ void TDatabaseDataWriter::CreateParamMap(TkorFillable& item) {
     columnTextGenerator_[static_cast<std::size_t>(m)] = dynamic_cast<TTextDataGenerator*>(field.GetGenerator());
     columnTextBLOB_[static_cast<std::size_t>(m)] = field.GetDataType() == dtLargeText;
     Columns.ColumnMap[static_cast<std::size_t>(position)] = m;
-    report += LineBreak + Format("Field: %s - type: %s ... ParamIndex: %d/%d - name: %s - type: %s - array-field-type: %s",
-                                 field.GetName(), fieldTypeName, m, position, command.GetParamName(m),
-                                 FieldTypeName(command.GetParamDataType(m)), FieldTypeName(fieldType));
+    report +=
+        LineBreak + Format("Field: %s - type: %s ... ParamIndex: %d/%d - name: %s - type: %s - array-field-type: %s",
+                           field.GetName(), fieldTypeName, m, position, command.GetParamName(m),
+                           FieldTypeName(command.GetParamDataType(m)), FieldTypeName(fieldType));
   };
 
-  VisitItem(item, TOverloaded{
-  [&](TkorFillableRelation&) {
-    // The parameters are named "P" and the position of their field.
-    for (int m = 0; m < n; ++m) {
-      std::string name = command.GetParamName(m);
-      std::int32_t position = -1;
-      if (name.size() < 2 || !TryStrToInt(std::string_view(name).substr(1), position) || position < 0 ||
-          position >= static_cast<int>(fields.size()))
-        throw Exception(Format("Parameter \"%s\" belongs to no column of the item.", name));
-      const TCustomFillField& field = *fields[static_cast<std::size_t>(position)];
-      TFieldType paramType = command.GetParamDataType(m);
-      bool textual = paramType == ftUnknown || paramType == ftString || paramType == ftFixedChar ||
-                     paramType == ftWideString || paramType == ftFixedWideChar;
-      TFieldType fieldType = CanonicalFieldType(textual ? field.GetParamFieldType() : paramType);
-      setUp(m, position, fieldType, FieldTypeName(field.GetParamFieldType()));
-    }
-  },
-  [&](TkorFillableStoredProcedure&) {
-    KOR_ASSERT(n > 0, "TDatabaseDataWriter.CreateParamMap: the procedure has no parameters");
-    // The input parameters take the item's fields in order.
-    int position = 0;
-    for (int m = 0; m < n; ++m) {
-      TParamType kind = command.GetParamKind(m);
-      if (kind != ptInput && kind != ptInputOutput) continue;
-      if (position >= static_cast<int>(fields.size()))
-        throw Exception(Format("Parameter \"%s\" belongs to no parameter of the item.", command.GetParamName(m)));
-      const TCustomFillField& field = *fields[static_cast<std::size_t>(position)];
-      if (field.FilledOnInsert()) {
-        TFieldType paramType = command.GetParamDataType(m);
-        setUp(m, position,
-              CanonicalFieldType(paramType > ftString ? paramType : field.GetParamFieldType()),
-              FieldTypeName(field.GetParamFieldType()));
-      }
-      ++position;
-    }
-  },
-  [&](TkorFillableSQLCommand&) {
-    // Parameter m belongs to field m.
-    for (int m = 0; m < n; ++m) {
-      if (m >= static_cast<int>(fields.size()))
-        throw Exception(Format("Parameter \"%s\" belongs to no parameter of the item.", command.GetParamName(m)));
-      const TCustomFillField& field = *fields[static_cast<std::size_t>(m)];
-      Columns.ColumnMap[static_cast<std::size_t>(m)] = m;
-      if (!field.FilledOnInsert()) continue;
-      TFieldType paramType = command.GetParamDataType(m);
-      setUp(m, m, paramType > ftString ? CanonicalFieldType(paramType) : DataTypeFieldType(field.GetDataType()),
-            DataTypeText(field.GetDataType()));
-    }
-  },
-  });
+  VisitItem(
+      item,
+      TOverloaded{
+          [&](TkorFillableRelation&) {
+            // The parameters are named "P" and the position of their field.
+            for (int m = 0; m < n; ++m) {
+              std::string name = command.GetParamName(m);
+              std::int32_t position = -1;
+              if (name.size() < 2 || !TryStrToInt(std::string_view(name).substr(1), position) || position < 0 ||
+                  position >= static_cast<int>(fields.size()))
+                throw Exception(Format("Parameter \"%s\" belongs to no column of the item.", name));
+              const TCustomFillField& field = *fields[static_cast<std::size_t>(position)];
+              TFieldType paramType = command.GetParamDataType(m);
+              bool textual = paramType == ftUnknown || paramType == ftString || paramType == ftFixedChar ||
+                             paramType == ftWideString || paramType == ftFixedWideChar;
+              TFieldType fieldType = CanonicalFieldType(textual ? field.GetParamFieldType() : paramType);
+              setUp(m, position, fieldType, FieldTypeName(field.GetParamFieldType()));
+            }
+          },
+          [&](TkorFillableStoredProcedure&) {
+            KOR_ASSERT(n > 0, "TDatabaseDataWriter.CreateParamMap: the procedure has no parameters");
+            // The input parameters take the item's fields in order.
+            int position = 0;
+            for (int m = 0; m < n; ++m) {
+              TParamType kind = command.GetParamKind(m);
+              if (kind != ptInput && kind != ptInputOutput) continue;
+              if (position >= static_cast<int>(fields.size()))
+                throw Exception(
+                    Format("Parameter \"%s\" belongs to no parameter of the item.", command.GetParamName(m)));
+              const TCustomFillField& field = *fields[static_cast<std::size_t>(position)];
+              if (field.FilledOnInsert()) {
+                TFieldType paramType = command.GetParamDataType(m);
+                setUp(m, position, CanonicalFieldType(paramType > ftString ? paramType : field.GetParamFieldType()),
+                      FieldTypeName(field.GetParamFieldType()));
+              }
+              ++position;
+            }
+          },
+          [&](TkorFillableSQLCommand&) {
+            // Parameter m belongs to field m.
+            for (int m = 0; m < n; ++m) {
+              if (m >= static_cast<int>(fields.size()))
+                throw Exception(
+                    Format("Parameter \"%s\" belongs to no parameter of the item.", command.GetParamName(m)));
+              const TCustomFillField& field = *fields[static_cast<std::size_t>(m)];
+              Columns.ColumnMap[static_cast<std::size_t>(m)] = m;
+              if (!field.FilledOnInsert()) continue;
+              TFieldType paramType = command.GetParamDataType(m);
+              setUp(m, m, paramType > ftString ? CanonicalFieldType(paramType) : DataTypeFieldType(field.GetDataType()),
+                    DataTypeText(field.GetDataType()));
+            }
+          },
+      });
   Columns.Link(item);
-  if (!report.empty()) DoMessage("Reported parameter types:" + std::string(LineBreak) + Trim(report), mkMessage, item.Name);
+  if (!report.empty())
+    DoMessage("Reported parameter types:" + std::string(LineBreak) + Trim(report), mkMessage, item.Name);
 }
 
 void TDatabaseDataWriter::PrepareUpdate(TkorFillable& item, const std::string& sql) {

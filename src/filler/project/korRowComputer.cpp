@@ -144,25 +144,21 @@ void TRowComputer::Prepare(TAbstractDataWriter& writer) {
   }
 }
 
-TCustomDataGenerator* TRowComputer::FieldGenerator(int fieldIndex) const {
+std::size_t TRowComputer::ColumnOf(int fieldIndex, std::size_t columns) const {
   const std::vector<int>& map = layout_->ColumnMap;
   if (fieldIndex < 0 || fieldIndex >= static_cast<int>(map.size())) throw ERangeError();
   int column = map[static_cast<std::size_t>(fieldIndex)];
-  if (column < 0 || column >= static_cast<int>(plan_.size())) throw ERangeError();
-  return plan_[static_cast<std::size_t>(column)].Generator;
+  if (column < 0 || column >= static_cast<int>(columns)) throw ERangeError();
+  return static_cast<std::size_t>(column);
 }
 
 TVariant TRowComputer::GetColumnValue(int fieldIndex) {
   const std::vector<TVariant>& values = computing_.Row ? computing_.Row->Values : row_.Values;
-  const std::vector<int>& map = layout_->ColumnMap;
-  if (fieldIndex < 0 || fieldIndex >= static_cast<int>(map.size())) throw ERangeError();
-  int column = map[static_cast<std::size_t>(fieldIndex)];
-  if (column < 0 || column >= static_cast<int>(values.size())) throw ERangeError();
-  return values[static_cast<std::size_t>(column)];
+  return values[ColumnOf(fieldIndex, values.size())];
 }
 
 const TBLOBItem* TRowComputer::GetColumnBLOB(int fieldIndex) {
-  TCustomDataGenerator* generator = FieldGenerator(fieldIndex);
+  TCustomDataGenerator* generator = plan_[ColumnOf(fieldIndex, plan_.size())].Generator;
   return generator ? generator->CurrentBLOB : nullptr;
 }
 

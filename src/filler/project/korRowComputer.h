@@ -120,7 +120,8 @@ private:
   template <class Compute>
   void ComputeColumn(int step, int column, Compute compute);
   void TakeGeneratedValue(TComputedRow& row, int column);
-  TCustomDataGenerator* FieldGenerator(int fieldIndex) const;
+  // The column of the item's field, below `columns`; raises a range error for a field without one.
+  std::size_t ColumnOf(int fieldIndex, std::size_t columns) const;
 
   TAbstractDataWriter* writer_ = nullptr;
   const TColumnLayout* layout_ = nullptr;
