@@ -84,7 +84,8 @@ TFormatSettings PreviewFormatSettings() {
 
 // The values the writer was given for the item, kept for the items that follow.
 void KeepPreviewedValues(const TkorFillable& item, const TPreviewWriter& writer, TPreviewedValues& previewed) {
-  const std::string table = item.SchemaObject ? item.SchemaObject->GetName() : item.Name;
+  const IZPL_SchemaObject* object = item.SchemaObject();
+  const std::string table = object ? object->GetName() : item.Name;
   for (std::size_t c = 0; c < writer.Headers.size(); ++c) {
     std::vector<std::string>& values = previewed[ColumnKey(table, writer.Headers[c])];
     values.insert(values.end(), writer.ColumnValues[c].begin(), writer.ColumnValues[c].end());
@@ -148,7 +149,7 @@ void TPreviewWriter::PrepareItem(TkorFillable& item) {
     auto column = static_cast<std::size_t>(Columns.ColumnMap[k]);
     Headers[column] = field.GetName();
     textBLOB_[column] = field.GetDataType() == dtLargeText;
-    auto* numeric = dynamic_cast<const TNumericFillField*>(&field);
+    auto* numeric = AsField<TNumericFillField>(&field);
     if (numeric && field.GetFillType() == fltLinkToSequence)
       namedValues_[column] = Format("GEN_ID(%s, 1)", numeric->GeneratorName);
     else if (field.GetFillType() == fltStoredRoutine)

@@ -122,19 +122,16 @@ void TLoadedProject::CheckMissing(const std::vector<std::string>& missing, const
                          missing.size() == 1 ? "table or procedure" : "tables or procedures", names));
 }
 
-namespace {
-
-void CheckNameFree(const std::string& name) {
+void CheckProjectName(const std::string& name, const TkorFillProjectInfo* self) {
   if (Trim(name).empty()) throw EAppError("A project needs a name");
-  if (FindProjectByName(name)) throw EAppError(Format("There is already a project named \"%s\"", name));
+  if (TkorFillProjectInfo* other = FindProjectByName(Trim(name)); other && other != self)
+    throw EAppError(Format("There is already a project named \"%s\"", Trim(name)));
 }
-
-}  // namespace
 
 TkorFillProjectInfo& ImportProject(const std::string& fileName, const TCustomDBRegistration& registration,
                                    std::string name) {
   if (name.empty()) name = std::filesystem::path(fileName).stem().string();
-  CheckNameFree(name);
+  CheckProjectName(name);
   TLoadedProject loaded(fileName, registration);
   TkorFillProjectManager& manager = TkorFillProjectManager::Instance();
   std::unique_ptr<TkorFillProjectInfo> header = manager.NewHeader();
@@ -142,6 +139,48 @@ TkorFillProjectInfo& ImportProject(const std::string& fileName, const TCustomDBR
   header->SetDefaultDatabase(&registration);
   header->SaveProject(loaded.Project());
   return manager.Add(std::move(header));
+}
+
+void SaveEditedProject(TkorFillProjectInfo& header, TkorFillProject& project, const std::string& name,
+                       const std::vector<std::string>& additionalDatabaseIDs) {
+  const std::string trimmed = Trim(name);
+  CheckProjectName(trimmed, &header);
+  const std::string previousName = header.Alias;
+  const std::vector<std::string> previousExtra = header.AdditionalDatabaseIDs();
+  header.Alias = trimmed;
+  header.SetAdditionalDatabaseIDs(additionalDatabaseIDs);
+  try {
+    header.SaveProject(project);
+  } catch (...) {
+    header.Alias = previousName;
+    header.SetAdditionalDatabaseIDs(previousExtra);
+    throw;
+  }
+}
+
+std::vector<TFolderLookup> LookupsInExternalFolder(TkorFillProject& project) {
+  auto inFolder = [&project](const std::string& file) {
+    const std::string parent = std::filesystem::path(file).parent_path().string();
+    for (const std::string& folder : {project.ExternalFolder, project.LoadedExternalFolder})
+      if (!folder.empty() && !parent.empty() &&
+          std::filesystem::path(IncludeTrailingPathDelimiter(parent)) ==
+              std::filesystem::path(IncludeTrailingPathDelimiter(folder)))
+        return true;
+    return false;
+  };
+  std::vector<TFolderLookup> found;
+  for (const auto& item : project.Items())
+    for (const auto& lookup : item->Lookups())
+      if (auto* csv = AsLookup<TCSVFileDataLookup>(lookup.get()); csv && inFolder(csv->FileName))
+        found.push_back({item.get(), csv});
+  return found;
+}
+
+void MoveExternalFolder(TkorFillProject& project, const std::string& folder,
+                        const std::vector<TCSVFileDataLookup*>& following) {
+  for (TCSVFileDataLookup* lookup : following) lookup->FileName = lookup->GetName();
+  project.ExternalFolder = folder;
+  project.Change();
 }
 
 void ExportProject(const TkorFillProjectInfo& header, const std::string& fileName) {
@@ -166,7 +205,7 @@ std::unique_ptr<TkorFillProjectInfo> CloneProject(TkorFillProjectInfo& header) {
 }
 
 TkorFillProjectInfo& CopyProject(TkorFillProjectInfo& header) {
-  CheckNameFree(header.Alias + "_Copy");
+  CheckProjectName(header.Alias + "_Copy");
   std::unique_ptr<TkorFillProjectInfo> copy = CloneProject(header);
   TdmUser::Instance().SaveObject(*copy);
   return TkorFillProjectManager::Instance().Add(std::move(copy));

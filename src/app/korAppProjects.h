@@ -11,7 +11,9 @@
 
 namespace kor {
 
+class TCSVFileDataLookup;
 class TFillStructureEngine;
+class TkorFillable;
 class TkorFillProject;
 class TkorFillProjectInfo;
 struct TDataGenMessage;
@@ -24,6 +26,9 @@ std::vector<TkorFillProjectInfo*> ProjectsInListOrder();
 TkorFillProjectInfo& FindProject(const std::string& text);
 // The stored project of that name (any case), or nullptr.
 TkorFillProjectInfo* FindProjectByName(const std::string& name);
+// A name a project can be stored under: given, and not another project's (self may have it).
+// Raises EAppError: "A project needs a name", "There is already a project named "X"".
+void CheckProjectName(const std::string& name, const TkorFillProjectInfo* self = nullptr);
 // The number FindProject takes for the header.
 int ProjectNumber(const TkorFillProjectInfo& header);
 
@@ -73,6 +78,24 @@ std::unique_ptr<TLoadedProject> LoadProjectForRun(TkorFillProjectInfo& header);
 // be free.
 TkorFillProjectInfo& ImportProject(const std::string& fileName, const TCustomDBRegistration& registration,
                                    std::string name);
+// Stores the edited project under the header, named name (trimmed), filling the additional
+// databases of those GIDs. The name must be given and not be another project's; a save that
+// fails leaves the header's name and databases as they were.
+void SaveEditedProject(TkorFillProjectInfo& header, TkorFillProject& project, const std::string& name,
+                       const std::vector<std::string>& additionalDatabaseIDs);
+
+// A CSV lookup whose file lies in the project's external folder, or in the one the project was
+// loaded with: when the folder moves, the user may let it follow.
+struct TFolderLookup {
+  const TkorFillable* Item = nullptr;
+  TCSVFileDataLookup* Lookup = nullptr;
+};
+std::vector<TFolderLookup> LookupsInExternalFolder(TkorFillProject& project);
+// Makes folder the project's external folder; the following lookups keep only their file's
+// name, so they read it from the new folder.
+void MoveExternalFolder(TkorFillProject& project, const std::string& folder,
+                        const std::vector<TCSVFileDataLookup*>& following);
+
 // Writes the project's document as a project file (UTF-8, the declaration line first).
 void ExportProject(const TkorFillProjectInfo& header, const std::string& fileName);
 // An unsaved copy named after the original with "_Copy", with a new GUID and the same databases.

@@ -46,23 +46,18 @@ std::string Joined(const std::vector<std::string>& names) {
 // "PK", and "FK TABLE(COLUMNS)" for every foreign key the column belongs to.
 std::string Keys(IZPL_Table& table, IZPL_Column& column) {
   std::string keys = column.IsPrimaryKeyColumn() ? "PK" : "";
-  TZPL_InterfaceList& foreignKeys = table.GetForeignKeys();
-  for (int i = 0; i < foreignKeys.Count(); ++i) {
-    auto* key = dynamic_cast<IZPL_ForeignKey*>(foreignKeys.Get(i));
-    const std::vector<std::string>& columns = key->GetColumnNames();
+  for (IZPL_ForeignKey& key : ListOf<IZPL_ForeignKey>(table.GetForeignKeys())) {
+    const std::vector<std::string>& columns = key.GetColumnNames();
     if (std::find(columns.begin(), columns.end(), column.GetName()) == columns.end()) continue;
-    keys += (keys.empty() ? "" : " ") +
-            Format("FK %s(%s)", table.GetSchema()->QuoteName(key->GetReferencedTableName()),
-                   Joined(key->GetReferencedColumnNames()));
+    keys += (keys.empty() ? "" : " ") + Format("FK %s(%s)", table.GetSchema()->QuoteName(key.GetReferencedTableName()),
+                                               Joined(key.GetReferencedColumnNames()));
   }
   return keys;
 }
 
 void PrintTable(IZPL_Table& table, std::ostream& out) {
   out << "  " << table.GetDisplayName() << '\n';
-  TZPL_InterfaceList& columns = table.GetColumns();
-  for (int i = 0; i < columns.Count(); ++i) {
-    auto& column = dynamic_cast<IZPL_Column&>(*columns.Get(i));
+  for (IZPL_Column& column : ListOf<IZPL_Column>(table.GetColumns())) {
     std::string fieldClass = column.IsComputed()
                                  ? "(computed, no field)"
                                  : FillFieldClassName(ColumnFillDataType(column.GetDataType(), column.GetScale()));
@@ -104,23 +99,20 @@ int RunSchemaCommand(const std::vector<std::string>& arguments, std::ostream& ou
       << "Default character set: " << schema->GetDefaultCharacterSet() << '\n';
 
   TFillStructureEngine engine(connection, schema);
-  TSchemaObjectNames tables;
+  TTableNames tables;
   engine.ListRelations(tables);
   out << "\nTables (" << tables.size() << ")\n";
-  for (const TNamedSchemaObject& entry : tables) PrintTable(dynamic_cast<IZPL_Table&>(*entry.Object), out);
+  for (const auto& entry : tables) PrintTable(*entry.Object, out);
 
-  TSchemaObjectNames procedures;
+  TProcedureNames procedures;
   engine.ListProcedures(procedures);
   out << "\nProcedures with input parameters (" << procedures.size() << ")\n";
-  for (const TNamedSchemaObject& entry : procedures)
-    PrintProcedure(dynamic_cast<IZPL_Procedure&>(*entry.Object), out);
+  for (const auto& entry : procedures) PrintProcedure(*entry.Object, out);
 
-  TZPL_InterfaceList& generators = schema->GetSequences();
+  TZPL_ListOf<IZPL_Sequence> generators(schema->GetSequences());
   out << "\nGenerators (" << generators.Count() << ")\n";
-  for (int i = 0; i < generators.Count(); ++i) {
-    auto& generator = dynamic_cast<IZPL_Sequence&>(*generators.Get(i));
+  for (IZPL_Sequence& generator : generators)
     out << "  " << Padded(generator.GetDisplayName(), 24) << "= " << generator.GetCurrentValue() << '\n';
-  }
   return ExitOk;
 }
 

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "foundation/korDateTime.h"
+#include "foundation/korVisit.h"
 
 namespace kor {
 
@@ -25,13 +26,6 @@ inline bool VarIsNull(const TVariant& value) { return std::holds_alternative<std
 using TVariantView = std::variant<std::monostate, bool, std::int64_t, double, TVarDateTime, std::string_view>;
 
 inline bool VarIsNull(const TVariantView& value) { return std::holds_alternative<std::monostate>(value); }
-
-// One visit over a value's kinds instead of a ladder of get_if:
-// std::visit(TOverloaded{[](std::int64_t i) {...}, [](auto&&) {...}}, value).
-template <class... Kinds>
-struct TOverloaded : Kinds... {
-  using Kinds::operator()...;
-};
 
 inline TVariantView ViewOf(const TVariant& value) {
   return std::visit([](const auto& v) -> TVariantView {

@@ -13,12 +13,12 @@
 #include "filler/project/korFillProject.h"
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
+#include "gui/korQtText.h"
 #include "interbase/uZPL_InterBaseSQLParams.h"
 
 namespace kor {
 
 namespace {
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The INSERT statement of a table item with one parameter per column.
 QString InsertStatement(TkorFillable& table) {
@@ -50,7 +50,7 @@ TfrmCustomSQL::TfrmCustomSQL(QWidget* parent, TkorFillProject& project, TkorFill
   form->addRow("Parameters", grdParameters);
   cbDeleteTable = new QComboBox(this);
   cbDeleteTable->addItem(QString());
-  for (const TNamedSchemaObject& relation : project.RelationNames) cbDeleteTable->addItem(Q(relation.Name));
+  for (const auto& relation : project.RelationNames) cbDeleteTable->addItem(Q(relation.Name));
   form->addRow("Delete rows from table", cbDeleteTable);
   edBefore = new QPlainTextEdit(this);
   edBefore->setMaximumHeight(60);

@@ -18,24 +18,20 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/korAppDatabases.h"
+#include "app/korAppLookups.h"
 #include "config/korDBRegistrationManager.h"
-#include "db/korDBConnectivityFactory.h"
 #include "filler/generation/korDataLookup.h"
 #include "filler/project/korFillable.h"
-#include "foundation/korEncoding.h"
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
-#include "foundation/lxCSVTools.h"
 #include "gui/fKORFrame.h"
 #include "gui/fMessage.h"
 #include "gui/fOrderBy.h"
-#include "schema/korDBObjects.h"
+#include "gui/korQtText.h"
 
 namespace kor {
 
 namespace {
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 enum TPage { pgType, pgRelation, pgCSV, pgSQL, pgMode };
 constexpr int PreviewRows = 20;
@@ -291,25 +287,15 @@ void TfrmDefineLookup::FillRelations() {
   const QString kept = cbRelation->currentText();
   cbRelation->blockSignals(true);
   cbRelation->clear();
-  IZPL_Schema& schema = item_.GetSchema();
-  TZPL_InterfaceList& relations = LookupType() == ltTable ? schema.GetTables() : schema.GetViews();
-  QStringList names;
-  for (int i = 0; i < relations.Count(); ++i)
-    if (auto* relation = dynamic_cast<IZPL_SchemaObject*>(relations.Get(i))) names << Q(relation->GetDisplayName());
-  names.sort(Qt::CaseInsensitive);
-  cbRelation->addItems(names);
+  cbRelation->addItems(
+      Q(RelationNames(item_.GetSchema(), LookupType() == ltTable ? TRelationKind::Tables : TRelationKind::Views)));
   cbRelation->setCurrentIndex(std::max(0, cbRelation->findText(kept)));
   cbRelation->blockSignals(false);
   FillColumns();
 }
 
 void TfrmDefineLookup::FillColumns() {
-  QStringList names;
-  auto* relation =
-      dynamic_cast<IZPL_Relation*>(item_.GetSchema().GetRelations().FindByDisplayName(cbRelation->currentText().toStdString()));
-  if (relation)
-    for (int i = 0; i < relation->GetColumns().Count(); ++i) names << Q(relation->GetColumns().Get(i)->GetName());
-  SetCheckable(lbColumns, names);
+  SetCheckable(lbColumns, Q(RelationColumns(item_.GetSchema(), cbRelation->currentText().toStdString())));
   if (lookup_) Check(lbColumns, lookup_->Columns);
 }
 
@@ -328,26 +314,19 @@ void TfrmDefineLookup::RefreshPreview() {
   grdPreview->setColumnCount(0);
   const std::string path = FullPath(edFile->text().toStdString());
   if (path.empty()) return;
-  std::vector<std::vector<std::string>> records;
-  std::vector<std::string> header;
+  TDelimitedPreview preview;
   try {
-    TCSVStreamReader reader(path, encUTF8, true);
-    TCSVStrings record;
-    reader.Delimiter = UTF8ToCodePoints(cbColumnDelimiter->currentData().toString().toStdString())[0];
-    reader.QuoteChar = UTF8ToCodePoints(cbTextDelimiter->currentData().toString().toStdString())[0];
-    record.Delimiter = reader.Delimiter;
-    record.QuoteChar = reader.QuoteChar;
-    while (!reader.EndOfStream() && static_cast<int>(records.size()) < PreviewRows) {
-      record.SetCSVText(reader.ReadRecord());
-      if (chkSkipHeader->isChecked() && header.empty() && reader.LineNumber() == 1) header = record.Strings();
-      else records.push_back(record.Strings());
-    }
+    preview = PreviewDelimitedFile(path, cbColumnDelimiter->currentData().toString().toStdString(),
+                                   cbTextDelimiter->currentData().toString().toStdString(), chkSkipHeader->isChecked(),
+                                   PreviewRows);
   } catch (const std::exception& e) {
     grdPreview->setColumnCount(1);
     grdPreview->setRowCount(1);
     grdPreview->setItem(0, 0, new QTableWidgetItem(Q(Trim(e.what()))));
     return;
   }
+  const std::vector<std::string>& header = preview.Header;
+  const std::vector<std::vector<std::string>>& records = preview.Records;
   std::size_t fields = header.size();
   for (const auto& record : records) fields = std::max(fields, record.size());
   grdPreview->setColumnCount(static_cast<int>(fields));
@@ -376,21 +355,8 @@ void TfrmDefineLookup::RefreshPreview() {
 void TfrmDefineLookup::GetColumns() {
   QStringList names;
   try {
-    const std::string database = cbSQLDatabase->currentData().toString().toStdString();
-    TOpenDatabase other;
-    TZPL_Connection* connection = item_.GetSchema().GetConnection();
-    if (!database.empty()) {
-      other = OpenDatabase(*TDBRegistrationManager::Instance().FindByGIDString(database));
-      connection = other.Connection.get();
-    }
-    auto transaction = CreateTransaction(*connection);
-    auto cursor = CreateCursor(*connection);
-    cursor->SetTransaction(transaction.get());
-    cursor->SetSQL(edSQL->toPlainText().toStdString());
-    cursor->Open();
-    for (int i = 0; i < cursor->GetFieldCount(); ++i) names << Q(cursor->GetFieldName(i));
-    cursor->Close();
-    transaction->Rollback();
+    names = Q(LookupStatementColumns(item_.GetSchema(), cbSQLDatabase->currentData().toString().toStdString(),
+                                     edSQL->toPlainText().toStdString()));
   } catch (const std::exception& e) {
     TfrmMessage::ShowError(this, e.what());
     return;
@@ -402,57 +368,65 @@ void TfrmDefineLookup::GetColumns() {
 void TfrmDefineLookup::Load(const TCustomDataLookup& lookup) {
   cbSelectMode->setCurrentIndex(lookup.GetMode);
   chkWrap->setChecked(lookup.Wrap);
-  if (auto* relation = dynamic_cast<const TDatabaseRelationDataLookup*>(&lookup)) {
-    lblRelation->setText(lookup.GetLookupType() == ltTable ? "Table" : "View");
-    FillRelations();
-    cbRelation->setCurrentText(Q(relation->RelationName));
-    std::string orderBy;
-    for (const std::string& column : relation->OrderBy) orderBy += (orderBy.empty() ? "" : ", ") + column;
-    edOrderBy->setText(Q(orderBy));
-    edWhere->setText(Q(relation->Where));
-    SelectData(cbDatabase, relation->DatabaseID);
-  } else if (auto* statement = dynamic_cast<const TSQLStatementDataLookup*>(&lookup)) {
-    edIdentifier->setText(Q(statement->LookupName));
-    edSQL->setPlainText(Q(statement->SQLText));
-    SelectData(cbSQLDatabase, statement->DatabaseID);
-    QStringList names;
-    for (int c = 0; c < lookup.Columns.Count(); ++c) names << Q(lookup.Columns.Name(c));
-    SetCheckable(lbSQLColumns, names);
-  } else if (auto* csv = dynamic_cast<const TCSVFileDataLookup*>(&lookup)) {
-    edFile->setText(Q(csv->FileName));
-    SelectData(cbColumnDelimiter, csv->Delimiter);
-    SelectData(cbTextDelimiter, csv->QuoteChar);
-    edNullString->setText(Q(csv->NullString));
-    chkSkipHeader->setChecked(csv->SkipHeader);
-    RefreshPreview();
-  }
+  VisitLookup(lookup, TOverloaded{[&](const TDatabaseRelationDataLookup& relation) {
+                                    lblRelation->setText(lookup.GetLookupType() == ltTable ? "Table" : "View");
+                                    FillRelations();
+                                    cbRelation->setCurrentText(Q(relation.RelationName));
+                                    std::string orderBy;
+                                    for (const std::string& column : relation.OrderBy)
+                                      orderBy += (orderBy.empty() ? "" : ", ") + column;
+                                    edOrderBy->setText(Q(orderBy));
+                                    edWhere->setText(Q(relation.Where));
+                                    SelectData(cbDatabase, relation.DatabaseID);
+                                  },
+                                  [&](const TSQLStatementDataLookup& statement) {
+                                    edIdentifier->setText(Q(statement.LookupName));
+                                    edSQL->setPlainText(Q(statement.SQLText));
+                                    SelectData(cbSQLDatabase, statement.DatabaseID);
+                                    QStringList names;
+                                    for (int c = 0; c < lookup.Columns.Count(); ++c) names << Q(lookup.Columns.Name(c));
+                                    SetCheckable(lbSQLColumns, names);
+                                  },
+                                  [&](const TCSVFileDataLookup& csv) {
+                                    edFile->setText(Q(csv.FileName));
+                                    SelectData(cbColumnDelimiter, csv.Delimiter);
+                                    SelectData(cbTextDelimiter, csv.QuoteChar);
+                                    edNullString->setText(Q(csv.NullString));
+                                    chkSkipHeader->setChecked(csv.SkipHeader);
+                                    RefreshPreview();
+                                  },
+                                  [](const TCustomDataLookup&) {}});
 }
 
 void TfrmDefineLookup::ApplyTo(TCustomDataLookup& lookup) const {
   std::vector<std::string> columns;
-  if (auto* relation = dynamic_cast<TDatabaseRelationDataLookup*>(&lookup)) {
-    relation->RelationName = cbRelation->currentText().toStdString();
-    relation->OrderBy.clear();
-    for (const std::string& column : SplitString(edOrderBy->text().toStdString(), ','))
-      if (!Trim(column).empty()) relation->OrderBy.push_back(Trim(column));
-    relation->Where = edWhere->text().toStdString();
-    relation->DatabaseID = cbDatabase->currentData().toString().toStdString();
-    columns = Checked(lbColumns);
-  } else if (auto* statement = dynamic_cast<TSQLStatementDataLookup*>(&lookup)) {
-    statement->LookupName = Trim(edIdentifier->text().toStdString());
-    statement->SQLText = edSQL->toPlainText().toStdString();
-    statement->DatabaseID = cbSQLDatabase->currentData().toString().toStdString();
-    columns = Checked(lbSQLColumns);
-  } else if (auto* csv = dynamic_cast<TCSVFileDataLookup*>(&lookup)) {
-    csv->FileName = edFile->text().toStdString();
-    csv->Delimiter = cbColumnDelimiter->currentData().toString().toStdString();
-    csv->QuoteChar = cbTextDelimiter->currentData().toString().toStdString();
-    csv->NullString = edNullString->text().toStdString();
-    csv->SkipHeader = chkSkipHeader->isChecked();
-    // A CSV field is named by its number.
-    for (int c = 0; c < grdPreview->columnCount(); ++c)
-      if (grdPreview->item(0, c) && grdPreview->item(0, c)->checkState() == Qt::Checked) columns.push_back(IntToStr(c + 1));
-  }
+  VisitLookup(lookup, TOverloaded{[&](TDatabaseRelationDataLookup& relation) {
+                                    relation.RelationName = cbRelation->currentText().toStdString();
+                                    relation.OrderBy.clear();
+                                    for (const std::string& column : SplitString(edOrderBy->text().toStdString(), ','))
+                                      if (!Trim(column).empty()) relation.OrderBy.push_back(Trim(column));
+                                    relation.Where = edWhere->text().toStdString();
+                                    relation.DatabaseID = cbDatabase->currentData().toString().toStdString();
+                                    columns = Checked(lbColumns);
+                                  },
+                                  [&](TSQLStatementDataLookup& statement) {
+                                    statement.LookupName = Trim(edIdentifier->text().toStdString());
+                                    statement.SQLText = edSQL->toPlainText().toStdString();
+                                    statement.DatabaseID = cbSQLDatabase->currentData().toString().toStdString();
+                                    columns = Checked(lbSQLColumns);
+                                  },
+                                  [&](TCSVFileDataLookup& csv) {
+                                    csv.FileName = edFile->text().toStdString();
+                                    csv.Delimiter = cbColumnDelimiter->currentData().toString().toStdString();
+                                    csv.QuoteChar = cbTextDelimiter->currentData().toString().toStdString();
+                                    csv.NullString = edNullString->text().toStdString();
+                                    csv.SkipHeader = chkSkipHeader->isChecked();
+                                    // A CSV field is named by its number.
+                                    for (int c = 0; c < grdPreview->columnCount(); ++c)
+                                      if (grdPreview->item(0, c) && grdPreview->item(0, c)->checkState() == Qt::Checked)
+                                        columns.push_back(IntToStr(c + 1));
+                                  },
+                                  [](TCustomDataLookup&) {}});
   // The columns kept, numbered in their order.
   lookup.Columns.Clear();
   for (std::size_t i = 0; i < columns.size(); ++i) lookup.Columns.Add(columns[i] + "=" + IntToStr(static_cast<std::int64_t>(i) + 1));

@@ -3,11 +3,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QFormLayout>
-#include <QLabel>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -17,21 +17,22 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/korAppLookups.h"
 #include "config/korPresetObjects.h"
-#include "filler/project/korFillable.h"
 #include "filler/project/korFillProject.h"
+#include "filler/project/korFillable.h"
 #include "foundation/korFormat.h"
 #include "foundation/korGUID.h"
 #include "foundation/korText.h"
 #include "gui/fKORFrame.h"
 #include "gui/fOrderBy.h"
 #include "gui/fValueList.h"
+#include "gui/korQtText.h"
 #include "schema/korDBObjects.h"
 
 namespace kor {
 
 namespace {
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Numbers and dates need no more room than this.
 constexpr int NumberWidth = 170;
@@ -263,23 +264,12 @@ QStringList TfraFieldFrame::OtherFieldNames() const {
 }
 
 QStringList TfraFieldFrame::RelationNames() const {
-  QStringList names;
-  if (!item_) return names;
-  TZPL_InterfaceList& relations = item_->GetSchema().GetRelations();
-  for (int i = 0; i < relations.Count(); ++i)
-    if (auto* relation = dynamic_cast<IZPL_SchemaObject*>(relations.Get(i))) names << Q(relation->GetDisplayName());
-  names.sort(Qt::CaseInsensitive);
-  return names;
+  return item_ ? Q(kor::RelationNames(item_->GetSchema(), TRelationKind::All)) : QStringList();
 }
 
 QStringList TfraFieldFrame::RelationColumns(const std::string& relation) const {
-  QStringList names;
-  if (!item_ || relation.empty()) return names;
-  auto* found = dynamic_cast<IZPL_Relation*>(item_->GetSchema().GetRelations().FindByDisplayName(relation, true));
-  if (!found) return names;
-  TZPL_InterfaceList& columns = found->GetColumns();
-  for (int i = 0; i < columns.Count(); ++i) names << Q(columns.Get(i)->GetName());
-  return names;
+  if (!item_ || relation.empty()) return {};
+  return Q(kor::RelationColumns(item_->GetSchema(), relation));
 }
 
 QStringList TfraFieldFrame::LookupColumns(const std::string& lookup) const {
@@ -311,8 +301,8 @@ void TfraFieldFrame::SelectMode(QFormLayout* form, bool lookupDefined) {
 void TfraFieldFrame::ShowRoutineInputs(QTreeWidget* inputs) const {
   inputs->clear();
   if (!field_) return;
-  auto* procedure =
-      dynamic_cast<IZPL_Procedure*>(item_->GetSchema().GetProcedures().FindByDisplayName(field_->RoutineName, true));
+  IZPL_Procedure* procedure =
+      ListOf<IZPL_Procedure>(item_->GetSchema().GetProcedures()).FindByDisplayName(field_->RoutineName, true);
   if (!procedure) return;
   for (int i = 0; i < procedure->GetInputCount(); ++i) {
     const std::string name = procedure->GetInputParameter(i)->GetName();

@@ -22,14 +22,13 @@
 #include "gui/fMessage.h"
 #include "gui/korHelp.h"
 #include "gui/korIcons.h"
+#include "gui/korQtText.h"
 
 namespace kor {
 
 namespace {
 enum TEntryColumn { colTimestamp, colItem, colMessage };
 enum TNodeRole { roleProject = Qt::UserRole, roleLog, roleEntry };
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 template <class T>
 T* Pointer(const QTreeWidgetItem* node, int role) {

@@ -1,22 +1,21 @@
 #include "gui/fProjectEditor.h"
 
 #include <QAction>
-#include <algorithm>
-#include <filesystem>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QKeyEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,15 +24,16 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
-#include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <filesystem>
 
 #include "app/korAppProjects.h"
 #include "config/korDBRegistrationManager.h"
@@ -62,15 +62,15 @@
 #include "gui/fTextBlobFieldFrame.h"
 #include "gui/fTextFieldFrame.h"
 #include "gui/korHelp.h"
+#include "gui/korIcons.h"
 #include "gui/korProjectItemsModel.h"
 #include "gui/korProjectPreview.h"
-#include "gui/korIcons.h"
+#include "gui/korQtText.h"
 #include "schema/korDBObjects.h"
 
 namespace kor {
 
 namespace {
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr const char* Caption = "Data Generator Project";
 constexpr const char* CannotUse = "Cannot use this item.";
@@ -377,31 +377,16 @@ QWidget* TfrmProjectEditor::BuildProjectPage() {
 void TfrmProjectEditor::ChangeExternalFolder(const std::string& folder) {
   TkorFillProject& project = Project();
   if (folder == project.ExternalFolder) return;
-  // CSV lookups whose file lies in the old folder, or in the one the project was loaded with.
-  auto inOldFolder = [&project](const std::string& file) {
-    const std::string parent = std::filesystem::path(file).parent_path().string();
-    for (const std::string& old : {project.ExternalFolder, project.LoadedExternalFolder})
-      if (!old.empty() && !parent.empty() &&
-          std::filesystem::path(IncludeTrailingPathDelimiter(parent)) == std::filesystem::path(IncludeTrailingPathDelimiter(old)))
-        return true;
-    return false;
-  };
-  std::vector<TCSVFileDataLookup*> found;
-  QStringList entries;
-  for (const auto& item : project.Items())
-    for (const auto& lookup : item->Lookups())
-      if (auto* csv = dynamic_cast<TCSVFileDataLookup*>(lookup.get()); csv && inOldFolder(csv->FileName)) {
-        found.push_back(csv);
-        entries << Q(Format("%s (%s)", csv->GetName(), item->Name));
-      }
+  const std::vector<TFolderLookup> found = LookupsInExternalFolder(project);
+  std::vector<TCSVFileDataLookup*> following;
   if (!found.empty()) {
+    QStringList entries;
+    for (const TFolderLookup& entry : found) entries << Q(Format("%s (%s)", entry.Lookup->GetName(), entry.Item->Name));
     TfrmSelectLookups select(this, SelectLookupsText, entries);
     if (select.exec() == QDialog::Accepted)
-      for (int chosen : select.Selected())
-        found[static_cast<std::size_t>(chosen)]->FileName = found[static_cast<std::size_t>(chosen)]->GetName();
+      for (int chosen : select.Selected()) following.push_back(found[static_cast<std::size_t>(chosen)].Lookup);
   }
-  project.ExternalFolder = folder;
-  project.Change();
+  MoveExternalFolder(project, folder, following);
 }
 
 void TfrmProjectEditor::StoreOption(std::string_view key, const std::string& value) {
@@ -761,11 +746,10 @@ void TfrmProjectEditor::FillMasterChoices(TkorFillable& item) {
     cbMasterItem->setItemData(cbMasterItem->count() - 1, bold, Qt::FontRole);
   };
   group("Tables");
-  for (const TNamedSchemaObject& table : Project().RelationNames) cbMasterItem->addItem(Q(table.Name), mlRelation);
+  for (const auto& table : Project().RelationNames) cbMasterItem->addItem(Q(table.Name), mlRelation);
   group("Views");
-  TZPL_InterfaceList& views = Project().GetStructureEngine()->GetSchema().GetViews();
-  for (int i = 0; i < views.Count(); ++i)
-    if (auto* view = dynamic_cast<IZPL_SchemaObject*>(views.Get(i))) cbMasterItem->addItem(Q(view->GetDisplayName()), mlRelation);
+  for (IZPL_View& view : ListOf<IZPL_View>(Project().GetStructureEngine()->GetSchema().GetViews()))
+    cbMasterItem->addItem(Q(view.GetDisplayName()), mlRelation);
   group("Lookups");
   for (const auto& lookup : item.Lookups()) cbMasterItem->addItem(Q(lookup->GetName()), mlLookup);
   int current = -1;
@@ -1099,28 +1083,21 @@ bool TfrmProjectEditor::Save() {
     invalid->setFocus();
     return false;
   }
-  const std::string name = Trim(edName->text().toStdString());
-  if (name.empty()) {
-    Inform(this, "A project needs a name");
-    return false;
-  }
-  if (TkorFillProjectInfo* other = FindProjectByName(name); other && other != &header_) {
-    Inform(this, Q(Format("There is already a project named \"%s\"", name)));
+  try {
+    CheckProjectName(edName->text().toStdString(), &header_);
+  } catch (const EAppError& e) {
+    Inform(this, Q(e.what()));
     return false;
   }
   TkorFillProject& project = Project();
   project.Description = edDescription->toPlainText().toStdString();
   ChangeExternalFolder(edExternalFolder->text().toStdString());
-  const std::vector<std::string> extra = CheckedAdditionalDatabases();
-  const std::string previousName = header_.Alias;
-  const std::vector<std::string> previousExtra = header_.AdditionalDatabaseIDs();
-  header_.Alias = name;
-  header_.SetAdditionalDatabaseIDs(extra);
   try {
-    header_.SaveProject(project);
+    SaveEditedProject(header_, project, edName->text().toStdString(), CheckedAdditionalDatabases());
+  } catch (const EAppError& e) {
+    Inform(this, Q(e.what()));
+    return false;
   } catch (const std::exception& e) {
-    header_.Alias = previousName;
-    header_.SetAdditionalDatabaseIDs(previousExtra);
     TfrmMessage::ShowError(this, e.what());
     return false;
   }

@@ -24,6 +24,7 @@
 #include "gui/fMain.h"
 #include "gui/fMessage.h"
 #include "gui/korHelp.h"
+#include "gui/korQtText.h"
 
 namespace kor {
 
@@ -40,7 +41,6 @@ constexpr std::pair<const char*, const char*> kCharacterSets[] = {
     {"WIN1252", ""}, {"WIN1253", ""}, {"WIN1254", ""},
 };
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string S(const QString& text) { return text.toStdString(); }
 }  // namespace
 

@@ -2,10 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,9 +14,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTime>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -29,16 +29,16 @@
 #include "filler/generation/korFillTypes.h"
 #include "filler/project/korFillProject.h"
 #include "filler/project/korFillable.h"
-#include "foundation/korFormat.h"
 #include "foundation/korDateTime.h"
+#include "foundation/korFormat.h"
 #include "gui/fMessage.h"
 #include "gui/korHelp.h"
 #include "gui/korIcons.h"
+#include "gui/korQtText.h"
 
 namespace kor {
 
 namespace {
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string Stamp() { return QTime::currentTime().toString("hh:mm:ss").toStdString(); }
 
 QLineEdit* ReadOnlyEdit(QWidget* parent) {

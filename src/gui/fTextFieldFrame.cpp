@@ -1,7 +1,5 @@
 #include "gui/fTextFieldFrame.h"
 
-#include <memory>
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,17 +12,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <memory>
 
 #include "filler/generation/korDataLibrary.h"
 #include "filler/generation/korFillFields.h"
 #include "filler/project/korFillable.h"
 #include "foundation/korText.h"
 #include "gui/fMacroEditor.h"
+#include "gui/korQtText.h"
 
 namespace kor {
 
 namespace {
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 constexpr int CategoryLine = -1;
 }  // namespace
 

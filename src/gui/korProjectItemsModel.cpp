@@ -10,11 +10,11 @@
 #include "filler/generation/korDataLibrary.h"
 #include "filler/project/korFillProject.h"
 #include "foundation/korFormat.h"
+#include "gui/korQtText.h"
 
 namespace kor {
 
 namespace {
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Field lines carry their item's visible row plus one; item lines carry 0.
 constexpr quintptr ItemLine = 0;
@@ -35,18 +35,24 @@ std::string FillDescription(const TCustomFillField& field) {
   std::string text = FillTypeText(fillType);
   if (fillType == fltNothing) return text;
   if (field.IncludeNulls) text += Format(", %d%s NULLs", field.NullPercentage, "%");
-  if (fillType == fltRandomValues) {
-    if (auto* textField = dynamic_cast<const TTextFillField*>(&field)) {
-      text += ", " + StringFillTypeText(textField->StringFillType);
-      if (textField->StringFillType == sftDataLibrary)
-        if (std::optional<TDataLibraryInfo> library = DataLibrary().FindByID(textField->DataLibraryID))
-          text += " (" + std::string(DataLibraryCategories.at(library->Category)) + " - " + library->Name + ")";
-    } else if (auto* large = dynamic_cast<const TTextBLOBFillField*>(&field)) {
-      text += ", " + TextBLOBFillTypeText(large->TextFillType);
-    }
-  }
-  if (fillType == fltVariableValue)
-    if (auto* date = dynamic_cast<const TDateFillField*>(&field)) text += ", " + VariableTypeText(date->VariableValue);
+  text += VisitField(
+      field,
+      TOverloaded{[&](const TTextFillField& kind) {
+                    if (fillType != fltRandomValues) return std::string();
+                    std::string how = ", " + StringFillTypeText(kind.StringFillType);
+                    if (kind.StringFillType == sftDataLibrary)
+                      if (std::optional<TDataLibraryInfo> library = DataLibrary().FindByID(kind.DataLibraryID))
+                        how += " (" + std::string(DataLibraryCategories.at(library->Category)) + " - " + library->Name +
+                               ")";
+                    return how;
+                  },
+                  [&](const TTextBLOBFillField& kind) {
+                    return fillType == fltRandomValues ? ", " + TextBLOBFillTypeText(kind.TextFillType) : std::string();
+                  },
+                  [&](const TDateFillField& kind) {
+                    return fillType == fltVariableValue ? ", " + VariableTypeText(kind.VariableValue) : std::string();
+                  },
+                  [](const TCustomFillField&) { return std::string(); }});
   switch (fillType) {
     case fltReferentialLink:
       text += " (" + field.RefTable + "." + field.RefColumn + (field.Later.Enabled ? ", after the rows" : "") + ")";

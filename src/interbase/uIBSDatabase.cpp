@@ -34,11 +34,6 @@ TZPL_ReferentialRule GetReferentialRuleFromString(const std::string& rule) {
   throw EZPL_SchemaError("(GetReferentialRuleFromString): unknown rule: " + rule);
 }
 
-template <typename T>
-T* Find(TZPL_InterfaceList& list, std::string_view name) {
-  return dynamic_cast<T*>(list.FindByName(name));
-}
-
 }  // namespace
 
 std::string IBStringLiteral(std::string_view text) { return "'" + StringReplaceAll(text, "'", "''") + "'"; }
@@ -96,20 +91,14 @@ TZPL_DataType TIBSDatabase::GetTypeFromAlias(std::string_view alias) const {
 }
 
 IZPL_Collation* TIBSDatabase::FindCollation(std::int32_t characterSetID, std::int32_t collationID) {
-  TZPL_InterfaceList& collations = GetCollations();
-  for (int i = 0; i < collations.Count(); ++i) {
-    auto* collation = dynamic_cast<IZPL_Collation*>(collations.Get(i));
-    if (collation->GetCharacterSetID() == characterSetID && collation->GetCollationID() == collationID)
-      return collation;
-  }
+  for (IZPL_Collation& collation : ListOf<IZPL_Collation>(GetCollations()))
+    if (collation.GetCharacterSetID() == characterSetID && collation.GetCollationID() == collationID) return &collation;
   return nullptr;
 }
 
 std::string TIBSDatabase::CharacterSetName(std::int32_t id) {
-  TZPL_InterfaceList& sets = GetCharacterSets();
-  for (int i = 0; i < sets.Count(); ++i)
-    if (auto* set = dynamic_cast<IZPL_CharacterSet*>(sets.Get(i)); set->GetCharacterSetID() == id)
-      return set->GetName();
+  for (IZPL_CharacterSet& set : ListOf<IZPL_CharacterSet>(GetCharacterSets()))
+    if (set.GetCharacterSetID() == id) return set.GetName();
   return {};
 }
 
@@ -243,7 +232,7 @@ void TIBSDatabase::LoadColumns(TZPL_Relation& relation) {
                          "order by rf.rdb$field_position, fd.rdb$dimension"});
   RunQuery(sql, [&](TZPL_Cursor& cursor) {
     std::string name = NameField(cursor, "rdb$field_name");
-    if (auto* column = Find<IZPL_Column>(columns, name)) {
+    if (auto* column = ListOf<IZPL_Column>(columns).FindByName(name)) {
       column->AddArrayBounds(IntField(cursor, "rdb$lower_bound"), IntField(cursor, "rdb$upper_bound"));
       return;
     }
@@ -316,7 +305,7 @@ void TIBSDatabase::LoadDomains(const std::string& condition, TZPL_InterfaceList&
   sql.push_back("order by f.rdb$field_name, fd.rdb$dimension");
   RunQuery(sql, [&](TZPL_Cursor& cursor) {
     std::string name = NameField(cursor, "rdb$field_name");
-    if (auto* domain = Find<IZPL_Domain>(target, name)) {
+    if (auto* domain = ListOf<IZPL_Domain>(target).FindByName(name)) {
       domain->AddArrayBounds(IntField(cursor, "rdb$lower_bound"), IntField(cursor, "rdb$upper_bound"));
       return;
     }
@@ -372,7 +361,7 @@ void TIBSDatabase::LoadIndices(bool constraintIndices, const std::string& condit
     std::string relationName = NameField(cursor, "rdb$relation_name");
     if (UpperCase(relationName).find("RDB$") != std::string::npos) return;
     std::string name = NameField(cursor, "rdb$index_name");
-    auto* index = Find<IZPL_Index>(target, name);
+    auto* index = ListOf<IZPL_Index>(target).FindByName(name);
     if (!index) {
       auto created = std::make_unique<TZPL_Index>();
       created->SetSchema(this);
@@ -387,7 +376,7 @@ void TIBSDatabase::LoadIndices(bool constraintIndices, const std::string& condit
       created->SetClean();
       index = created.get();
       if (!constraintIndices)
-        if (auto* table = Find<IZPL_Table>(tables, relationName)) table->AddIndex(index);
+        if (auto* table = ListOf<IZPL_Table>(tables).FindByName(relationName)) table->AddIndex(index);
       target.Add(std::move(created));
     }
     index->AddColumnName(NameField(cursor, "rdb$field_name"));
@@ -404,12 +393,12 @@ void TIBSDatabase::LoadPrimaryKeys() {
             "and rc.rdb$index_name = ixs.rdb$index_name", "order by rc.rdb$constraint_name, ixs.rdb$field_position"},
            [&](TZPL_Cursor& cursor) {
              std::string relationName = NameField(cursor, "relation_name");
-             auto* table = Find<IZPL_Table>(tables, relationName);
+             auto* table = ListOf<IZPL_Table>(tables).FindByName(relationName);
              // Keys of system tables belong to no listed table.
              if (!table && GetSystemTables().FindByName(relationName)) return;
              if (!table) throw EZPL_SchemaError("Table " + relationName + " not found.");
              std::string name = NameField(cursor, "constraint_name");
-             auto* key = Find<TZPL_PrimaryKey>(keys, name);
+             auto* key = ListOf<TZPL_PrimaryKey>(keys).FindByName(name);
              if (!key) {
                auto created = std::make_unique<TZPL_PrimaryKey>();
                created->SetSchema(this);
@@ -438,7 +427,7 @@ void TIBSDatabase::LoadConstraints() {
   for (int i = 0; i < primaryKeys.Count(); ++i) all.AddUnique(primaryKeys.Get(i));
   // Constraints of system tables belong to no listed table: nullptr.
   auto tableOf = [&](const std::string& relationName) {
-    auto* table = Find<IZPL_Table>(tables, relationName);
+    auto* table = ListOf<IZPL_Table>(tables).FindByName(relationName);
     if (!table && !GetSystemTables().FindByName(relationName))
       throw EZPL_SchemaError("Table not found: " + relationName);
     return table;
@@ -476,7 +465,7 @@ void TIBSDatabase::LoadConstraints() {
              std::string name = NameField(cursor, "rdb$constraint_name");
              IZPL_Table* table = tableOf(NameField(cursor, "rdb$relation_name"));
              if (!table) return;
-             auto* unique = Find<TZPL_UniqueConstraint>(uniques, name);
+             auto* unique = ListOf<TZPL_UniqueConstraint>(uniques).FindByName(name);
              if (!unique) {
                auto created = std::make_unique<TZPL_UniqueConstraint>();
                created->SetSchema(this);
@@ -504,7 +493,7 @@ void TIBSDatabase::LoadConstraints() {
              std::string name = NameField(cursor, "rdb$constraint_name");
              IZPL_Table* table = tableOf(NameField(cursor, "rdb$relation_name"));
              if (!table) return;
-             auto* key = Find<TZPL_ForeignKey>(foreignKeys, name);
+             auto* key = ListOf<TZPL_ForeignKey>(foreignKeys).FindByName(name);
              if (!key) {
                auto created = std::make_unique<TZPL_ForeignKey>();
                created->SetSchema(this);
@@ -522,7 +511,7 @@ void TIBSDatabase::LoadConstraints() {
              }
              key->BeginLoad();
              key->AddColumn(NameField(cursor, "rdb$field_name"));
-             auto* referenced = Find<IZPL_UniqueConstraint>(all, key->GetReferencedConstraintName());
+             auto* referenced = ListOf<IZPL_UniqueConstraint>(all).FindByName(key->GetReferencedConstraintName());
              if (!referenced) throw EZPL_SchemaError("Refering constraint not found: " + key->GetReferencedConstraintName());
              key->SetReferencedTableName(referenced->GetTableName());
              key->SetReferencedColumnNames(referenced->GetColumnNames());
@@ -542,8 +531,8 @@ void TIBSDatabase::LoadTriggers(const std::string& condition, TZPL_InterfaceList
             " and rdb$trigger_name not like 'CHECK%' " + condition, "order by rdb$trigger_name"},
            [&](TZPL_Cursor& cursor) {
              std::string relationName = NameField(cursor, "rdb$relation_name");
-             auto* relation = Find<IZPL_Relation>(relations, relationName);
-             if (!relation) relation = Find<IZPL_Relation>(systemTables, relationName);
+             auto* relation = ListOf<IZPL_Relation>(relations).FindByName(relationName);
+             if (!relation) relation = ListOf<IZPL_Relation>(systemTables).FindByName(relationName);
              // Database-level triggers have no relation and are not listed.
              if (!relation) return;
              static const std::pair<TZPL_TriggerTime, TZPL_TriggerEvent> types[] = {
@@ -584,7 +573,7 @@ void TIBSDatabase::LoadProcedures(const std::string& condition, TZPL_InterfaceLi
                          "order by p.rdb$procedure_name, pp.rdb$parameter_number"});
   RunQuery(sql, [&](TZPL_Cursor& cursor) {
     std::string name = NameField(cursor, "rdb$procedure_name");
-    auto* procedure = Find<TZPL_Procedure>(target, name);
+    auto* procedure = ListOf<TZPL_Procedure>(target).FindByName(name);
     if (!procedure) {
       auto created = std::make_unique<TZPL_Procedure>();
       created->SetSchema(this);
@@ -648,7 +637,7 @@ void TIBSDatabase::LoadExternalFunctions(const std::string& condition, TZPL_Inte
   sql.push_back("order by f.rdb$function_name, fa.rdb$argument_position");
   RunQuery(sql, [&](TZPL_Cursor& cursor) {
     std::string name = NameField(cursor, "rdb$function_name");
-    auto* function = Find<TZPL_ExternalFunction>(target, name);
+    auto* function = ListOf<TZPL_ExternalFunction>(target).FindByName(name);
     if (!function) {
       auto created = std::make_unique<TZPL_ExternalFunction>();
       created->SetSchema(this);

@@ -2,6 +2,7 @@
 // The server-neutral schema: objects are reached through these interfaces, owned by the
 // per-kind lists of their schema. Holding an interface pointer never keeps an object alive.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -601,6 +602,56 @@ private:
   std::vector<std::unique_ptr<IZPL_BaseInterface>> removed_;
   std::vector<IZPL_SchemaListener*> listeners_;
 };
+
+// A list's objects as the interface of its kind: for (IZPL_Column& column : ListOf<IZPL_Column>(
+// table.GetColumns())). The objects sit behind virtual bases, so only a run-time cast reaches them;
+// an object of another kind in the list raises std::bad_cast, and FindByName answers nullptr for it.
+template <class T>
+class TZPL_ListOf {
+public:
+  explicit TZPL_ListOf(const TZPL_InterfaceList& list) : list_(list) {}
+  int Count() const { return list_.Count(); }
+  T& operator[](int index) const { return dynamic_cast<T&>(*list_.Get(index)); }
+  T* FindByName(std::string_view name, bool ignoreCase = false) const {
+    return dynamic_cast<T*>(list_.FindByName(name, ignoreCase));
+  }
+  T* FindByDisplayName(std::string_view name, bool ignoreCase = false) const {
+    return dynamic_cast<T*>(list_.FindByDisplayName(name, ignoreCase));
+  }
+
+  class iterator {
+  public:
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    iterator() = default;
+    iterator(const TZPL_ListOf& list, int index) : list_(&list), index_(index) {}
+    T& operator*() const { return (*list_)[index_]; }
+    iterator& operator++() {
+      ++index_;
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator before = *this;
+      ++index_;
+      return before;
+    }
+    bool operator==(const iterator& other) const { return index_ == other.index_; }
+
+  private:
+    const TZPL_ListOf* list_ = nullptr;
+    int index_ = 0;
+  };
+  iterator begin() const { return iterator(*this, 0); }
+  iterator end() const { return iterator(*this, Count()); }
+
+private:
+  const TZPL_InterfaceList& list_;
+};
+
+template <class T>
+TZPL_ListOf<T> ListOf(const TZPL_InterfaceList& list) {
+  return TZPL_ListOf<T>(list);
+}
 
 // One hit of a text search in schema objects.
 struct TSearchResult {

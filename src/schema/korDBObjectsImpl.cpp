@@ -236,7 +236,7 @@ void TZPL_Column::SetDomainName(const std::string& name) {
   domain_ = nullptr;
   if (!implicitDomain_) {
     if (IZPL_Schema* schema = GetSchema()) {
-      domain_ = dynamic_cast<IZPL_Domain*>(schema->GetDomains().FindByName(name));
+      domain_ = ListOf<IZPL_Domain>(schema->GetDomains()).FindByName(name);
       if (auto* domain = dynamic_cast<TZPL_Domain*>(domain_)) {
         CopyTypeFrom(*domain);
         // The bounds come with the column's own rows.
@@ -301,10 +301,8 @@ TZPL_InterfaceList& TZPL_Relation::GetTriggers() {
   if (!triggers_) {
     triggers_ = std::make_unique<TZPL_InterfaceList>(otTrigger, false);
     if (IZPL_Schema* schema = GetSchema()) {
-      TZPL_InterfaceList& all = schema->GetTriggers();
-      for (int i = 0; i < all.Count(); ++i)
-        if (auto* trigger = dynamic_cast<IZPL_Trigger*>(all.Get(i)); trigger && trigger->GetRelationName() == GetName())
-          triggers_->AddUnique(trigger);
+      for (IZPL_Trigger& trigger : ListOf<IZPL_Trigger>(schema->GetTriggers()))
+        if (trigger.GetRelationName() == GetName()) triggers_->AddUnique(&trigger);
     }
   }
   return *triggers_;
@@ -344,10 +342,8 @@ TZPL_InterfaceList& TZPL_Table::GetIndices() {
   if (!indices_) {
     indices_ = std::make_unique<TZPL_InterfaceList>(otIndex, false);
     if (IZPL_Schema* schema = GetSchema()) {
-      TZPL_InterfaceList& all = schema->GetIndices();
-      for (int i = 0; i < all.Count(); ++i)
-        if (auto* index = dynamic_cast<IZPL_Index*>(all.Get(i)); index && index->GetRelationName() == GetName())
-          AddIndex(index);
+      for (IZPL_Index& index : ListOf<IZPL_Index>(schema->GetIndices()))
+        if (index.GetRelationName() == GetName()) AddIndex(&index);
     }
   }
   return *indices_;
@@ -370,10 +366,8 @@ void TZPL_Table::EnsureConstraintLists() {
   uniques_ = std::make_unique<TZPL_InterfaceList>(otConstraint, false);
   foreignKeys_ = std::make_unique<TZPL_InterfaceList>(otConstraint, false);
   if (IZPL_Schema* schema = GetSchema()) {
-    TZPL_InterfaceList& all = schema->GetConstraints();
-    for (int i = 0; i < all.Count(); ++i)
-      if (auto* constraint = dynamic_cast<IZPL_Constraint*>(all.Get(i)); constraint && constraint->GetTableName() == GetName())
-        AddConstraint(constraint);
+    for (IZPL_Constraint& constraint : ListOf<IZPL_Constraint>(schema->GetConstraints()))
+      if (constraint.GetTableName() == GetName()) AddConstraint(&constraint);
   }
 }
 
@@ -421,7 +415,7 @@ IZPL_PrimaryKey* TZPL_Table::GetPrimaryKey() {
     IZPL_Schema* schema = GetSchema();
     primaryKey_ = primaryKeyName_.empty() || !schema
                       ? nullptr
-                      : dynamic_cast<IZPL_PrimaryKey*>(schema->GetPrimaryKeys().FindByName(primaryKeyName_));
+                      : ListOf<IZPL_PrimaryKey>(schema->GetPrimaryKeys()).FindByName(primaryKeyName_);
   }
   return *primaryKey_;
 }
@@ -537,7 +531,7 @@ void TZPL_ForeignKey::RemoveColumn(const std::string& name) {
 
 IZPL_UniqueConstraint* TZPL_ForeignKey::GetReferencedConstraint() const {
   IZPL_Schema* schema = GetSchema();
-  return schema ? dynamic_cast<IZPL_UniqueConstraint*>(schema->GetConstraints().FindByName(referencedConstraintName_))
+  return schema ? ListOf<IZPL_UniqueConstraint>(schema->GetConstraints()).FindByName(referencedConstraintName_)
                 : nullptr;
 }
 
@@ -564,11 +558,11 @@ TZPL_Procedure::TZPL_Procedure()
     : parameters_(otParameter, true), inputs_(otParameter, false), outputs_(otParameter, false) {}
 
 IZPL_Parameter* TZPL_Procedure::GetInputParameter(int index) const {
-  return dynamic_cast<IZPL_Parameter*>(inputs_.Get(index));
+  return &ListOf<IZPL_Parameter>(inputs_)[index];
 }
 
 IZPL_Parameter* TZPL_Procedure::GetOutputParameter(int index) const {
-  return dynamic_cast<IZPL_Parameter*>(outputs_.Get(index));
+  return &ListOf<IZPL_Parameter>(outputs_)[index];
 }
 
 std::unique_ptr<IZPL_Parameter> TZPL_Procedure::CreateParameter() {
@@ -959,17 +953,17 @@ void TZPL_Schema::ObjectAdded(const TZPL_ListEvent& event) {
   IZPL_BaseInterface* object = event.Object;
   if (event.List == lists_[slIndices].get()) {
     auto* index = dynamic_cast<IZPL_Index*>(object);
-    if (auto* table = dynamic_cast<IZPL_Table*>(GetTables().FindByName(index->GetRelationName())))
+    if (IZPL_Table* table = ListOf<IZPL_Table>(GetTables()).FindByName(index->GetRelationName()))
       table->AddIndex(index);
   } else if (event.List == lists_[slTriggers].get()) {
     auto* trigger = dynamic_cast<IZPL_Trigger*>(object);
-    if (auto* relation = dynamic_cast<IZPL_Relation*>(GetRelations().FindByName(trigger->GetRelationName()))) {
+    if (IZPL_Relation* relation = ListOf<IZPL_Relation>(GetRelations()).FindByName(trigger->GetRelationName())) {
       trigger->SetRelation(relation);
       relation->AddTrigger(trigger);
     }
   } else if (IsConstraintList(event.List)) {
     auto* constraint = dynamic_cast<IZPL_Constraint*>(object);
-    if (auto* table = dynamic_cast<IZPL_Table*>(GetTables().FindByName(constraint->GetTableName()))) {
+    if (IZPL_Table* table = ListOf<IZPL_Table>(GetTables()).FindByName(constraint->GetTableName())) {
       constraint->SetTable(table);
       table->AddConstraint(constraint);
     }

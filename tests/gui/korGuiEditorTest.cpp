@@ -830,6 +830,13 @@ private slots:
     QVERIFY(!twice.Finish());
     QCOMPARE(shown, QString("A lookup with name \"parent\" already exists."));
     QCOMPARE(child.Lookups().size(), std::size_t(1));
+    // A registered database that has gone since the wizard listed it is named, not opened.
+    twice.cbSQLDatabase->addItem("gone", "{6F1C2D3E-0000-4000-8000-00000000FFFF}");
+    twice.cbSQLDatabase->setCurrentIndex(twice.cbSQLDatabase->count() - 1);
+    AnswerNext(&shown);
+    twice.GetColumns();
+    QCOMPARE(shown,
+             QString("The registered database {6F1C2D3E-0000-4000-8000-00000000FFFF} of the lookup cannot be found."));
 
     const std::string file = folder_->File("codes.csv");
     WriteFile(file, "code;name;size\r\nA1;\"Alpha; first\";3\r\nB2;Beta;4\r\n");
@@ -1060,6 +1067,44 @@ private slots:
     QVERIFY(editor->Save());
     QVERIFY2(header->DocumentText.find("Queen") != std::string::npos, header->DocumentText.c_str());
     editor->hide();
+  }
+
+  // A project is saved under a name of its own: none, or another project's in any case, is
+  // refused with the reason and leaves the stored name as it was; its own name saves again.
+  void SaveNeedsAFreeName() {
+    std::unique_ptr<TkorFillProjectInfo> takenHeader;
+    std::unique_ptr<TfrmProjectEditor> taken = NewEditor(takenHeader);
+    QVERIFY(taken);
+    Type(taken->edName, "Taken");
+    QVERIFY(taken->Save());
+    TkorFillProjectInfo& listed = TkorFillProjectManager::Instance().Add(std::move(takenHeader));
+    std::unique_ptr<TkorFillProjectInfo> header;
+    std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
+    QVERIFY(editor);
+    Type(editor->edName, "Mine");
+    QVERIFY(editor->Save());
+    struct TCase {
+      const char* Name;
+      QString Message;  // empty: saved
+    };
+    const std::vector<TCase> cases = {
+        {"   ", "A project needs a name"},
+        {" taken ", "There is already a project named \"taken\""},
+        {"Mine", ""},
+        {" Mine ", ""},
+    };
+    for (const TCase& test : cases) {
+      Type(editor->edName, test.Name);
+      QString shown;
+      QPointer<QTimer> answer = AnswerNext(&shown);
+      const bool saved = editor->Save();
+      delete answer.data();
+      QVERIFY2(saved == test.Message.isEmpty(), test.Name);
+      QCOMPARE(shown, test.Message);
+      QCOMPARE(header->Alias, std::string("Mine"));
+    }
+    taken.reset();
+    DeleteProject(listed);
   }
 
   // A number line takes no letters; what is left that is not a number stops Save with its

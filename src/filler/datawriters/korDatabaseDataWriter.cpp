@@ -288,8 +288,8 @@ void TDatabaseDataWriter::PrepareBatches(TkorFillable& item) {
         statement->SetTransaction(target.Transaction.get());
         statement->SetParamCheck(false);
         statement->SetSQL(text);
-        if (chosen && table->SchemaObject)
-          statement->SetInsertTarget(table->SchemaObject->GetName(), table->GetInsertColumns(), rows);
+        if (chosen && table->Table)
+          statement->SetInsertTarget(table->Table->GetName(), table->GetInsertColumns(), rows);
         statement->Prepare();
         KOR_ASSERT(statement->GetParamCount() == rows * columns,
                    "TDatabaseDataWriter.PrepareBatches: the batch has other parameters");
@@ -333,15 +333,15 @@ void TDatabaseDataWriter::PrepareTarget(TTargetDB& target, TkorFillable& item) {
                         WithPrefix("Error during database writer prepare for table" + suffix + ": ", [&] {
                           TZPL_Statement& statement =
                               setStatement(StringReplaceAll(Trim(table.GetStatementText()), "/* PARAMS */ ", ""));
-                          if (RowBatching == rbAuto && table.SchemaObject)
-                            statement.SetInsertTarget(table.SchemaObject->GetName(), table.GetInsertColumns(), 1);
+                          if (RowBatching == rbAuto && table.Table)
+                            statement.SetInsertTarget(table.Table->GetName(), table.GetInsertColumns(), 1);
                         });
                       },
                       [&](TkorFillableStoredProcedure& procedure) {
                         makeCommand(CreateStoredProcedure);
                         WithPrefix("Error during database writer prepare for procedure" + suffix + ": ", [&] {
                           // The procedure's own name: the item shows it quoted where it needs quotes.
-                          std::string name = procedure.SchemaObject ? procedure.SchemaObject->GetName() : procedure.Name;
+                          std::string name = procedure.Procedure ? procedure.Procedure->GetName() : procedure.Name;
                           static_cast<TZPL_StoredProcedure&>(*target.Command).SetProcedureName(name);
                           DoMessage("Procedure: " + procedure.Name, mkMessage, procedure.Name);
                         });

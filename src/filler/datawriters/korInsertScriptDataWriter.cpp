@@ -46,7 +46,7 @@ void TInsertScriptDataWriter::PrepareItem(TkorFillable& item) {
   for (std::size_t k = 0; k < fields.size(); ++k) {
     int column = Columns.ColumnMap[k];
     if (column < 0 || fields[k]->GetFillType() != fltLinkToSequence) continue;
-    auto* numeric = dynamic_cast<const TNumericFillField*>(fields[k].get());
+    auto* numeric = AsField<TNumericFillField>(fields[k].get());
     sequenceCalls_[static_cast<std::size_t>(column)] =
         Format("GEN_ID(\"%s\", 1)", numeric ? numeric->GeneratorName : std::string());
   }

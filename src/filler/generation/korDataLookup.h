@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "db/korDBAccess.h"
 #include "filler/generation/korFillTypes.h"
 #include "foundation/korVariant.h"
+#include "foundation/korVisit.h"
 
 namespace kor {
 
@@ -25,6 +27,24 @@ using TLookupMessage = std::function<void(const std::string&)>;
 // " DESC" kept after it (a name with a space in it is quoted whole).
 std::string OrderByTerm(const std::string& term, const std::function<std::string(std::string_view)>& quote);
 
+class TCustomDataLookup;
+class TTableDataLookup;
+class TViewDataLookup;
+class TSQLStatementDataLookup;
+class TCSVFileDataLookup;
+
+// What differs between the kinds of lookups, one call per kind; a lookup of none of these kinds
+// (a stand-in) comes as itself.
+class TDataLookupVisitor {
+public:
+  virtual ~TDataLookupVisitor() = default;
+  virtual void Visit(TCustomDataLookup& lookup) = 0;
+  virtual void Visit(TTableDataLookup& lookup) = 0;
+  virtual void Visit(TViewDataLookup& lookup) = 0;
+  virtual void Visit(TSQLStatementDataLookup& lookup) = 0;
+  virtual void Visit(TCSVFileDataLookup& lookup) = 0;
+};
+
 class TCustomDataLookup {
 public:
   explicit TCustomDataLookup(IFillableItem* owner) : owner_(owner) {}
@@ -33,6 +53,7 @@ public:
   TCustomDataLookup& operator=(const TCustomDataLookup&) = delete;
 
   virtual std::string ClassName() const { return "TCustomDataLookup"; }
+  virtual void Accept(TDataLookupVisitor& visitor) { visitor.Visit(*this); }
   virtual TLookupType GetLookupType() const = 0;
   virtual std::string GetName() const = 0;
   virtual void SetName(const std::string& name) {}
@@ -125,6 +146,7 @@ class TTableDataLookup : public TDatabaseRelationDataLookup {
 public:
   using TDatabaseRelationDataLookup::TDatabaseRelationDataLookup;
   std::string ClassName() const override { return "TTableDataLookup"; }
+  void Accept(TDataLookupVisitor& visitor) override { visitor.Visit(*this); }
   TLookupType GetLookupType() const override { return ltTable; }
   std::unique_ptr<TCustomDataLookup> Clone() const override { return CloneAs<TTableDataLookup>(); }
 };
@@ -133,6 +155,7 @@ class TViewDataLookup : public TDatabaseRelationDataLookup {
 public:
   using TDatabaseRelationDataLookup::TDatabaseRelationDataLookup;
   std::string ClassName() const override { return "TViewDataLookup"; }
+  void Accept(TDataLookupVisitor& visitor) override { visitor.Visit(*this); }
   TLookupType GetLookupType() const override { return ltView; }
   std::unique_ptr<TCustomDataLookup> Clone() const override { return CloneAs<TViewDataLookup>(); }
 };
@@ -142,6 +165,7 @@ class TSQLStatementDataLookup : public TSQLResultDataLookup {
 public:
   using TSQLResultDataLookup::TSQLResultDataLookup;
   std::string ClassName() const override { return "TSQLStatementDataLookup"; }
+  void Accept(TDataLookupVisitor& visitor) override { visitor.Visit(*this); }
   TLookupType GetLookupType() const override { return ltSQLStatement; }
   std::string GetName() const override { return LookupName; }
   void SetName(const std::string& name) override { LookupName = name; }
@@ -157,6 +181,7 @@ class TCSVFileDataLookup : public TCustomDataLookup {
 public:
   using TCustomDataLookup::TCustomDataLookup;
   std::string ClassName() const override { return "TCSVFileDataLookup"; }
+  void Accept(TDataLookupVisitor& visitor) override { visitor.Visit(*this); }
   TLookupType GetLookupType() const override { return ltCSVFile; }
   // The file part of FileName.
   std::string GetName() const override;
@@ -174,6 +199,24 @@ public:
   // for a byte-order mark; empty: UTF-8 unless a byte-order mark names another encoding.
   std::string Encoding;
 };
+
+// Calls the one of `kinds` that takes the lookup's kind (or a kind it is built on) and gives what
+// it returns; a const lookup is handed on as const.
+template <class Lookup, class Kinds>
+auto VisitLookup(Lookup& lookup, Kinds kinds) {
+  using TBase = std::conditional_t<std::is_const_v<Lookup>, const TCustomDataLookup, TCustomDataLookup>;
+  return VisitKinds<TDataLookupVisitor, TCustomDataLookup, TTableDataLookup, TViewDataLookup, TSQLStatementDataLookup,
+                    TCSVFileDataLookup>(static_cast<TBase&>(lookup), std::move(kinds));
+}
+
+// The lookup as that kind (or a kind built on it), or nullptr; const stays const.
+template <class Kind, class Lookup>
+auto* AsLookup(Lookup* lookup) {
+  using TKind = std::conditional_t<std::is_const_v<Lookup>, const Kind, Kind>;
+  using TBase = std::conditional_t<std::is_const_v<Lookup>, const TCustomDataLookup, TCustomDataLookup>;
+  if (!lookup) return static_cast<TKind*>(nullptr);
+  return VisitLookup(*lookup, TOverloaded{[](TKind& kind) { return &kind; }, [](TBase&) -> TKind* { return nullptr; }});
+}
 
 // Raises "Unhandled lookup type" for a number outside the lookup types.
 std::unique_ptr<TCustomDataLookup> CreateDataLookup(TLookupType lookupType, IFillableItem* owner);

@@ -334,7 +334,7 @@ std::vector<int> TTextFillField::NameFieldIndexes() const {
                              GetName(), StringFillType == sftPersons ? "person" : "e-mail", name, Owner->GetName()));
     // Persons are made after the names they read: a name that is a person's part would be made
     // after, or not at all.
-    if (auto* other = dynamic_cast<const TTextFillField*>(found->get());
+    if (auto* other = AsField<TTextFillField>(found->get());
         !other || other == this || (other->GetFillType() == fltRandomValues && other->StringFillType == sftPersons))
       throw Exception(Format("Column/parameter \"%s\": the name column \"%s\" is not a text column of its own, "
                              "but %s.",
@@ -353,7 +353,7 @@ void TTextFillField::HandPlaceOf(TTextDataGenerator& generator) const {
   if (Trim(PlaceOfColumn).empty() || !Owner) return;
   const TFillFieldList& fields = Owner->GetFields();
   auto found = std::ranges::find_if(fields, [&](const auto& field) { return SameText(field->GetName(), Trim(PlaceOfColumn)); });
-  auto* anchor = found == fields.end() ? nullptr : dynamic_cast<const TTextFillField*>(found->get());
+  auto* anchor = found == fields.end() ? nullptr : AsField<TTextFillField>(found->get());
   // The other column draws its own place: a place that follows one that follows another
   // could be made before the one it follows.
   if (!anchor || anchor == this || anchor->GetFillType() != fltRandomValues || anchor->StringFillType != sftPlaces ||

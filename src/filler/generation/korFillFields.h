@@ -103,6 +103,7 @@ struct TLaterLink {
 
 class TCustomFillField;
 class TTextFillField;
+class TNumericFillField;
 class TIntegerFillField;
 class TFloatFillField;
 class TDateFillField;
@@ -112,12 +113,14 @@ class TGUIDFillField;
 class TBooleanFillField;
 
 // What differs between the kinds of fill fields, one call per kind. A field of none of these
-// kinds (an unsupported type, a stand-in) comes as itself.
+// kinds (an unsupported type, a stand-in) comes as itself, a number of neither numeric kind as a
+// number.
 class TFillFieldVisitor {
 public:
   virtual ~TFillFieldVisitor() = default;
   virtual void Visit(TCustomFillField& field) = 0;
   virtual void Visit(TTextFillField& field) = 0;
+  virtual void Visit(TNumericFillField& field) = 0;
   virtual void Visit(TIntegerFillField& field) = 0;
   virtual void Visit(TFloatFillField& field) = 0;
   virtual void Visit(TDateFillField& field) = 0;
@@ -306,6 +309,7 @@ private:
 // Integers and numbers: they may take their value from a sequence in the statement itself.
 class TNumericFillField : public TCustomFillField {
 public:
+  void Accept(TFillFieldVisitor& visitor) override { visitor.Visit(*this); }
   bool GetReadForFilling() const override;
   void PrepareInsert() override;
 
@@ -508,38 +512,21 @@ std::unique_ptr<TCustomFillField> CreateFillFieldForParameter(IFillableItem* own
 
 // Calls the one of `kinds` that takes the field's kind and gives what it returns; a const field
 // is handed on as const: VisitField(field, TOverloaded{[](const TTextFillField& text) {...}, ...}).
-template <class Field, class Kinds, class TResult>
-class TFieldVisitCall final : public TFillFieldVisitor {
-public:
-  explicit TFieldVisitCall(Kinds& kinds) : kinds_(kinds) {}
-  void Visit(TCustomFillField& field) override { Call(field); }
-  void Visit(TTextFillField& field) override { Call(field); }
-  void Visit(TIntegerFillField& field) override { Call(field); }
-  void Visit(TFloatFillField& field) override { Call(field); }
-  void Visit(TDateFillField& field) override { Call(field); }
-  void Visit(TBlobFillField& field) override { Call(field); }
-  void Visit(TTextBLOBFillField& field) override { Call(field); }
-  void Visit(TGUIDFillField& field) override { Call(field); }
-  void Visit(TBooleanFillField& field) override { Call(field); }
-  std::conditional_t<std::is_void_v<TResult>, bool, std::optional<TResult>> Result{};
-
-private:
-  template <class Kind>
-  void Call(Kind& kind) {
-    using TArgument = std::conditional_t<std::is_const_v<Field>, const Kind&, Kind&>;
-    if constexpr (std::is_void_v<TResult>) kinds_(static_cast<TArgument>(kind));
-    else Result.emplace(kinds_(static_cast<TArgument>(kind)));
-  }
-  Kinds& kinds_;
-};
-
 template <class Field, class Kinds>
 auto VisitField(Field& field, Kinds kinds) {
-  using TResult = std::invoke_result_t<Kinds&, Field&>;
-  TFieldVisitCall<Field, Kinds, TResult> call(kinds);
-  // A const field reaches only the kinds' const references.
-  const_cast<TCustomFillField&>(static_cast<const TCustomFillField&>(field)).Accept(call);
-  if constexpr (!std::is_void_v<TResult>) return std::move(*call.Result);
+  using TBase = std::conditional_t<std::is_const_v<Field>, const TCustomFillField, TCustomFillField>;
+  return VisitKinds<TFillFieldVisitor, TCustomFillField, TTextFillField, TNumericFillField, TIntegerFillField,
+                    TFloatFillField, TDateFillField, TBlobFillField, TTextBLOBFillField, TGUIDFillField,
+                    TBooleanFillField>(static_cast<TBase&>(field), std::move(kinds));
+}
+
+// The field as that kind (or a kind built on it), or nullptr; const stays const.
+template <class Kind, class Field>
+auto* AsField(Field* field) {
+  using TKind = std::conditional_t<std::is_const_v<Field>, const Kind, Kind>;
+  using TBase = std::conditional_t<std::is_const_v<Field>, const TCustomFillField, TCustomFillField>;
+  if (!field) return static_cast<TKind*>(nullptr);
+  return VisitField(*field, TOverloaded{[](TKind& kind) { return &kind; }, [](TBase&) -> TKind* { return nullptr; }});
 }
 
 // Registers the field class of every data type (done once at start; again after a test has

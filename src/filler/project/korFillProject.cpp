@@ -120,17 +120,17 @@ void TkorFillProject::BuildItems() {
   items_.clear();
   KOR_ASSERT(engine_ != nullptr, "TkorFillProject.BuildItems: no structure engine");
   engine_->ListRelations(RelationNames);
-  for (const TNamedSchemaObject& entry : RelationNames) {
+  for (const auto& entry : RelationNames) {
     auto item = std::make_unique<TkorFillableRelation>(*this);
     item->Name = entry.Name;
-    item->SchemaObject = entry.Object;
+    item->Table = entry.Object;
     items_.push_back(std::move(item));
   }
   engine_->ListProcedures(ProcedureNames);
-  for (const TNamedSchemaObject& entry : ProcedureNames) {
+  for (const auto& entry : ProcedureNames) {
     auto item = std::make_unique<TkorFillableStoredProcedure>(*this);
     item->Name = entry.Name;
-    item->SchemaObject = entry.Object;
+    item->Procedure = entry.Object;
     items_.push_back(std::move(item));
   }
 }
@@ -248,20 +248,20 @@ std::string TkorFillProject::MakeRelativePath(std::string_view path) const {
 
 namespace {
 
-IZPL_Table* TableOf(const TkorFillable* item) { return dynamic_cast<IZPL_Table*>(item->SchemaObject); }
-
-bool IsRoutine(const TkorFillable* item) { return dynamic_cast<IZPL_Procedure*>(item->SchemaObject) != nullptr; }
+bool IsRoutine(TkorFillable* item) {
+  TkorFillableStoredProcedure* procedure = AsProcedure(item);
+  return procedure && procedure->Procedure;
+}
 
 std::vector<std::string> ReferencedTables(IZPL_Table& table) {
   std::vector<std::string> names;
-  TZPL_InterfaceList& keys = table.GetForeignKeys();
-  for (int i = 0; i < keys.Count(); ++i)
-    if (auto* key = dynamic_cast<IZPL_ForeignKey*>(keys.Get(i))) names.push_back(key->GetReferencedTableName());
+  for (IZPL_ForeignKey& key : ListOf<IZPL_ForeignKey>(table.GetForeignKeys()))
+    names.push_back(key.GetReferencedTableName());
   return names;
 }
 
 bool HoldsTable(const std::vector<TkorFillable*>& list, const std::string& tableName) {
-  return std::ranges::any_of(list, [&](const TkorFillable* item) {
+  return std::ranges::any_of(list, [&](TkorFillable* item) {
     IZPL_Table* table = TableOf(item);
     return table && table->GetName() == tableName;
   });

@@ -73,13 +73,17 @@ public:
   void MoveItemUp(int index);
   void MoveItemUp(const TkorFillable* item) { MoveItemUp(IndexOfItem(item)); }
 
-  // The last item of exactly that name (and of that class, or a class derived from it).
+  // The last item of exactly that name (and of that kind).
   template <class T = TkorFillable>
   T* FindItem(std::string_view name) const {
     T* found = nullptr;
-    for (const auto& item : items_)
-      if (item->Name == name)
-        if (auto* typed = dynamic_cast<T*>(item.get())) found = typed;
+    for (const auto& item : items_) {
+      if (item->Name != name) continue;
+      if constexpr (std::is_same_v<T, TkorFillable>)
+        found = item.get();
+      else if (T* typed = AsKind<T>(item.get()))
+        found = typed;
+    }
     return found;
   }
 
@@ -110,8 +114,8 @@ public:
 
   std::string Description;
   TkorFillProjectOptions Options;
-  TSchemaObjectNames RelationNames;
-  TSchemaObjectNames ProcedureNames;
+  TTableNames RelationNames;
+  TProcedureNames ProcedureNames;
   std::string ExternalFolder;
   std::string LoadedExternalFolder;
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "filler/generation/korDataLibrary.h"
 #include "filler/generation/korDataLookup.h"
@@ -160,33 +161,37 @@ void TDocumentWriter::WriteItem(TkorFillable& item, TlxXMLNode& parent, int sequ
 
 void TDocumentWriter::WriteLookups(const TkorFillable& item, TlxXMLNode& itemNode) {
   TlxXMLNode& lookups = AddNodeOneBelow(itemNode, "LOOKUPS");
+  // The registered database a statement's rows come from; none for the target database.
+  auto writeDatabase = [](const TSQLResultDataLookup& result, TlxXMLNode& node) {
+    if (result.DatabaseID.empty()) return;
+    TGUID id = StringToGUID(result.DatabaseID);
+    if (!IsNullGUID(id)) node.AddGUIDAttribute("DBGID", id);
+  };
   for (const auto& lookup : item.Lookups()) {
-    auto* csv = dynamic_cast<const TCSVFileDataLookup*>(lookup.get());
-    auto* relation = dynamic_cast<const TDatabaseRelationDataLookup*>(lookup.get());
-    auto* statement = dynamic_cast<const TSQLStatementDataLookup*>(lookup.get());
-    if (!csv && !relation && !statement)
-      throw EKORProjectDocument("Unhandled lookup type in TFillProject.SaveToStream.SaveLookups");
-
     TlxXMLNode& node = AddNodeOneBelow(lookups, "LOOKUP");
     node.AddAttribute("NAME", lookup->GetName());
     node.AddAttribute("TYPE", LookupTypeKey(lookup->GetLookupType()));
     node.AddIntegerAttribute("ITEM_GRAB_MODE", lookup->GetMode);
     if (lookup->GetMode == igmSequential) node.AddBooleanAttribute("ITEM_GRAB_WRAP", lookup->Wrap);
-    if (csv) WriteCSVFile(*csv, node);
-    if (relation) {
-      node.AddAttribute("TABLE", relation->RelationName);
-      node.AddStringAttributeIfNotDefault("WHERE", relation->Where, "");
-    }
-    if (statement) node.AddAttribute("SQLSTATEMENT", statement->SQLText);
-    if (auto* result = dynamic_cast<const TSQLResultDataLookup*>(lookup.get()); result && !result->DatabaseID.empty()) {
-      TGUID id = StringToGUID(result->DatabaseID);
-      if (!IsNullGUID(id)) node.AddGUIDAttribute("DBGID", id);
-    }
-
-    if (relation && !relation->OrderBy.empty()) {
-      TlxXMLNode& orderBy = AddNodeOneBelow(node, "ORDERBY");
-      for (const std::string& column : relation->OrderBy) AddNodeOneBelow(orderBy, "COL").AddAttribute("NAME", column);
-    }
+    VisitLookup(
+        std::as_const(*lookup),
+        TOverloaded{[&](const TCSVFileDataLookup& csv) { WriteCSVFile(csv, node); },
+                    [&](const TDatabaseRelationDataLookup& relation) {
+                      node.AddAttribute("TABLE", relation.RelationName);
+                      node.AddStringAttributeIfNotDefault("WHERE", relation.Where, "");
+                      writeDatabase(relation, node);
+                      if (relation.OrderBy.empty()) return;
+                      TlxXMLNode& orderBy = AddNodeOneBelow(node, "ORDERBY");
+                      for (const std::string& column : relation.OrderBy)
+                        AddNodeOneBelow(orderBy, "COL").AddAttribute("NAME", column);
+                    },
+                    [&](const TSQLStatementDataLookup& statement) {
+                      node.AddAttribute("SQLSTATEMENT", statement.SQLText);
+                      writeDatabase(statement, node);
+                    },
+                    [](const TCustomDataLookup&) {
+                      throw EKORProjectDocument("Unhandled lookup type in TFillProject.SaveToStream.SaveLookups");
+                    }});
     TlxXMLNode& columns = AddNodeOneBelow(node, "COLUMNS");
     for (const std::string& column : lookup->Columns.Lines())
       AddNodeOneBelow(columns, "COLUMN").AddAttribute("NAME", column);
@@ -675,27 +680,31 @@ std::unique_ptr<TCustomDataLookup> TDocumentReader::ReadLookup(TElement element,
     lookup->GetMode = element.Enum("ITEM_GRAB_MODE", igmUnique);
     if (lookup->GetMode == igmSequential) lookup->Wrap = element.Flag("ITEM_GRAB_WRAP", false);
   }
-  if (auto* csv = dynamic_cast<TCSVFileDataLookup*>(lookup.get())) {
-    csv->FileName = element.String("FILE");
-    csv->Encoding = element.String("FILE_ENCODING", "");
-    csv->Delimiter = element.String("COLDELIM", csv->Delimiter);
-    csv->QuoteChar = element.String("TXTDELIM", csv->QuoteChar);
-    csv->NullString = element.String("NULLSTR", csv->NullString);
-    csv->SkipHeader = element.Flag("SKIPHEADER", csv->SkipHeader);
-  }
-  if (auto* relation = dynamic_cast<TDatabaseRelationDataLookup*>(lookup.get())) {
-    relation->RelationName = element.String("TABLE");
-    relation->Where = element.String("WHERE", "");
-    if (const TlxXMLNode* orderBy = element.Node().FindNode("ORDERBY"))
-      for (std::size_t i = 0; i < orderBy->NodeCount(); ++i)
-        relation->OrderBy.push_back(TElement(orderBy->Nodes(i)).String("NAME", ""));
-  }
-  if (auto* statement = dynamic_cast<TSQLStatementDataLookup*>(lookup.get())) {
-    statement->SetName(element.String("NAME", ""));
-    statement->SQLText = element.String("SQLSTATEMENT", "");
-  }
-  if (auto* result = dynamic_cast<TSQLResultDataLookup*>(lookup.get()); result && element.Has("DBGID"))
-    result->DatabaseID = element.GUID("DBGID");
+  auto readDatabase = [&](TSQLResultDataLookup& result) {
+    if (element.Has("DBGID")) result.DatabaseID = element.GUID("DBGID");
+  };
+  VisitLookup(*lookup, TOverloaded{[&](TCSVFileDataLookup& csv) {
+                                     csv.FileName = element.String("FILE");
+                                     csv.Encoding = element.String("FILE_ENCODING", "");
+                                     csv.Delimiter = element.String("COLDELIM", csv.Delimiter);
+                                     csv.QuoteChar = element.String("TXTDELIM", csv.QuoteChar);
+                                     csv.NullString = element.String("NULLSTR", csv.NullString);
+                                     csv.SkipHeader = element.Flag("SKIPHEADER", csv.SkipHeader);
+                                   },
+                                   [&](TDatabaseRelationDataLookup& relation) {
+                                     relation.RelationName = element.String("TABLE");
+                                     relation.Where = element.String("WHERE", "");
+                                     if (const TlxXMLNode* orderBy = element.Node().FindNode("ORDERBY"))
+                                       for (std::size_t i = 0; i < orderBy->NodeCount(); ++i)
+                                         relation.OrderBy.push_back(TElement(orderBy->Nodes(i)).String("NAME", ""));
+                                     readDatabase(relation);
+                                   },
+                                   [&](TSQLStatementDataLookup& statement) {
+                                     statement.SetName(element.String("NAME", ""));
+                                     statement.SQLText = element.String("SQLSTATEMENT", "");
+                                     readDatabase(statement);
+                                   },
+                                   [](TCustomDataLookup&) {}});
 
   const TlxXMLNode& columns = element.Child("COLUMNS");
   for (std::size_t i = 0; i < columns.NodeCount(); ++i) lookup->Columns.Add(TElement(columns.Nodes(i)).String("NAME"));

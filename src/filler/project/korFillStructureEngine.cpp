@@ -62,16 +62,17 @@ TDataType FillDataType(TZPL_DataType dataType, std::string_view scale, bool para
   }
 }
 
-void SortNames(TSchemaObjectNames& list) {
-  std::ranges::stable_sort(list, [](const TNamedSchemaObject& a, const TNamedSchemaObject& b) {
-    return CompareText(a.Name, b.Name) < 0;
-  });
+template <class T>
+void SortNames(std::vector<TNamedSchemaObject<T>>& list) {
+  std::ranges::stable_sort(list, [](const auto& a, const auto& b) { return CompareText(a.Name, b.Name) < 0; });
 }
 
 // By display name, then by plain name (both exact).
-IZPL_BaseInterface* FindListed(TZPL_InterfaceList& list, const std::string& name) {
-  IZPL_BaseInterface* found = list.FindByDisplayName(name);
-  return found ? found : list.FindByName(name);
+template <class T>
+T* FindListed(TZPL_InterfaceList& list, const std::string& name) {
+  TZPL_ListOf<T> typed(list);
+  T* found = typed.FindByDisplayName(name);
+  return found ? found : typed.FindByName(name);
 }
 }  // namespace
 
@@ -115,51 +116,41 @@ IZPL_Schema& TFillStructureEngine::GetSchema() const {
 
 std::string TFillStructureEngine::QuoteName(std::string_view name) const { return GetSchema().QuoteName(name); }
 
-void TFillStructureEngine::ListRelations(TSchemaObjectNames& list) const {
+void TFillStructureEngine::ListRelations(TTableNames& list) const {
   list.clear();
-  TZPL_InterfaceList& tables = GetSchema().GetTables();
-  for (int i = 0; i < tables.Count(); ++i) {
-    IZPL_BaseInterface* object = tables.Get(i);
-    auto* schemaObject = dynamic_cast<IZPL_SchemaObject*>(object);
-    if (!schemaObject) throw Exception(Format("Object \"%s\" does not support IZPL_SchemaObject", object->GetName()));
-    list.push_back({schemaObject->GetDisplayName(), schemaObject});
-  }
+  for (IZPL_Table& table : ListOf<IZPL_Table>(GetSchema().GetTables()))
+    list.push_back({table.GetDisplayName(), &table});
   SortNames(list);
 }
 
-void TFillStructureEngine::ListProcedures(TSchemaObjectNames& list) const {
+void TFillStructureEngine::ListProcedures(TProcedureNames& list) const {
   list.clear();
   IZPL_Schema& schema = GetSchema();
   if (!schema.GetOptions().SupportsObjectType(otProcedure)) return;
-  TZPL_InterfaceList& procedures = schema.GetProcedures();
-  for (int i = 0; i < procedures.Count(); ++i) {
-    auto* procedure = dynamic_cast<IZPL_Procedure*>(procedures.Get(i));
-    if (procedure && procedure->GetInputCount() > 0) list.push_back({procedure->GetDisplayName(), procedure});
-  }
+  for (IZPL_Procedure& procedure : ListOf<IZPL_Procedure>(schema.GetProcedures()))
+    if (procedure.GetInputCount() > 0) list.push_back({procedure.GetDisplayName(), &procedure});
   SortNames(list);
 }
 
 void TFillStructureEngine::PrepareRelationFields(TkorFillableRelation& item, TFillFieldList& fields) {
-  auto* table = dynamic_cast<IZPL_Table*>(FindListed(GetSchema().GetTables(), item.Name));
+  auto* table = FindListed<IZPL_Table>(GetSchema().GetTables(), item.Name);
   if (!table)
     throw EKORProject(
         Format("Table or View \"%s\" cannot be found in the list of available relations.", item.Name));
-  item.SchemaObject = table;
-  TZPL_InterfaceList& columns = table->GetColumns();
-  for (int i = 0; i < columns.Count(); ++i) {
-    auto* column = dynamic_cast<IZPL_Column*>(columns.Get(i));
-    if (column->IsComputed()) continue;
+  item.Table = table;
+  for (IZPL_Column& column : ListOf<IZPL_Column>(table->GetColumns())) {
+    if (column.IsComputed()) continue;
     fields.push_back(
-        CreateFillFieldForColumn(&item, ColumnFillDataType(column->GetDataType(), column->GetScale()), column));
+        CreateFillFieldForColumn(&item, ColumnFillDataType(column.GetDataType(), column.GetScale()), &column));
   }
 }
 
 void TFillStructureEngine::PrepareProcedureFields(TkorFillableStoredProcedure& item, TFillFieldList& fields) {
-  auto* procedure = dynamic_cast<IZPL_Procedure*>(FindListed(GetSchema().GetProcedures(), item.Name));
+  auto* procedure = FindListed<IZPL_Procedure>(GetSchema().GetProcedures(), item.Name);
   if (!procedure)
     throw EKORProject(
         Format("Procedure \"%s\" cannot be found in the list of available procedures.", item.Name));
-  item.SchemaObject = procedure;
+  item.Procedure = procedure;
   for (int i = 0; i < procedure->GetInputCount(); ++i) {
     IZPL_Parameter* parameter = procedure->GetInputParameter(i);
     fields.push_back(CreateFillFieldForParameter(
@@ -173,18 +164,20 @@ void TFillStructureEngine::ReferenceValues(const std::string& tableName, const s
   if (tableName.empty() || columnName.empty()) return;
   KOR_ASSERT(connection_ != nullptr, "TFillStructureEngine.ReferenceValues: no connection");
   TZPL_InterfaceList& relations = GetSchema().GetRelations();
-  IZPL_BaseInterface* found = FindListed(relations, tableName);
-  if (!found) {
+  auto* relation = FindListed<IZPL_Relation>(relations, tableName);
+  if (!relation) {
     std::size_t period = tableName.find('.');
-    if (period != std::string::npos) found = relations.FindByName(tableName.substr(period + 1));
+    if (period != std::string::npos)
+      relation = ListOf<IZPL_Relation>(relations).FindByName(tableName.substr(period + 1));
   }
-  auto* relation = dynamic_cast<IZPL_Relation*>(found);
 
   // The relation's own SQL name when it is listed; the names as given otherwise.
   std::string table = relation ? relation->GetQualifiedName() : QuoteName(tableName);
   std::string keys;
   if (orderBy.empty()) {
-    if (auto* asTable = dynamic_cast<IZPL_Table*>(relation))
+    // A view has no key to order by.
+    if (IZPL_Table* asTable =
+            relation ? ListOf<IZPL_Table>(GetSchema().GetTables()).FindByName(relation->GetName()) : nullptr)
       if (IZPL_PrimaryKey* key = asTable->GetPrimaryKey())
         for (const std::string& name : key->GetColumnNames()) keys += (keys.empty() ? "" : ", ") + QuoteName(name);
   }

@@ -18,17 +18,21 @@ namespace kor {
 
 class IZPL_Schema;
 class IZPL_SchemaObject;
+class IZPL_Table;
+class IZPL_Procedure;
 class TkorFillable;
 class TkorFillableRelation;
 class TkorFillableStoredProcedure;
 
 // A schema object under the name a project shows for it.
+template <class T>
 struct TNamedSchemaObject {
   std::string Name;
-  IZPL_SchemaObject* Object = nullptr;
+  T* Object = nullptr;
 };
 // Kept in case-insensitive name order.
-using TSchemaObjectNames = std::vector<TNamedSchemaObject>;
+using TTableNames = std::vector<TNamedSchemaObject<IZPL_Table>>;
+using TProcedureNames = std::vector<TNamedSchemaObject<IZPL_Procedure>>;
 
 // The data type (and so the fill-field class) of a table column and of a routine parameter
 // of a generic type; an exact numeric is a number when its scale reads as a non-zero integer.
@@ -51,9 +55,9 @@ public:
   std::string QuoteName(std::string_view name) const;
 
   // The schema's tables (no views), under their display names.
-  void ListRelations(TSchemaObjectNames& list) const;
+  void ListRelations(TTableNames& list) const;
   // The procedures that take input parameters, when the schema has procedures at all.
-  void ListProcedures(TSchemaObjectNames& list) const;
+  void ListProcedures(TProcedureNames& list) const;
 
   // The fields of a table item from its columns (computed columns get none), and of a
   // procedure item from its input parameters; each also makes the schema object the item's

@@ -169,8 +169,17 @@ void TkorFillable::ReferenceValues(const std::string& table, const std::string& 
 }
 
 std::string TkorFillable::GetQualifiedName() const {
-  KOR_ASSERT(SchemaObject != nullptr, "TkorFillable.GetQualifiedName: no schema object");
-  return SchemaObject->GetQualifiedName();
+  IZPL_SchemaObject* object = SchemaObject();
+  KOR_ASSERT(object != nullptr, "TkorFillable.GetQualifiedName: no schema object");
+  return object->GetQualifiedName();
+}
+
+IZPL_SchemaObject* TkorFillableRelation::SchemaObject() const {
+  return Table;
+}
+
+IZPL_SchemaObject* TkorFillableStoredProcedure::SchemaObject() const {
+  return Procedure;
 }
 
 std::string TkorFillable::GetReadableInsertText() {
@@ -366,7 +375,7 @@ namespace {
 
 // The generator whose next value the field takes in the INSERT, or empty.
 std::string InsertGenerator(const TCustomFillField& field) {
-  auto* numeric = dynamic_cast<const TNumericFillField*>(&field);
+  auto* numeric = AsField<TNumericFillField>(&field);
   return numeric && field.GetFillType() == fltLinkToSequence ? numeric->GeneratorName : std::string();
 }
 
@@ -415,7 +424,7 @@ std::string TkorFillableStoredProcedure::GetStatementText() {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const TCustomFillField& field = *fields[i];
     if (i > 0) text += std::string(",") + LineBreak;
-    auto* numeric = dynamic_cast<const TNumericFillField*>(&field);
+    auto* numeric = AsField<TNumericFillField>(&field);
     if (!field.FilledOnInsert())
       text += "NULL";
     else if (numeric && field.GetFillType() == fltLinkToSequence && !numeric->GeneratorName.empty())

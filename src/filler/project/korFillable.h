@@ -22,6 +22,8 @@ namespace kor {
 
 class IZPL_Schema;
 class IZPL_SchemaObject;
+class IZPL_Table;
+class IZPL_Procedure;
 class TFillStructureEngine;
 class TkorFillProject;
 class TkorMasterRelation;
@@ -93,6 +95,8 @@ public:
   // Once per row, before the row is written: lookups and master move on.
   virtual void Tick();
   virtual bool ShouldEmpty() const { return false; }
+  // The table or procedure the item fills once its fields are built; nullptr for a statement.
+  virtual IZPL_SchemaObject* SchemaObject() const { return nullptr; }
 
   // IFillableItem
   std::string GetName() const override { return Name; }
@@ -139,7 +143,6 @@ public:
   bool GetFinishedGenerating() const;
   void Unprepare();
 
-  IZPL_SchemaObject* SchemaObject = nullptr;
   std::string EventAfter;
   std::string EventBefore;
   std::string Name;
@@ -194,7 +197,9 @@ public:
   // The columns of that INSERT in its order, for a driver that stores the rows its own way.
   std::vector<TZPL_InsertColumn> GetInsertColumns();
   bool ShouldEmpty() const override { return EmptyTable; }
+  IZPL_SchemaObject* SchemaObject() const override;
 
+  IZPL_Table* Table = nullptr;
   bool EmptyTable = false;
   bool DisableIndices = true;
   bool DisableTriggers = true;
@@ -209,6 +214,9 @@ public:
   std::string ClassName() const override { return "TkorFillableStoredProcedure"; }
   void Accept(TFillableVisitor& visitor) override { visitor.Visit(*this); }
   std::string GetStatementText() override;
+  IZPL_SchemaObject* SchemaObject() const override;
+
+  IZPL_Procedure* Procedure = nullptr;
 
 protected:
   void BuildFields(TFillFieldList& fields) override;
@@ -250,33 +258,12 @@ private:
   std::vector<TParameterInfo> params_;
 };
 
-// A visitor that calls the one of `kinds` that takes the item's kind and keeps its result.
-template <class Kinds, class TResult>
-class TVisitCall final : public TFillableVisitor {
-public:
-  explicit TVisitCall(Kinds& kinds) : kinds_(kinds) {}
-  void Visit(TkorFillableRelation& table) override { Call(table); }
-  void Visit(TkorFillableStoredProcedure& procedure) override { Call(procedure); }
-  void Visit(TkorFillableSQLCommand& statement) override { Call(statement); }
-  std::conditional_t<std::is_void_v<TResult>, bool, std::optional<TResult>> Result{};
-
-private:
-  template <class Kind>
-  void Call(Kind& kind) {
-    if constexpr (std::is_void_v<TResult>) kinds_(kind);
-    else Result.emplace(kinds_(kind));
-  }
-  Kinds& kinds_;
-};
-
 // Calls the one of `kinds` that takes the item's kind and gives what it returns:
 // VisitItem(item, TOverloaded{[](TkorFillableRelation& table) {...}, [](auto&) {...}}).
 template <class Kinds>
 auto VisitItem(TkorFillable& item, Kinds kinds) {
-  using TResult = std::invoke_result_t<Kinds&, TkorFillableRelation&>;
-  TVisitCall<Kinds, TResult> call(kinds);
-  item.Accept(call);
-  if constexpr (!std::is_void_v<TResult>) return std::move(*call.Result);
+  return VisitKinds<TFillableVisitor, TkorFillableRelation, TkorFillableStoredProcedure, TkorFillableSQLCommand>(
+      item, std::move(kinds));
 }
 
 // The item as that kind, or nullptr for the other kinds (and for no item).
@@ -290,5 +277,10 @@ inline TkorFillableRelation* AsTable(TkorFillable& item) { return AsTable(&item)
 inline TkorFillableStoredProcedure* AsProcedure(TkorFillable* item) { return AsKind<TkorFillableStoredProcedure>(item); }
 inline TkorFillableSQLCommand* AsStatement(TkorFillable* item) { return AsKind<TkorFillableSQLCommand>(item); }
 inline TkorFillableSQLCommand* AsStatement(TkorFillable& item) { return AsStatement(&item); }
+// The table a table item fills, or nullptr (another kind, or its fields not built).
+inline IZPL_Table* TableOf(TkorFillable* item) {
+  TkorFillableRelation* relation = AsTable(item);
+  return relation ? relation->Table : nullptr;
+}
 
 }  // namespace kor

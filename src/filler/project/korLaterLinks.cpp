@@ -52,15 +52,13 @@ bool LeftWithout(const TLaterLink& link) {
 std::vector<std::string> RowKey(IZPL_Table& table) {
   if (IZPL_PrimaryKey* key = table.GetPrimaryKey(); key && !key->GetColumnNames().empty())
     return key->GetColumnNames();
-  TZPL_InterfaceList& uniques = table.GetUniqueConstraints();
-  for (int i = 0; i < uniques.Count(); ++i) {
-    auto* unique = dynamic_cast<IZPL_UniqueConstraint*>(uniques.Get(i));
-    if (!unique || unique->GetColumnNames().empty()) continue;
-    const bool notNull = std::ranges::all_of(unique->GetColumnNames(), [&](const std::string& name) {
-      auto* column = dynamic_cast<IZPL_Column*>(table.GetColumns().FindByName(name));
+  for (IZPL_UniqueConstraint& unique : ListOf<IZPL_UniqueConstraint>(table.GetUniqueConstraints())) {
+    if (unique.GetColumnNames().empty()) continue;
+    const bool notNull = std::ranges::all_of(unique.GetColumnNames(), [&](const std::string& name) {
+      IZPL_Column* column = ListOf<IZPL_Column>(table.GetColumns()).FindByName(name);
       return column && column->GetNotNull();
     });
-    if (notNull) return unique->GetColumnNames();
+    if (notNull) return unique.GetColumnNames();
   }
   return {};
 }
@@ -102,8 +100,7 @@ TLaterLinkStatements LaterLinkStatements(TkorFillableRelation& item, const TCust
     throw EKORProject(Format("Column \"%s\": children per row and levels of a tree must not be negative.", column));
   if (IsEmptyText(field.RefTable) || IsEmptyText(field.RefColumn))
     throw EKORProject(Format("Column \"%s\": the link names no referenced table and column.", column));
-  auto* table = dynamic_cast<IZPL_Table*>(item.SchemaObject);
-  const std::vector<std::string> key = table ? RowKey(*table) : std::vector<std::string>();
+  const std::vector<std::string> key = item.Table ? RowKey(*item.Table) : std::vector<std::string>();
   if (key.empty())
     throw EKORProject(Format("Column \"%s\": table \"%s\" has no primary or unique key of NOT NULL columns to find "
                              "its rows by, so its links cannot be set after the rows.",
@@ -115,7 +112,7 @@ TLaterLinkStatements LaterLinkStatements(TkorFillableRelation& item, const TCust
   const std::string linked = quote(field.GetName());
   TLaterLinkStatements statements;
   statements.KeyColumns = key.size();
-  statements.Tree = SameText(field.RefTable, item.Name) || SameText(field.RefTable, item.SchemaObject->GetName());
+  statements.Tree = SameText(field.RefTable, item.Name) || SameText(field.RefTable, item.Table->GetName());
   std::string keys;
   std::string match;
   for (const std::string& name : key) {

@@ -68,12 +68,6 @@ struct TTableFacts {
   std::vector<std::string> UnreadChecks;
 };
 
-template <class T, class F>
-void ForEach(TZPL_InterfaceList& list, F&& action) {
-  for (int i = 0; i < list.Count(); ++i)
-    if (auto* object = dynamic_cast<T*>(list.Get(i))) action(*object);
-}
-
 std::string Words(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
@@ -100,27 +94,27 @@ bool TriggerAssigns(const std::string& upperSource, const std::string& column) {
 
 TTableFacts FactsOf(IZPL_Table& table) {
   TTableFacts facts;
-  ForEach<IZPL_ForeignKey>(table.GetForeignKeys(), [&](IZPL_ForeignKey& key) {
+  for (IZPL_ForeignKey& key : ListOf<IZPL_ForeignKey>(table.GetForeignKeys())) {
     const auto& columns = key.GetColumnNames();
     const auto& referenced = key.GetReferencedColumnNames();
-    if (columns.size() != referenced.size()) return;
+    if (columns.size() != referenced.size()) continue;
     facts.ForeignKeys.push_back({key.GetReferencedTableName(), columns, referenced});
     for (std::size_t c = 0; c < columns.size(); ++c)
       if (!facts.References.contains(columns[c]))
         facts.References[columns[c]] = {key.GetReferencedTableName(), referenced[c], columns.size() > 1};
-  });
+  }
   if (IZPL_PrimaryKey* primary = table.GetPrimaryKey()) facts.Keys.push_back(primary->GetColumnNames());
-  ForEach<IZPL_UniqueConstraint>(table.GetUniqueConstraints(),
-                                 [&](IZPL_UniqueConstraint& key) { facts.Keys.push_back(key.GetColumnNames()); });
-  ForEach<IZPL_CheckConstraint>(table.GetCheckConstraints(),
-                                [&](IZPL_CheckConstraint& check) { facts.Checks.push_back(check.GetCheckSource()); });
-  ForEach<IZPL_Trigger>(table.GetTriggers(), [&](IZPL_Trigger& trigger) {
-    if (!trigger.IsActive() || trigger.GetTriggerTime() != ttBefore || !(trigger.GetTriggerEvent() & teInsert)) return;
+  for (IZPL_UniqueConstraint& key : ListOf<IZPL_UniqueConstraint>(table.GetUniqueConstraints()))
+    facts.Keys.push_back(key.GetColumnNames());
+  for (IZPL_CheckConstraint& check : ListOf<IZPL_CheckConstraint>(table.GetCheckConstraints()))
+    facts.Checks.push_back(check.GetCheckSource());
+  for (IZPL_Trigger& trigger : ListOf<IZPL_Trigger>(table.GetTriggers())) {
+    if (!trigger.IsActive() || trigger.GetTriggerTime() != ttBefore || !(trigger.GetTriggerEvent() & teInsert))
+      continue;
     const std::string source = UpperCase(Words(trigger.GetSource()));
-    ForEach<IZPL_Column>(table.GetColumns(), [&](IZPL_Column& column) {
+    for (IZPL_Column& column : ListOf<IZPL_Column>(table.GetColumns()))
       if (TriggerAssigns(source, UpperCase(column.GetName()))) facts.TriggerSet[column.GetName()] = trigger.GetName();
-    });
-  });
+  }
   return facts;
 }
 
@@ -130,17 +124,13 @@ bool IsNotNull(IZPL_Column& column) {
 
 // Whether every one of the columns is NOT NULL (a reference with a nullable column can be NULL).
 bool AllNotNull(IZPL_Table& table, const std::vector<std::string>& names) {
-  bool all = true;
-  ForEach<IZPL_Column>(table.GetColumns(), [&](IZPL_Column& column) {
-    if (std::ranges::find(names, column.GetName()) != names.end() && !IsNotNull(column)) all = false;
+  return std::ranges::none_of(ListOf<IZPL_Column>(table.GetColumns()), [&](IZPL_Column& column) {
+    return std::ranges::find(names, column.GetName()) != names.end() && !IsNotNull(column);
   });
-  return all;
 }
 
 bool IsColumnOf(IZPL_Table& table, const std::string& name) {
-  bool found = false;
-  ForEach<IZPL_Column>(table.GetColumns(), [&](IZPL_Column& column) { found = found || SameText(column.GetName(), name); });
-  return found;
+  return ListOf<IZPL_Column>(table.GetColumns()).FindByName(name, true) != nullptr;
 }
 
 // ---- simple CHECK conditions
@@ -1169,27 +1159,27 @@ std::vector<TNarrowed> HoldArithmetic(TkorFillable& item, const std::string& che
     if (found == item.GetFields().end()) return {};
     TCustomFillField* field = found->get();
     const TFillType fill = field->GetFillType();
-    if (auto* integer = dynamic_cast<TIntegerFillField*>(field); integer && fill == fltRandomValues)
+    if (auto* integer = AsField<TIntegerFillField>(field); integer && fill == fltRandomValues)
       ranges.emplace_back(static_cast<double>(integer->RandomFrom), static_cast<double>(integer->RandomTo));
     else if (integer && fill == fltFixedValue)
       ranges.emplace_back(static_cast<double>(integer->FixedValue), static_cast<double>(integer->FixedValue));
-    else if (auto* number = dynamic_cast<TFloatFillField*>(field); number && fill == fltRandomValues)
+    else if (auto* number = AsField<TFloatFillField>(field); number && fill == fltRandomValues)
       ranges.emplace_back(static_cast<double>(number->RandomFrom), static_cast<double>(number->RandomTo));
     else if (number && fill == fltFixedValue)
       ranges.emplace_back(static_cast<double>(number->FixedValue), static_cast<double>(number->FixedValue));
     else
       return {};
     // A number rounded to a step is whole in that step's units; kept simple: steps of 1 and finer.
-    whole.push_back(dynamic_cast<TIntegerFillField*>(field) != nullptr);
+    whole.push_back(AsField<TIntegerFillField>(field) != nullptr);
     fields.push_back(field);
   }
   if (!arithmetic.Hold(ranges, whole)) return {};
   std::vector<TNarrowed> held;
   for (std::size_t c = 0; c < fields.size(); ++c) {
-    if (auto* integer = dynamic_cast<TIntegerFillField*>(fields[c]); integer && integer->GetFillType() == fltRandomValues) {
+    if (auto* integer = AsField<TIntegerFillField>(fields[c]); integer && integer->GetFillType() == fltRandomValues) {
       integer->RandomFrom = static_cast<std::int64_t>(ranges[c].first);
       integer->RandomTo = static_cast<std::int64_t>(ranges[c].second);
-    } else if (auto* number = dynamic_cast<TFloatFillField*>(fields[c]); number && number->GetFillType() == fltRandomValues) {
+    } else if (auto* number = AsField<TFloatFillField>(fields[c]); number && number->GetFillType() == fltRandomValues) {
       // Rounded values stay inside: the bounds on the rounding step.
       const long double step = number->RoundTo > 0 ? number->RoundTo : 0;
       number->RandomFrom = step > 0 ? std::ceil(ranges[c].first / step) * step : ranges[c].first;
@@ -1220,7 +1210,7 @@ std::string HoldDateInterval(TkorFillable& item, const std::string& check) {
   if (!TryStrToInt(tokens[4].Text, days)) return {};
   auto* date = [&]() -> TDateFillField* {
     for (const auto& field : item.GetFields())
-      if (SameText(field->GetName(), derived)) return dynamic_cast<TDateFillField*>(field.get());
+      if (SameText(field->GetName(), derived)) return AsField<TDateFillField>(field.get());
     return nullptr;
   }();
   if (!date || date->GetFillType() != fltBasedOnColumn || !SameText(date->BasedOnColumn, source)) return {};
@@ -1295,6 +1285,12 @@ private:
   // A text checked against a pattern: texts that match it; false when the field is no text.
   static bool PatternValues(TCustomFillField& field, IZPL_TypedObject& typed, const TLimits& limit, bool unique,
                             TSuggestion& out);
+  // The project's item that holds the field.
+  TkorFillable* OwnerOf(const TCustomFillField& field) const {
+    for (const auto& item : project_.Items())
+      if (item.get() == field.Owner) return item.get();
+    return nullptr;
+  }
   void NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, const std::string& tableName,
                     const TRange& range, bool notNull, TSuggestion& out);
   // A date whose name and another date column's give their order is based on that column;
@@ -1333,19 +1329,18 @@ void TSuggester::OrderTables() {
   std::vector<TkorFillable*> rest;
   std::vector<TkorFillable*> placed;
   for (const auto& item : project_.Items()) rest.push_back(item.get());
-  auto tableOf = [](TkorFillable* item) { return dynamic_cast<IZPL_Table*>(item->SchemaObject); };
   auto remaining = [&](const std::string& name) -> IZPL_Table* {
     for (TkorFillable* item : rest)
-      if (IZPL_Table* table = tableOf(item); table && table->GetName() == name) return table;
+      if (IZPL_Table* table = TableOf(item); table && table->GetName() == name) return table;
     return nullptr;
   };
   // The tables still to place that the table references (only through NOT NULL references).
   auto parents = [&](IZPL_Table& table, bool onlyNotNull) {
     std::vector<IZPL_Table*> found;
-    ForEach<IZPL_ForeignKey>(table.GetForeignKeys(), [&](IZPL_ForeignKey& key) {
+    for (IZPL_ForeignKey& key : ListOf<IZPL_ForeignKey>(table.GetForeignKeys())) {
       IZPL_Table* parent = remaining(key.GetReferencedTableName());
       if (parent && parent != &table && (!onlyNotNull || AllNotNull(table, key.GetColumnNames()))) found.push_back(parent);
-    });
+    }
     return found;
   };
   auto inCycle = [&](IZPL_Table& table) {
@@ -1362,13 +1357,15 @@ void TSuggester::OrderTables() {
     return false;
   };
   while (!rest.empty()) {
-    auto next = std::ranges::find_if(rest, [&](TkorFillable* item) { return tableOf(item) && parents(*tableOf(item), false).empty(); });
+    auto next = std::ranges::find_if(
+        rest, [&](TkorFillable* item) { return TableOf(item) && parents(*TableOf(item), false).empty(); });
     if (next == rest.end())
       next = std::ranges::find_if(rest, [&](TkorFillable* item) {
-        return tableOf(item) && inCycle(*tableOf(item)) && parents(*tableOf(item), true).empty();
+        return TableOf(item) && inCycle(*TableOf(item)) && parents(*TableOf(item), true).empty();
       });
     // A cycle of NOT NULL references: its rows need rows that exist already (said on the columns).
-    if (next == rest.end()) next = std::ranges::find_if(rest, [&](TkorFillable* item) { return tableOf(item) != nullptr; });
+    if (next == rest.end())
+      next = std::ranges::find_if(rest, [&](TkorFillable* item) { return TableOf(item) != nullptr; });
     if (next == rest.end()) next = rest.begin();
     placed.push_back(*next);
     rest.erase(next);
@@ -1448,8 +1445,7 @@ void TSuggester::PlanKeys(TkorFillableRelation& item, IZPL_Table& table, TTableF
     for (const std::string& column : key) {
       TCustomFillField* field = fieldOf(column);
       if (!carrier && field && !facts.References.contains(column) &&
-          (dynamic_cast<TNumericFillField*>(field) || dynamic_cast<TTextFillField*>(field) ||
-           dynamic_cast<TGUIDFillField*>(field)))
+          (AsField<TNumericFillField>(field) || AsField<TTextFillField>(field) || AsField<TGUIDFillField>(field)))
         carrier = field;
     }
     if (!carrier) {
@@ -1472,7 +1468,7 @@ bool TSuggester::FreeValues(TkorFillableRelation& item, IZPL_Table& table, TTabl
   const std::string column = Quote(name);
   std::int64_t rows = rows_[table.GetName()];
   // A text of a pattern has its own kind, which makes matches.
-  if (limit.Pattern && dynamic_cast<TTextFillField*>(&field)) return false;
+  if (limit.Pattern && AsField<TTextFillField>(&field)) return false;
   // The column's own checks, as the database judges them: its domain's, and the table's that
   // name no other column and read no other table.
   std::vector<std::string> conditions;
@@ -1495,17 +1491,17 @@ bool TSuggester::FreeValues(TkorFillableRelation& item, IZPL_Table& table, TTabl
   if (!unique && !checked) return false;
   std::vector<std::string> shapes;
   std::string what;
-  if (dynamic_cast<TNumericFillField*>(&field) && unique) {
+  if (AsField<TNumericFillField>(&field) && unique) {
     const double maximum = TypeMaximum(*typed);
     // A generator goes on by itself; a wide integer drawn at random rarely meets an earlier run.
     if (!SequenceFor(table.GetName(), name).empty()) return false;
-    if (dynamic_cast<TIntegerFillField*>(&field) && maximum >= 2147483647.0) return false;
+    if (AsField<TIntegerFillField>(&field) && maximum >= 2147483647.0) return false;
     const double low = !limit.Low ? 1 : limit.LowStrict ? std::floor(*limit.Low) + 1 : std::ceil(*limit.Low);
     const double high = std::min(maximum, limit.High.value_or(maximum));
     shapes.push_back(FromNumbers(Number(low, 0) + " + {N}", column, digits));
     conditions.push_back(Format("%s <= %s", column, Number(std::floor(high), 0)));
     what = Format("unique key of a small type → numbers from %s not yet in the table", Number(low, 0));
-  } else if (dynamic_cast<TTextFillField*>(&field)) {
+  } else if (AsField<TTextFillField>(&field)) {
     const std::int64_t length = CharLength(*typed);
     if (length >= 12 && !checked) return false;
     // Digits, digits after a letter, and digits after each text the checks name (STARTING WITH 'V').
@@ -1568,7 +1564,7 @@ void TSuggester::PlanCheckedTexts(TkorFillableRelation& item, IZPL_Table& table,
                                   const std::map<std::string, TLimits>& limits) {
   for (const auto& field : item.GetFields()) {
     const std::string name = field->GetName();
-    if (!dynamic_cast<TTextFillField*>(field.get()) || (!options_.Replace && field->GetFillType() != fltNothing) ||
+    if (!AsField<TTextFillField>(field.get()) || (!options_.Replace && field->GetFillType() != fltNothing) ||
         facts.FromLookup.contains(name) || facts.References.contains(name) || facts.TriggerSet.contains(name) ||
         facts.KeyColumns.contains(name))
       continue;
@@ -1677,11 +1673,9 @@ void TSuggester::PlanReferenceLookups(TkorFillableRelation& item, IZPL_Table& ta
 
 std::string TSuggester::SequenceFor(const std::string& table, const std::string& column) const {
   // A generator named after the table that no insert trigger already uses: GEN_T_ID, T_SEQ, ...
-  TZPL_InterfaceList& sequences = project_.GetStructureEngine()->GetSchema().GetSequences();
   std::string best;
-  for (int i = 0; i < sequences.Count(); ++i) {
-    auto* sequence = dynamic_cast<IZPL_Sequence*>(sequences.Get(i));
-    if (!sequence) continue;
+  for (IZPL_Sequence& listed : ListOf<IZPL_Sequence>(project_.GetStructureEngine()->GetSchema().GetSequences())) {
+    IZPL_Sequence* sequence = &listed;
     const std::string name = UpperCase(sequence->GetName());
     if (generatorsSetByTriggers_.contains(name)) continue;
     const auto words = NameWords(name);
@@ -1705,31 +1699,29 @@ std::vector<TFillSuggestion> TSuggester::Run(const std::vector<TkorFillable*>& c
 
 
   // Generators that insert triggers already draw from are theirs.
-  ForEach<IZPL_Table>(engine->GetSchema().GetTables(), [&](IZPL_Table& table) {
-    ForEach<IZPL_Trigger>(table.GetTriggers(), [&](IZPL_Trigger& trigger) {
+  for (IZPL_Table& table : ListOf<IZPL_Table>(engine->GetSchema().GetTables()))
+    for (IZPL_Trigger& trigger : ListOf<IZPL_Trigger>(table.GetTriggers())) {
       std::string source = UpperCase(Words(trigger.GetSource()));
-      ForEach<IZPL_Sequence>(engine->GetSchema().GetSequences(), [&](IZPL_Sequence& sequence) {
+      for (IZPL_Sequence& sequence : ListOf<IZPL_Sequence>(engine->GetSchema().GetSequences()))
         if (source.find(UpperCase(sequence.GetName())) != std::string::npos)
           generatorsSetByTriggers_.insert(UpperCase(sequence.GetName()));
-      });
-    });
-  });
+    }
 
   OrderTables();
   std::size_t place = 0;
   for (const auto& item : project_.Items())
-    if (auto* table = dynamic_cast<IZPL_Table*>(item->SchemaObject)) position_[table->GetName()] = place++;
+    if (IZPL_Table* table = TableOf(item.get())) position_[table->GetName()] = place++;
 
   // Dictionaries: a key and a name or two, referenced by other tables, referencing none. They
   // hold a few dozen entries, however many rows the tables that use them get.
   std::set<std::string> referenced;
   for (const auto& item : project_.Items())
-    if (auto* table = dynamic_cast<IZPL_Table*>(item->SchemaObject))
+    if (IZPL_Table* table = TableOf(item.get()))
       for (const TForeignKeyFacts& key : FactsOf(*table).ForeignKeys)
         if (key.Table != table->GetName()) referenced.insert(key.Table);
   std::set<std::string>& dictionaries = dictionaries_;
   for (const auto& item : project_.Items()) {
-    auto* table = dynamic_cast<IZPL_Table*>(item->SchemaObject);
+    IZPL_Table* table = TableOf(item.get());
     if (!table || !referenced.contains(table->GetName()) || !FactsOf(*table).ForeignKeys.empty()) continue;
     const TFillFieldList& fields = item->GetFields();
     const bool named = std::ranges::any_of(fields, [&](const auto& field) {
@@ -1741,7 +1733,7 @@ std::vector<TFillSuggestion> TSuggester::Run(const std::vector<TkorFillable*>& c
 
   // Rows in fill order: a parent's count is known before its children's.
   for (const auto& item : project_.Items()) {
-    auto* table = dynamic_cast<IZPL_Table*>(item->SchemaObject);
+    IZPL_Table* table = TableOf(item.get());
     if (!table) continue;
     if (dictionaries.contains(table->GetName())) {
       rows_[table->GetName()] = std::min<std::int64_t>(options_.Rows, DictionaryRows);
@@ -1784,7 +1776,7 @@ std::vector<TFillSuggestion> TSuggester::Run(const std::vector<TkorFillable*>& c
   for (TkorFillable* item : items)
     VisitItem(*item, TOverloaded{
                          [&](TkorFillableRelation& relation) {
-                           if (auto* table = dynamic_cast<IZPL_Table*>(relation.SchemaObject)) SuggestTable(relation, *table);
+                           if (relation.Table) SuggestTable(relation, *relation.Table);
                          },
                          [&](TkorFillableStoredProcedure& procedure) { SuggestProcedure(procedure); },
                          [](TkorFillableSQLCommand&) {},
@@ -1896,7 +1888,8 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
                               const std::map<std::string, TLimits>& limits, const std::vector<TOrdering>& orderings) {
   IZPL_TypedObject* typed = field.GetTypedObject();
   const std::string name = field.GetName();
-  const std::string tableName = item.SchemaObject ? item.SchemaObject->GetName() : item.Name;
+  const IZPL_SchemaObject* object = item.SchemaObject();
+  const std::string tableName = object ? object->GetName() : item.Name;
   IZPL_Column* column = field.Column;
   const bool notNull = column && IsNotNull(*column);
   TSuggestion out;
@@ -1924,8 +1917,9 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
       return;
     // A place's other parts follow the one that draws it: without it they would each draw
     // another place.
-    if (auto* text = dynamic_cast<TTextFillField*>(&field); text && text->GetFillType() == fltRandomValues &&
-        text->StringFillType == sftPlaces && text->PlaceOfColumn.empty() && HasPlaceCompanions(field, tableName))
+    if (auto* text = AsField<TTextFillField>(&field);
+        text && text->GetFillType() == fltRandomValues && text->StringFillType == sftPlaces &&
+        text->PlaceOfColumn.empty() && HasPlaceCompanions(field, tableName))
       return;
     field.IncludeNulls = true;
     field.NullPercentage = percent;
@@ -2056,7 +2050,7 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
     range = lower ? TRange(low, middle - 1) : TRange(middle, high);
   }
   // A gender or salutation checked to a man's and a woman's word follows the row's first name.
-  if (auto* text = dynamic_cast<TTextFillField*>(&field); text && limit.Values) {
+  if (auto* text = AsField<TTextFillField>(&field); text && limit.Values) {
     const TNameKind kind = NameKindOf(name, tableName);
     std::vector<std::string> allowed = *limit.Values;
     std::erase_if(allowed, [&](const std::string& v) { return std::ranges::find(limit.Forbidden, v) != limit.Forbidden.end(); });
@@ -2071,7 +2065,7 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
   }
   // A text of a pattern takes the entries its name would give that match it (ISO codes for
   // [A-Z]{2}), else texts made for the pattern.
-  if (auto* text = dynamic_cast<TTextFillField*>(&field);
+  if (auto* text = AsField<TTextFillField>(&field);
       text && column && orderReason.empty() && limit.Pattern && (!limit.Values || limit.Values->empty())) {
     TTextFillField named(field.Owner, column);
     TSuggestion namedOut;
@@ -2119,7 +2113,7 @@ void TSuggester::SuggestField(TkorFillable& item, TCustomFillField& field, const
 
 bool TSuggester::KeyValues(TCustomFillField& field, IZPL_TypedObject& typed, const std::string& tableName,
                            const TLimits& limit, TSuggestion& out) {
-  if (auto* numeric = dynamic_cast<TNumericFillField*>(&field)) {
+  if (auto* numeric = AsField<TNumericFillField>(&field)) {
     std::string sequence = SequenceFor(tableName, field.GetName());
     if (!sequence.empty()) {
       field.SetFillType(fltLinkToSequence);
@@ -2128,7 +2122,7 @@ bool TSuggester::KeyValues(TCustomFillField& field, IZPL_TypedObject& typed, con
       return true;
     }
   }
-  if (auto* integer = dynamic_cast<TIntegerFillField*>(&field)) {
+  if (auto* integer = AsField<TIntegerFillField>(&field)) {
     const double maximum = TypeMaximum(typed);
     if (maximum >= 2147483647.0) {
       // Drawn from the whole range: a later run of the same project does not meet the keys of
@@ -2147,7 +2141,7 @@ bool TSuggester::KeyValues(TCustomFillField& field, IZPL_TypedObject& typed, con
     }
     return true;
   }
-  if (auto* number = dynamic_cast<TFloatFillField*>(&field)) {
+  if (auto* number = AsField<TFloatFillField>(&field)) {
     number->SetFillType(fltIncreasingValues);
     number->RandomFrom = 1;
     number->FixedValue = 1;
@@ -2159,7 +2153,7 @@ bool TSuggester::KeyValues(TCustomFillField& field, IZPL_TypedObject& typed, con
     out.Reason += ", each once (checked against the rows already there)";
     return true;
   }
-  if (auto* text = dynamic_cast<TTextFillField*>(&field)) {
+  if (auto* text = AsField<TTextFillField>(&field)) {
     const std::int64_t length = CharLength(typed);
     // A key named like a kind of value takes that kind, each value once: an e-mail address
     // of the row's person, a username, a name with a number.
@@ -2187,7 +2181,7 @@ bool TSuggester::KeyValues(TCustomFillField& field, IZPL_TypedObject& typed, con
     }
     return true;
   }
-  if (dynamic_cast<TGUIDFillField*>(&field)) {
+  if (AsField<TGUIDFillField>(&field)) {
     field.SetFillType(fltRandomValues);
     out = {"GUID", "unique key → a new GUID per row"};
     return true;
@@ -2197,7 +2191,7 @@ bool TSuggester::KeyValues(TCustomFillField& field, IZPL_TypedObject& typed, con
 
 bool TSuggester::PatternValues(TCustomFillField& field, IZPL_TypedObject& typed, const TLimits& limit, bool unique,
                                TSuggestion& out) {
-  auto* text = dynamic_cast<TTextFillField*>(&field);
+  auto* text = AsField<TTextFillField>(&field);
   // A pattern whose shortest match the column cannot hold is left to the database.
   if (!limit.Pattern || !text || TTextPattern(*limit.Pattern).MinLength() > static_cast<std::size_t>(CharLength(typed)))
     return false;
@@ -2224,7 +2218,7 @@ bool TSuggester::LimitedValues(TCustomFillField& field, IZPL_TypedObject& typed,
              (limit.High && TryStrToFloat(v, number) && number > *limit.High);
     });
     if (values.empty()) return false;
-    if (auto* flag = dynamic_cast<TBooleanFillField*>(&field)) {
+    if (auto* flag = AsField<TBooleanFillField>(&field)) {
       flag->SetFillType(fltFixedValue);
       flag->FixedValue = SameText(values[0], "TRUE") || values[0] == "1";
     } else {
@@ -2263,7 +2257,7 @@ std::int64_t TSuggester::LongestPlacePart(TPlacePart part) {
 }
 
 void TSuggester::NumberRange(TCustomFillField& field, double from, double to, int scale) {
-  if (auto* integer = dynamic_cast<TIntegerFillField*>(&field)) {
+  if (auto* integer = AsField<TIntegerFillField>(&field)) {
     auto low = static_cast<std::int64_t>(std::ceil(from));
     auto high = static_cast<std::int64_t>(std::floor(to));
     if (low == high) {
@@ -2274,7 +2268,7 @@ void TSuggester::NumberRange(TCustomFillField& field, double from, double to, in
     integer->SetFillType(fltRandomValues);
     integer->RandomFrom = low;
     integer->RandomTo = high;
-  } else if (auto* number = dynamic_cast<TFloatFillField*>(&field)) {
+  } else if (auto* number = AsField<TFloatFillField>(&field)) {
     number->SetFillType(fltRandomValues);
     number->RandomFrom = from;
     number->RandomTo = to;
@@ -2362,7 +2356,7 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
   switch (field.GetDataType()) {
     case dtText:
     case dtGUID: {
-      auto* text = dynamic_cast<TTextFillField*>(&field);
+      auto* text = AsField<TTextFillField>(&field);
       if (!text) {
         field.SetFillType(fltRandomValues);
         out = {"GUID", "a GUID column"};
@@ -2386,7 +2380,7 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
           if (!text->Values.empty()) {
             // A list shorter than the dictionary's rows: as many rows as entries.
             const auto entriesCount = std::ssize(text->Values);
-            if (auto* owner = dynamic_cast<TkorFillable*>(field.Owner); owner && owner->Rows > entriesCount) {
+            if (TkorFillable* owner = OwnerOf(field); owner && owner->Rows > entriesCount) {
               rows_[tableName] = owner->Rows = entriesCount;
               for (TFillSuggestion& said : result_)
                 if (said.Item == owner->Name && said.Field.empty() && said.Setting.ends_with(" rows"))
@@ -2576,7 +2570,7 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
       return;
     }
     case dtDateTime: {
-      auto* date = dynamic_cast<TDateFillField*>(&field);
+      auto* date = AsField<TDateFillField>(&field);
       date->SetFillType(fltRandomValues);
       date->TimeFrom = 0;
       date->TimeTo = EncodeTime(23, 59, 59, 0);
@@ -2612,7 +2606,7 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
       out = {"random true or false", kind == nkFlag ? "named like a flag" : "a boolean"};
       return;
     case dtLargeText: {
-      auto* text = dynamic_cast<TTextBLOBFillField*>(&field);
+      auto* text = AsField<TTextBLOBFillField>(&field);
       text->SetFillType(fltRandomValues);
       text->TextFillType = tbfMultipleParagraphs;
       text->ParagraphsFrom = 1;
@@ -2621,7 +2615,7 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
       return;
     }
     case dtLargeBinary:
-      if (auto* binary = dynamic_cast<TBlobFillField*>(&field); binary && notNull) {
+      if (auto* binary = AsField<TBlobFillField>(&field); binary && notNull) {
         // Bytes have no random kind: the sample images every user gets are real files to send.
         binary->SetFillType(fltFilesFromFolder);
         binary->Folder = Folders().SampleDataFolder + "Product Images";

@@ -98,7 +98,7 @@ TEST_F(FillProjectTest, BuildItemsListsTablesThenProceduresWithInputs) {
   EXPECT_EQ(ItemNames(Project), (std::vector<std::string>{"\"customer\"", "ARTICLE", "ORDERS", "ADD_ORDER"}));
   EXPECT_NE(dynamic_cast<TkorFillableRelation*>(&Project.Item(0)), nullptr);
   EXPECT_NE(dynamic_cast<TkorFillableStoredProcedure*>(&Project.Item(3)), nullptr);
-  EXPECT_EQ(Project.Item(0).SchemaObject->GetName(), "customer");
+  EXPECT_EQ(Project.Item(0).SchemaObject()->GetName(), "customer");
   EXPECT_FALSE(Project.Item(0).Fill);
   EXPECT_EQ(Project.Item(0).Rows, 10000);
   EXPECT_EQ(Project.Item(0).RowsPerTransaction, 1000);

@@ -76,18 +76,19 @@ protected:
 
 test::TSampleSchemaDatabase* StructureEngine::database_ = nullptr;
 
-std::vector<std::string> EntryNames(const TSchemaObjectNames& list) {
+template <class T>
+std::vector<std::string> EntryNames(const std::vector<TNamedSchemaObject<T>>& list) {
   std::vector<std::string> names;
-  for (const TNamedSchemaObject& entry : list) names.push_back(entry.Name);
+  for (const auto& entry : list) names.push_back(entry.Name);
   return names;
 }
 
 TEST_F(StructureEngine, ListsTablesAndProceduresWithInputs) {
-  TSchemaObjectNames tables;
+  TTableNames tables;
   engine_->ListRelations(tables);
   EXPECT_EQ(EntryNames(tables),
             (std::vector<std::string>{"\"Customer\"", "COUNTRY", "DEPT", "EMPLOYEE", "NOTES_LOG", "ORDERS"}));
-  TSchemaObjectNames procedures;
+  TProcedureNames procedures;
   engine_->ListProcedures(procedures);
   EXPECT_EQ(EntryNames(procedures), (std::vector<std::string>{"\"Mixed Proc\"", "ADD_COUNTRY"}));
   EXPECT_EQ(engine_->QuoteName("Customer"), "\"Customer\"");
@@ -110,7 +111,7 @@ TEST_F(StructureEngine, BuildsFieldsFromColumnsAndInputParameters) {
                                     {"CREATED", dtDateTime},   {"NOTES", dtLargeText},   {"PHOTO", dtLargeBinary},
                                     {"RAW_BLOB", dtLargeBinary}, {"GRID", dtInteger},    {"MATRIX", dtInteger},
                                     {"CODE", dtText},          {"CODE2", dtText}}));
-  EXPECT_EQ(customer->SchemaObject, schema_->GetTables().FindByName("Customer"));
+  EXPECT_EQ(customer->SchemaObject(), schema_->GetTables().FindByName("Customer"));
 
   auto* procedure = project.FindItem<TkorFillableStoredProcedure>("ADD_COUNTRY");
   ASSERT_NE(procedure, nullptr);

@@ -91,7 +91,7 @@ void RegisterTestFieldClasses() {
 }
 
 void TTestEngine::PrepareRelationFields(TkorFillableRelation& item, TFillFieldList& fields) {
-  auto* table = dynamic_cast<TTestTable*>(item.SchemaObject);
+  auto* table = dynamic_cast<TTestTable*>(item.Table);
   for (int i = 0; i < table->GetColumns().Count(); ++i) {
     auto* column = dynamic_cast<TTestColumn*>(table->GetColumns().Get(i));
     if (column->DataType == dtInteger)
@@ -102,7 +102,7 @@ void TTestEngine::PrepareRelationFields(TkorFillableRelation& item, TFillFieldLi
 }
 
 void TTestEngine::PrepareProcedureFields(TkorFillableStoredProcedure& item, TFillFieldList& fields) {
-  auto* procedure = dynamic_cast<TTestProcedure*>(item.SchemaObject);
+  auto* procedure = dynamic_cast<TTestProcedure*>(item.Procedure);
   for (int i = 0; i < procedure->GetInputCount(); ++i) {
     auto* parameter = static_cast<TTestParameter*>(procedure->GetInputParameter(i));
     if (parameter->DataType == dtInteger)
