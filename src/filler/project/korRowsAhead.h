@@ -55,25 +55,29 @@ private:
   // Computes one row into the slot; false when the run cannot go on after it.
   bool ComputeSlot(TBatch& batch, TSlot& slot);
 
+  // What one thread writes for every row lies on cache lines the other thread does not read:
+  // sharing one made each core wait for the other's line at every row.
+  static constexpr std::size_t CacheLine = 64;
+
   TkorFillable& item_;
   TRowComputer& computer_;
   const std::int64_t rows_;
   // Rows the run loop has moved to.
-  std::int64_t handedOut_ = 0;
-  // The computing thread's row, packed into its batch once made.
-  TComputedRow computed_;
+  alignas(CacheLine) std::int64_t handedOut_ = 0;
+  // The consumer's batch and its current slot.
+  std::unique_ptr<TBatch> current_;
+  std::size_t index_ = 0;
 
-  std::mutex lock_;
+  // The computing thread's row, packed into its batch once made.
+  alignas(CacheLine) TComputedRow computed_;
+
+  alignas(CacheLine) std::mutex lock_;
   std::condition_variable changed_;
   std::deque<std::unique_ptr<TBatch>> filled_;
   std::deque<std::unique_ptr<TBatch>> free_;
   bool stop_ = false;
   bool done_ = false;
   std::exception_ptr failure_;
-
-  // The consumer's batch and its current slot.
-  std::unique_ptr<TBatch> current_;
-  std::size_t index_ = 0;
 
   std::thread thread_;
 };
