@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing Korvane needs.
-# Safe to run again: only missing packages are installed.
+# Installs every Debian package that building, running and testing Korvane needs, or the
+# packages named as arguments. Safe to run again: only missing packages are installed.
 set -euo pipefail
 
 # firebird3.0-server only supplies /usr/sbin/firebird: the network tests start their own
@@ -16,6 +16,8 @@ packages=(
   qt6-base-dev xvfb xauth
   adwaita-icon-theme
 )
+
+if [ $# -gt 0 ]; then packages=("$@"); fi
 
 missing=()
 for p in "${packages[@]}"; do
