@@ -70,4 +70,14 @@ auto VisitKinds(Object& object, Overloads overloads) {
   return call.Result();
 }
 
+// The object as Kind (or a kind built on it), or nullptr, asked through its family's visit
+// (visit(object, overloads)); Base is the family's base class, and const stays const.
+template <class Kind, class Base, class Object, class Visit>
+auto* KindOrNull(Object* object, Visit visit) {
+  using TKind = std::conditional_t<std::is_const_v<Object>, const Kind, Kind>;
+  using TBase = std::conditional_t<std::is_const_v<Object>, const Base, Base>;
+  if (!object) return static_cast<TKind*>(nullptr);
+  return visit(*object, TOverloaded{[](TKind& kind) { return &kind; }, [](TBase&) -> TKind* { return nullptr; }});
+}
+
 }  // namespace kor

@@ -204,18 +204,14 @@ public:
 // it returns; a const lookup is handed on as const.
 template <class Lookup, class Kinds>
 auto VisitLookup(Lookup& lookup, Kinds kinds) {
-  using TBase = std::conditional_t<std::is_const_v<Lookup>, const TCustomDataLookup, TCustomDataLookup>;
   return VisitKinds<TDataLookupVisitor, TCustomDataLookup, TTableDataLookup, TViewDataLookup, TSQLStatementDataLookup,
-                    TCSVFileDataLookup>(static_cast<TBase&>(lookup), std::move(kinds));
+                    TCSVFileDataLookup>(lookup, std::move(kinds));
 }
 
 // The lookup as that kind (or a kind built on it), or nullptr; const stays const.
 template <class Kind, class Lookup>
 auto* AsLookup(Lookup* lookup) {
-  using TKind = std::conditional_t<std::is_const_v<Lookup>, const Kind, Kind>;
-  using TBase = std::conditional_t<std::is_const_v<Lookup>, const TCustomDataLookup, TCustomDataLookup>;
-  if (!lookup) return static_cast<TKind*>(nullptr);
-  return VisitLookup(*lookup, TOverloaded{[](TKind& kind) { return &kind; }, [](TBase&) -> TKind* { return nullptr; }});
+  return KindOrNull<Kind, TCustomDataLookup>(lookup, [](auto& l, auto kinds) { return VisitLookup(l, kinds); });
 }
 
 // Raises "Unhandled lookup type" for a number outside the lookup types.

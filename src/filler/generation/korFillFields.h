@@ -514,19 +514,15 @@ std::unique_ptr<TCustomFillField> CreateFillFieldForParameter(IFillableItem* own
 // is handed on as const: VisitField(field, TOverloaded{[](const TTextFillField& text) {...}, ...}).
 template <class Field, class Kinds>
 auto VisitField(Field& field, Kinds kinds) {
-  using TBase = std::conditional_t<std::is_const_v<Field>, const TCustomFillField, TCustomFillField>;
   return VisitKinds<TFillFieldVisitor, TCustomFillField, TTextFillField, TNumericFillField, TIntegerFillField,
                     TFloatFillField, TDateFillField, TBlobFillField, TTextBLOBFillField, TGUIDFillField,
-                    TBooleanFillField>(static_cast<TBase&>(field), std::move(kinds));
+                    TBooleanFillField>(field, std::move(kinds));
 }
 
 // The field as that kind (or a kind built on it), or nullptr; const stays const.
 template <class Kind, class Field>
 auto* AsField(Field* field) {
-  using TKind = std::conditional_t<std::is_const_v<Field>, const Kind, Kind>;
-  using TBase = std::conditional_t<std::is_const_v<Field>, const TCustomFillField, TCustomFillField>;
-  if (!field) return static_cast<TKind*>(nullptr);
-  return VisitField(*field, TOverloaded{[](TKind& kind) { return &kind; }, [](TBase&) -> TKind* { return nullptr; }});
+  return KindOrNull<Kind, TCustomFillField>(field, [](auto& f, auto kinds) { return VisitField(f, kinds); });
 }
 
 // Registers the field class of every data type (done once at start; again after a test has

@@ -269,8 +269,7 @@ auto VisitItem(TkorFillable& item, Kinds kinds) {
 // The item as that kind, or nullptr for the other kinds (and for no item).
 template <class Kind>
 Kind* AsKind(TkorFillable* item) {
-  if (!item) return nullptr;
-  return VisitItem(*item, TOverloaded{[](Kind& kind) { return &kind; }, [](auto&) -> Kind* { return nullptr; }});
+  return KindOrNull<Kind, TkorFillable>(item, [](TkorFillable& it, auto kinds) { return VisitItem(it, kinds); });
 }
 inline TkorFillableRelation* AsTable(TkorFillable* item) { return AsKind<TkorFillableRelation>(item); }
 inline TkorFillableRelation* AsTable(TkorFillable& item) { return AsTable(&item); }
