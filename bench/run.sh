@@ -251,6 +251,41 @@ run_korvane_db() {
   rm -f "$WORK/korvane.fdb"
 }
 
+# The database contestants again on the Firebird 5 that scripts/firebird5.sh builds, when it
+# is there: its client first in the library path (so also the prepared INSERT's), its engine,
+# a lock folder and a Korvane home of its own (Firebird 5 makes its configuration database).
+FB5=${KORVANE_FB5:-${XDG_CACHE_HOME:-$HOME/.cache}/korvane/firebird-5.0.4}
+FB5_ENV=(env "LD_LIBRARY_PATH=$FB5/lib" "FIREBIRD=$FB5" "FIREBIRD_LOCK=$WORK/fb5-lock")
+fresh_database_fb5() { # PATH
+  rm -f "$1"
+  { echo "CREATE DATABASE '$1' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;"; cat "$REFERENCE/customer_table.sql"; } |
+    "${FB5_ENV[@]}" "$FB5/bin/isql" -q -b >/dev/null
+  "${FB5_ENV[@]}" "$FB5/bin/gfix" -write "$FORCED_WRITES" "$1"
+}
+database_rows_fb5() { # PATH
+  echo "SELECT COUNT(*) FROM CUSTOMER;" | "${FB5_ENV[@]}" "$FB5/bin/isql" -q -b "$1" 2>/dev/null |
+    awk '$1 ~ /^[0-9]+$/ { print $1 }'
+}
+run_prepared_insert_fb5() {
+  fresh_database_fb5 "$WORK/prepared5.fdb"
+  measure prepared_insert_fb5 "${FB5_ENV[@]}" "$CACHE/bin/prepared_insert" "$WORK/prepared5.fdb" "$DB_ROWS" 42 &&
+    check_rows prepared_insert_fb5 "$(database_rows_fb5 "$WORK/prepared5.fdb")" "$DB_ROWS"
+  rm -f "$WORK/prepared5.fdb"
+}
+run_engine_block_fb5() {
+  fresh_database_fb5 "$WORK/engine5.fdb"
+  measure engine_block_fb5 "${FB5_ENV[@]}" "$FB5/bin/isql" -q -b -ch UTF8 -i "$WORK/engine.sql" "$WORK/engine5.fdb" &&
+    check_rows engine_block_fb5 "$(database_rows_fb5 "$WORK/engine5.fdb")" "$DB_ROWS"
+  rm -f "$WORK/engine5.fdb"
+}
+run_korvane_db_fb5() {
+  fresh_database_fb5 "$WORK/korvane5.fdb"
+  KORVANE_HOME=$WORK/home5 korvane_command db "$WORK/customer-db.kfp" "$WORK/korvane5.fdb" ""
+  measure korvane_db_fb5 "${FB5_ENV[@]}" "${KORVANE_CMD[@]}" &&
+    check_rows korvane_db_fb5 "$(database_rows_fb5 "$WORK/korvane5.fdb")" "$DB_ROWS"
+  rm -f "$WORK/korvane5.fdb"
+}
+
 # The inputs of the script runs, made once and untimed.
 "$CACHE/bin/plain_csv" --sql "$DB_ROWS" "$WORK/insert.sql" 42
 cat >"$WORK/engine.sql" <<EOF
@@ -271,10 +306,20 @@ COMMIT;
 EOF
 
 CONTESTANTS=(cpp_plain faker_js python_faker isql_script prepared_insert engine_block)
+FB5_WHY=
+if [ -x "$FB5/bin/isql" ] && [ -f "$FB5/lib/libfbclient.so" ]; then
+  mkdir -p "$WORK/fb5-lock"
+  CONTESTANTS+=(prepared_insert_fb5 engine_block_fb5)
+else
+  FB5_WHY="not built in $FB5 (bash scripts/firebird5.sh)"
+fi
 KORVANE_WHY=$(korvane_missing)
 if [ -z "$KORVANE_WHY" ] && korvane_first_start &&
   korvane_project "$CSV_ROWS" "$WORK/customer-csv.kfp" && korvane_project "$DB_ROWS" "$WORK/customer-db.kfp"; then
   CONTESTANTS+=(korvane_csv korvane_sql korvane_xml korvane_yaml korvane_db)
+  if [ -z "$FB5_WHY" ] && "${FB5_ENV[@]}" "KORVANE_HOME=$WORK/home5" "$KORVANE" database list >/dev/null; then
+    CONTESTANTS+=(korvane_db_fb5)
+  fi
 else
   KORVANE_WHY=${KORVANE_WHY:-the first start or the project document failed}
 fi
@@ -282,6 +327,7 @@ fi
 echo "CUSTOMER rows: $CSV_ROWS to CSV, $DB_ROWS to a database (writes $FORCED_WRITES); $RUNS runs each, alternating; $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 [ "$CSV_ROWS" -ne 1000000 ] && echo "(rss_mib_1m below is measured at $CSV_ROWS rows)"
 [ -n "$KORVANE_WHY" ] && echo "Korvane: n/a ($KORVANE_WHY)"
+[ -n "$FB5_WHY" ] && echo "Firebird 5: n/a ($FB5_WHY)"
 for ((run = 1; run <= RUNS; run++)); do
   for contestant in "${CONTESTANTS[@]}"; do
     [ -n "$ONLY" ] && [[ $ONLY != *",$contestant,"* ]] && continue
@@ -306,12 +352,12 @@ awk -v csvRows="$CSV_ROWS" -v dbRows="$DB_ROWS" '
   $2 == "fail" { failed[$1] = 1; next }
   { count[$1]++; secs[$1, count[$1]] = $2; cpus[$1, count[$1]] = $4; if ($3 > rss[$1]) rss[$1] = $3 }
   END {
-    n = split("cpp_plain faker_js python_faker korvane_csv korvane_sql korvane_xml korvane_yaml isql_script prepared_insert engine_block korvane_db", order, " ")
-    split("csv csv csv csv sql xml yaml db db db db", targets, " ")
-    split("plain C++ (4 MiB writes)|@faker-js/faker (Node.js)|Python Faker|Korvane run|Korvane run|Korvane run|Korvane run|isql on an INSERT script|client library, prepared INSERT|EXECUTE BLOCK in the engine|Korvane run", label, "|")
+    n = split("cpp_plain faker_js python_faker korvane_csv korvane_sql korvane_xml korvane_yaml isql_script prepared_insert engine_block korvane_db prepared_insert_fb5 engine_block_fb5 korvane_db_fb5", order, " ")
+    split("csv csv csv csv sql xml yaml db db db db db5 db5 db5", targets, " ")
+    split("plain C++ (4 MiB writes)|@faker-js/faker (Node.js)|Python Faker|Korvane run|Korvane run|Korvane run|Korvane run|isql on an INSERT script|client library, prepared INSERT|EXECUTE BLOCK in the engine|Korvane run|client library, prepared INSERT|EXECUTE BLOCK in the engine|Korvane run", label, "|")
     printf "\n%-16s %-6s %-34s %9s %5s %9s %9s %13s %9s\n", "contestant", "target", "what", "rows", "runs", "median s", "cpu s", "rows/s", "peak MiB"
     for (i = 1; i <= n; i++) {
-      name = order[i]; target = targets[i]; rows = target == "db" ? dbRows : csvRows
+      name = order[i]; target = targets[i]; rows = target ~ /^db/ ? dbRows : csvRows
       if (name in count) {
         m = median(name, "secs"); rowsPerSec[name] = m > 0 ? rows / m : 0; cpu[name] = median(name, "cpu")
         printf "%-16s %-6s %-34s %9d %5d %9.3f %9.2f %13.0f %9.1f%s\n", name, target, label[i], rows, count[name], m, cpu[name], rowsPerSec[name], rss[name] / 1024, (name in failed) ? " (some runs failed)" : ""
@@ -319,10 +365,11 @@ awk -v csvRows="$CSV_ROWS" -v dbRows="$DB_ROWS" '
         printf "%-16s %-6s %-34s %9d %5s %9s %9s %13s %9s\n", name, target, label[i], rows, "-", (name in failed) ? "failed" : "n/a", "n/a", "n/a", "n/a"
     }
     printf "\n"
-    printf "csv_vs_cpp=%s csv_cpu_vs_cpp=%s csv_vs_fakerjs=%s db_vs_prepared=%s db_vs_isql=%s db_vs_engine=%s rss_mib_1m=%s\n",
+    printf "csv_vs_cpp=%s csv_cpu_vs_cpp=%s csv_vs_fakerjs=%s db_vs_prepared=%s db_vs_isql=%s db_vs_engine=%s db5_vs_prepared5=%s db5_vs_engine5=%s rss_mib_1m=%s\n",
       ratio("korvane_csv", "cpp_plain"),
       cpuRatio("cpp_plain", "korvane_csv"), ratio("korvane_csv", "faker_js"), ratio("korvane_db", "prepared_insert"),
       ratio("korvane_db", "isql_script"), ratio("korvane_db", "engine_block"),
+      ratio("korvane_db_fb5", "prepared_insert_fb5"), ratio("korvane_db_fb5", "engine_block_fb5"),
       ("korvane_csv" in count) ? sprintf("%.1f", rss["korvane_csv"] / 1024) : "n/a"
   }' "$RESULTS"
 

@@ -76,7 +76,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://korvane.example.org/")
 # The client library and the embedded engine are loaded at run time, so the library
 # dependencies read from the programs do not name them.
 set(CPACK_DEBIAN_KORVANE_PACKAGE_NAME korvane)
-set(CPACK_DEBIAN_KORVANE_PACKAGE_DEPENDS "libfbclient2, firebird3.0-server-core")
+set(CPACK_DEBIAN_KORVANE_PACKAGE_DEPENDS "libfbclient2, firebird3.0-server-core, tzdata")
 set(CPACK_DEBIAN_KORVANE_PACKAGE_SUGGESTS "firebird3.0-utils")
 set(CPACK_COMPONENT_KORVANE_DESCRIPTION "test data generator for Firebird and InterBase databases
 Korvane fills Firebird and InterBase databases with realistic, repeatable test

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev
   libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server
   firebird3.0-examples
-  libzip-dev
+  libzip-dev tzdata
   python3 python3-yaml
   bash-completion
   qt6-base-dev xvfb xauth

@@ -96,6 +96,8 @@ int RunSchemaCommand(const std::vector<std::string>& arguments, std::ostream& ou
       << "Server: " << connection->DatabaseInfo.Value("VERSION") << " (server version "
       << IBServerVersionName(database.ServerVersion()) << ", ODS " << connection->DatabaseInfo.Value("ODS_VERSION")
       << ")\n"
+      << "Client library: " << connection->DatabaseInfo.Value("CLIENT_LIBRARY") << " ("
+      << connection->DatabaseInfo.Value("CLIENT_VERSION") << ")\n"
       << "Default character set: " << schema->GetDefaultCharacterSet() << '\n';
 
   TFillStructureEngine engine(connection, schema);

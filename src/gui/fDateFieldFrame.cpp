@@ -6,8 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
+#include "filler/generation/korDateTimeDataGen.h"
 #include "filler/generation/korFillFields.h"
+#include "foundation/korText.h"
+#include "gui/korQtText.h"
+#include "schema/korDBObjects.h"
 
 namespace kor {
 
@@ -69,6 +75,30 @@ TfraDateFieldFrame::TfraDateFieldFrame(QWidget* parent) : TfraFieldFrame(parent)
     grid->addWidget(new QLabel(unitName, bounds), unit, 4);
   }
   basedOn->addRow(QString(), bounds);
+
+  // Under every fill type's page, for columns that carry a zone.
+  auto* zoneRow = new QWidget(this);
+  auto* zoneForm = new QFormLayout(zoneRow);
+  zoneForm->setContentsMargins(0, 0, 0, 0);
+  auto* zones = new QLineEdit(zoneRow);
+  zones->setPlaceholderText("the session's zone");
+  zones->setToolTip("Zones of the time zone database or offsets, separated by commas, e.g. Europe/Berlin, UTC, +05:30");
+  zoneForm->addRow("Time zones", zones);
+  static_cast<QVBoxLayout*>(layout())->addWidget(zoneRow);
+  OnLoad([this, zoneRow, zones, date] {
+    const IZPL_TypedObject* typed = Field()->GetTypedObject();
+    zoneRow->setVisible(typed && (typed->GetDataType() == zdtTimeTZ || typed->GetDataType() == zdtTimeStampTZ));
+    zones->setText(Q(JoinStrings(date().TimeZones, ", ")));
+    MarkInvalid(zones, false);
+  });
+  connect(zones, &QLineEdit::textEdited, this, [this, zones, date](const QString& text) {
+    std::vector<std::string> list;
+    for (const std::string& zone : SplitString(text.toStdString(), ','))
+      if (!Trim(zone).empty()) list.push_back(Trim(zone));
+    const bool valid = std::ranges::all_of(list, [](const std::string& zone) { return IsTimeZone(zone); });
+    MarkInvalid(zones, !valid);
+    if (valid) Store([&] { date().TimeZones = list; });
+  });
 }
 
 }  // namespace kor

@@ -225,6 +225,7 @@ void TIBSDatabase::LoadColumns(TZPL_Relation& relation) {
       "       f.rdb$character_set_id, rf.rdb$collation_id as field_collation, f.rdb$collation_id as domain_collation, ",
       "       f.rdb$dimensions, fd.rdb$upper_bound, fd.rdb$lower_bound"};
   if (ReadsPrecision()) sql.push_back(", f.rdb$field_precision");
+  if (info_.HasIdentity) sql.push_back(", rf.rdb$identity_type");
   sql.insert(sql.end(), {"from rdb$fields f left outer join rdb$field_dimensions fd on f.rdb$field_name = fd.rdb$field_name, ",
                          "     rdb$relation_fields rf ",
                          "where f.rdb$field_name = rf.rdb$field_source and",
@@ -255,6 +256,9 @@ void TIBSDatabase::LoadColumns(TZPL_Relation& relation) {
     column->SetSubType(IntToStr(IntField(cursor, "rdb$field_sub_type")));
     column->SetPosition(IntField(cursor, "rdb$field_position"));
     if (ReadsPrecision()) column->SetPrecision(IntToStr(IntField(cursor, "rdb$field_precision")));
+    // 0 always, 1 by default; Firebird 3 knows only the second.
+    if (info_.HasIdentity && !IsNull(cursor, "rdb$identity_type"))
+      column->SetIdentity(IntField(cursor, "rdb$identity_type") == 0 ? zidAlways : zidByDefault);
     if (IntField(cursor, "rdb$dimensions") > 0)
       column->AddArrayBounds(IntField(cursor, "rdb$lower_bound"), IntField(cursor, "rdb$upper_bound"));
     if (!IsNull(cursor, "rdb$character_set_id")) {

@@ -103,6 +103,8 @@ TIBServerVersionInfo GetServerVersionInfo(const TDBTypeCatalogue& catalogue, std
   std::int32_t dialectNumber = 0;
   info.Dialect3 = !(TryStrToInt(dialect, dialectNumber) && dialectNumber == 1);
   info.ODSClass = ODSClassOf(connection.DatabaseInfo.Value("ODS"));
+  info.HasIdentity = UpperCase(versionString).find("FIREBIRD") != std::string::npos &&
+                     StrToIntDef(connection.DatabaseInfo.Value("ODS"), 0) >= 120;
   return info;
 }
 
@@ -122,6 +124,16 @@ TZPL_DataType MapServerType(int fieldType, int subType, TIBServerVersion version
     case 7: return ExactNumeric(subType, zdtInt16);
     case 8: return ExactNumeric(subType, zdtInt32);
     case 16: return ExactNumeric(subType, zdtInt64);
+    case 26:
+      return ExactNumeric(subType, zdtInt128);
+    case 24:
+      return zdtDecFloat16;
+    case 25:
+      return zdtDecFloat34;
+    case 28:
+      return zdtTimeTZ;
+    case 29:
+      return zdtTimeStampTZ;
     case 27: return ExactNumeric(subType, zdtReal);
     case 10: return zdtFloat;
     case 12: return zdtDate;
@@ -142,7 +154,7 @@ TZPL_DataType MapServerType(int fieldType, int subType, TIBServerVersion version
 }
 
 TZPL_DataType MapServerStorageType(int fieldType, int subType, TIBServerVersion version, bool dialect3) {
-  bool numericOnStorage = (fieldType == 7 || fieldType == 8 || fieldType == 16 || fieldType == 27) &&
+  bool numericOnStorage = (fieldType == 7 || fieldType == 8 || fieldType == 16 || fieldType == 26 || fieldType == 27) &&
                           (subType == 1 || subType == 2);
   return MapServerType(fieldType, numericOnStorage ? 0 : subType, version, dialect3);
 }

@@ -144,6 +144,8 @@ void TZPL_InterBaseConnection::LoadDatabaseInfo() {
   DatabaseInfo.Add(Format("NO_RESERVE=%d", numbers[isc_info_no_reserve]));
   DatabaseInfo.Add(Format("ODS_VERSION=%d.%d", odsMajor, odsMinor));
   DatabaseInfo.Add(Format("ODS=%d", odsMajor * 10 + odsMinor));
+  DatabaseInfo.Add("CLIENT_LIBRARY=" + library_->Path);
+  DatabaseInfo.Add("CLIENT_VERSION=" + library_->Version);
 
   TZPL_InterBaseTransaction transaction;
   transaction.SetConnection(this);

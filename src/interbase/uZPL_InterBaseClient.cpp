@@ -30,7 +30,9 @@ void Resolve(void* handle, const std::string& fileName, const char* name, T& ent
 std::unique_ptr<TIBClientLibrary> OpenLibrary(const std::string& fileName) {
   // The engine reads its lock folder once, when it starts.
   PrepareEngineLockFolder();
-  void* handle = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Global: the engine plugin of a Firebird 4/5 client takes some of its entry points from the
+  // client itself, as the one client of the process. So one engine version per process.
+  void* handle = dlopen(fileName.c_str(), RTLD_NOW | RTLD_GLOBAL);
   if (!handle) {
     const char* reason = dlerror();
     throw EZPL_DatabaseError(Format("Cannot load the client library \"%s\": %s", fileName, reason ? reason : ""));
@@ -73,6 +75,17 @@ std::unique_ptr<TIBClientLibrary> OpenLibrary(const std::string& fileName) {
   KOR_IB_RESOLVE(fb_interpret);
   KOR_IB_RESOLVE(isc_sqlcode);
 #undef KOR_IB_RESOLVE
+  // The file the loader found: a bare name may stand for any of several installed clients.
+  Dl_info found{};
+  library->Path = dladdr(reinterpret_cast<void*>(library->isc_attach_database), &found) && found.dli_fname
+                      ? found.dli_fname
+                      : fileName;
+  // InterBase's and older clients may lack it; the name of the file then stands alone.
+  if (auto version = reinterpret_cast<decltype(&::isc_get_client_version)>(dlsym(handle, "isc_get_client_version"))) {
+    char text[256] = {};
+    version(text);
+    library->Version = text;
+  }
   // The library stays loaded: the embedded engine keeps threads of its own in it.
   return library;
 }

@@ -1,6 +1,7 @@
 #include "interbase/uZPL_InterBaseCommand.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -13,6 +14,7 @@
 namespace kor {
 namespace {
 
+constexpr short CS_NONE = 0;
 constexpr short CS_OCTETS = 1;
 constexpr short CS_UNICODE_FSS = 3;
 constexpr short CS_UTF8 = 4;
@@ -40,6 +42,28 @@ std::size_t CharCount(std::string_view text, int charSet) {
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
   }
   return text.size() / BytesPerChar(charSet);
+}
+
+// Types of Firebird 4 and later, which the Firebird 3 headers lack.
+constexpr short SqlTimestampTZEx = 32748, SqlTimeTZEx = 32750, SqlInt128 = 32752, SqlTimestampTZ = 32754,
+                SqlTimeTZ = 32756, SqlDecFloat16 = 32760, SqlDecFloat34 = 32762;
+// The longest text of such a value: 38 digits with sign and point, a DECFLOAT(34) with its
+// exponent, a time stamp with the longest zone name.
+constexpr short NewTypeTextLength = 80;
+
+bool IsNewType(short sqlType) {
+  switch (sqlType & ~1) {
+    case SqlTimestampTZEx:
+    case SqlTimeTZEx:
+    case SqlInt128:
+    case SqlTimestampTZ:
+    case SqlTimeTZ:
+    case SqlDecFloat16:
+    case SqlDecFloat34:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool IsTextType(short sqlType) {
@@ -263,6 +287,18 @@ void TIBCommandCore::Describe(bool input) {
     sqlda.reset(NewSqlda(sqlda->sqld));
     describe(status, &handle_, SQLDA_VERSION1, sqlda.get());
     Check(status);
+  }
+  if (!input) {
+    // Values the variant cannot hold whole (128-bit integers, decimal floats, zoned times)
+    // are read as the server writes them: the engine converts them to text exactly.
+    for (int i = 0; i < sqlda->sqld; ++i) {
+      XSQLVAR& var = sqlda->sqlvar[i];
+      if (!IsNewType(var.sqltype)) continue;
+      var.sqltype = static_cast<short>(SQL_VARYING | (var.sqltype & 1));
+      var.sqllen = NewTypeTextLength;
+      var.sqlsubtype = CS_NONE;
+      var.sqlscale = 0;
+    }
   }
   (input ? in_ : out_) = std::move(sqlda);
 }
@@ -523,11 +559,28 @@ void TIBCommandCore::BindInputs() {
         var.sqllen = sizeof(ISC_INT64);
         var.sqldata = reinterpret_cast<ISC_SCHAR*>(&slot.Scalar.Int);
         break;
-      case TSlot::skDouble:
-        var.sqltype = SQL_DOUBLE | 1;
-        var.sqllen = sizeof(double);
-        var.sqldata = reinterpret_cast<ISC_SCHAR*>(&slot.Scalar.Float);
+      case TSlot::skDouble: {
+        const short type = described.SqlType & ~1;
+        if (type != SqlDecFloat16 && type != SqlDecFloat34) {
+          var.sqltype = SQL_DOUBLE | 1;
+          var.sqllen = sizeof(double);
+          var.sqldata = reinterpret_cast<ISC_SCHAR*>(&slot.Scalar.Float);
+          break;
+        }
+        // A decimal float keeps the digits it is given: the double's fifteen significant
+        // digits, all it holds of a decimal (706.56, not the engine's 706.5600000000001 of
+        // the binary value a rounding left).
+        std::string& text = inVarying_[mark];
+        text.resize(32);
+        auto written = std::to_chars(text.data(), text.data() + text.size(), slot.Scalar.Float,
+                                     std::chars_format::general, std::numeric_limits<double>::digits10);
+        text.resize(static_cast<std::size_t>(written.ptr - text.data()));
+        var.sqltype = SQL_TEXT | 1;
+        var.sqlsubtype = CS_NONE;
+        var.sqllen = static_cast<ISC_SHORT>(text.size());
+        var.sqldata = text.data();
         break;
+      }
       case TSlot::skTimestamp:
         var.sqltype = SQL_TIMESTAMP | 1;
         var.sqllen = sizeof(ISC_TIMESTAMP);

@@ -55,8 +55,14 @@ enum TZPL_DataType : std::uint8_t {
   zdtNText,
   zdtMoney,
   zdtSmallMoney,
+  // Firebird 4 and later.
+  zdtInt128,
+  zdtDecFloat16,
+  zdtDecFloat34,
+  zdtTimeTZ,
+  zdtTimeStampTZ,
 };
-constexpr int ZPL_DataTypeCount = zdtSmallMoney + 1;
+constexpr int ZPL_DataTypeCount = zdtTimeStampTZ + 1;
 
 // "Unknown", "Bit", ... "SmallMoney"; raises "Unhandled value %d in ZPL_DataTypeName" beyond.
 std::string ZPL_DataTypeName(TZPL_DataType dataType);

@@ -57,6 +57,10 @@ enum TZPL_ConstraintKind : std::uint8_t {
   ckForeignKey,
 };
 
+// How the database numbers an identity column: a value given on insert wins (by default), or
+// is refused unless the insert overrides the system value (always).
+enum TZPL_Identity : std::uint8_t { zidNone, zidByDefault, zidAlways };
+
 enum TZPL_ReferentialRule : std::uint8_t {
   rrNone,
   rrRestrict,  // restrict or no action
@@ -209,7 +213,9 @@ public:
   virtual std::string GetComputedSource() const { ZPL_NotSupported(*this, "GetComputedSource"); }
   virtual void SetComputedSource(const std::string& source) { ZPL_NotSupported(*this, "SetComputedSource"); }
   virtual bool IsComputed() const { ZPL_NotSupported(*this, "IsComputed"); }
-  virtual bool IsIdentity() const { ZPL_NotSupported(*this, "IsIdentity"); }
+  // A column that cannot tell has none.
+  virtual TZPL_Identity GetIdentity() const { return zidNone; }
+  virtual void SetIdentity(TZPL_Identity identity) { ZPL_NotSupported(*this, "SetIdentity"); }
   virtual std::int32_t GetPosition() const { ZPL_NotSupported(*this, "GetPosition"); }
   virtual void SetPosition(std::int32_t position) { ZPL_NotSupported(*this, "SetPosition"); }
 };

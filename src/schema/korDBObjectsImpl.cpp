@@ -118,7 +118,8 @@ void TZPL_FieldDef::SetSubType(const std::string& subType) {
     case zdtNumeric:
     case zdtInt16:
     case zdtInt32:
-    case zdtInt64: {
+    case zdtInt64:
+    case zdtInt128: {
       std::int32_t number = StrToIntDef(subType, -1);
       if (number == 1) dataType_ = zdtNumeric;
       else if (number == 2) dataType_ = zdtDecimal;
@@ -144,6 +145,8 @@ std::string TZPL_FieldDef::GetSize() const {
     case zdtInt32: return "9";
     case zdtInt64:
     case zdtReal: return "18";
+    case zdtInt128:
+      return "38";
     default: return size_;
   }
 }
@@ -265,6 +268,7 @@ void TZPL_Column::AssignFields(const TZPL_BaseSimpleObject& source) {
   domainName_ = column.domainName_;
   implicitDomain_ = column.implicitDomain_;
   notNull_ = column.notNull_;
+  identity_ = column.identity_;
   default_ = column.default_;
   computedSource_ = column.computedSource_;
   position_ = column.position_;

@@ -199,7 +199,8 @@ public:
   std::string GetComputedSource() const override { return computedSource_; }
   void SetComputedSource(const std::string& source) override { SetField(computedSource_, source); }
   bool IsComputed() const override;
-  bool IsIdentity() const override { return false; }
+  TZPL_Identity GetIdentity() const override { return identity_; }
+  void SetIdentity(TZPL_Identity identity) override { SetField(identity_, identity); }
   std::int32_t GetPosition() const override { return position_; }
   void SetPosition(std::int32_t position) override { SetField(position_, position); }
 
@@ -212,6 +213,7 @@ private:
   std::string domainName_;
   bool implicitDomain_ = false;
   bool notNull_ = false;
+  TZPL_Identity identity_ = zidNone;
   std::string default_;
   std::string computedSource_;
   std::int32_t position_ = 0;

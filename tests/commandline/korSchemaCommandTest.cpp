@@ -27,6 +27,8 @@ TEST_F(SchemaCommand, PrintsTablesProceduresAndGeneratorsOfAnEmbeddedDatabase) {
   const std::string& out = result.output;
   for (const char* line : {
            "Server: LI-V6.3.",
+           "/libfbclient.so.2 (LI-V6.3.",
+           " Firebird 3.0)\nDefault character set",
            "Default character set: UTF8",
            "Tables (6)",
            "  \"Customer\"",

@@ -1,7 +1,5 @@
 #include "korFirebirdTestServer.h"
 
-#include "interbase/uZPL_InterBaseClient.h"
-
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -12,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -19,15 +18,13 @@
 #include <thread>
 #include <vector>
 
+#include "interbase/uZPL_InterBaseClient.h"
+
 namespace kor::test {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-const fs::path FirebirdLibDir = "/usr/lib/x86_64-linux-gnu/firebird/3.0";
-const char* const ServerProgram = "/usr/sbin/firebird";
-const char* const IsqlProgram = "/usr/bin/isql-fb";
 
 std::string RandomPassword() {
   std::random_device device;
@@ -80,7 +77,8 @@ bool CanConnect(int port) {
   return connected;
 }
 
-// Whether the server on the port is ours: it lets SYSDBA in with our password.
+// Whether the server on the port is ours: it lets SYSDBA in with our password. The test
+// program's own client asks, whichever server it is.
 bool AcceptsLogin(int port, const std::string& password) {
   const kor::TIBClientLibrary& library = kor::LoadIBClientLibrary(kor::ResolveIBClientLibrary(""));
   kor::TIBParamBuffer spb(isc_spb_version);
@@ -98,6 +96,33 @@ bool AcceptsLogin(int port, const std::string& password) {
 
 }  // namespace
 
+const TFirebirdInstall& Firebird3() {
+  static const TFirebirdInstall install{"/usr/lib/x86_64-linux-gnu/firebird/3.0",
+                                        "/usr/sbin/firebird",
+                                        "/usr/bin/isql-fb",
+                                        "libfbclient.so.2",
+                                        "security3.fdb",
+                                        "install the package firebird3.0-server"};
+  return install;
+}
+
+std::optional<TFirebirdInstall> Firebird5() {
+  const char* own = std::getenv("KORVANE_FB5");
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  const char* home = std::getenv("HOME");
+  fs::path root = own && *own       ? fs::path(own)
+                  : cache && *cache ? fs::path(cache) / "korvane/firebird-5.0.4"
+                                    : fs::path(home ? home : "/") / ".cache/korvane/firebird-5.0.4";
+  if (access((root / "lib/libfbclient.so").c_str(), R_OK) != 0 || access((root / "bin/firebird").c_str(), X_OK) != 0)
+    return std::nullopt;
+  return TFirebirdInstall{root,
+                          (root / "bin/firebird").string(),
+                          (root / "bin/isql").string(),
+                          (root / "lib/libfbclient.so").string(),
+                          "security5.fdb",
+                          Firebird5Missing};
+}
+
 int FreeLocalPort() {
   int fd = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
@@ -113,10 +138,10 @@ int FreeLocalPort() {
   return ntohs(address.sin_port);
 }
 
-TFirebirdTestServer::TFirebirdTestServer() : password_(RandomPassword()) {
-  if (access(ServerProgram, X_OK) != 0) {
-    throw std::runtime_error(std::string(ServerProgram) + " is missing: install the package firebird3.0-server");
-  }
+TFirebirdTestServer::TFirebirdTestServer(const TFirebirdInstall& install)
+    : install_(install), password_(RandomPassword()) {
+  if (access(install_.Server.c_str(), X_OK) != 0)
+    throw std::runtime_error(install_.Server + " is missing: " + install_.Missing);
   PrepareRoot();
   // Another program may take the port between choosing and binding it; try a few ports.
   for (int attempt = 0; attempt < 3; ++attempt) {
@@ -130,42 +155,48 @@ TFirebirdTestServer::~TFirebirdTestServer() { Stop(); }
 
 std::string TFirebirdTestServer::ConnectPrefix() const { return "127.0.0.1/" + std::to_string(port_) + ":"; }
 
-void MakeFirebirdRoot(const fs::path& root, const std::string& configuration) {
+void MakeFirebirdRoot(const fs::path& root, const std::string& configuration, const TFirebirdInstall& install) {
   fs::create_directories(root / "lock");
-  fs::copy_file(FirebirdLibDir / "plugins.conf", root / "plugins.conf");
-  fs::copy_file(FirebirdLibDir / "firebird.msg", root / "firebird.msg");
-  fs::create_directory_symlink(FirebirdLibDir / "intl", root / "intl");
-  fs::create_directory_symlink(FirebirdLibDir / "plugins", root / "plugins");
+  fs::copy_file(install.Shared / "plugins.conf", root / "plugins.conf");
+  fs::copy_file(install.Shared / "firebird.msg", root / "firebird.msg");
+  fs::create_directory_symlink(install.Shared / "intl", root / "intl");
+  fs::create_directory_symlink(install.Shared / "plugins", root / "plugins");
+  // Firebird 4 on: the time zone names.
+  if (fs::exists(install.Shared / "tzdata")) fs::create_directory_symlink(install.Shared / "tzdata", root / "tzdata");
   WriteFile((root / "firebird.conf").string(), configuration);
 }
 
 void TFirebirdTestServer::PrepareRoot() {
   const fs::path root = root_.Path();
   // The security database is made with the embedded engine before the server runs.
-  MakeFirebirdRoot(root, "SecurityDatabase = " + root_.File("security3.fdb") + "\n");
-  WriteFile(root_.File("security.sql"),
-            "create database '" + root_.File("security3.fdb") + "' user 'SYSDBA';\n"
-            "create or alter user SYSDBA password '" + password_ + "' using plugin Srp;\n"
-            "commit;\n");
+  const std::string security = root_.File(install_.SecurityFile);
+  MakeFirebirdRoot(root, "SecurityDatabase = " + security + "\n", install_);
+  WriteFile(root_.File("security.sql"), "create database '" + security +
+                                            "' user 'SYSDBA';\n"
+                                            "create or alter user SYSDBA password '" +
+                                            password_ +
+                                            "' using plugin Srp;\n"
+                                            "commit;\n");
   std::vector<std::string> environment = {"FIREBIRD=" + root.string(), "FIREBIRD_LOCK=" + (root / "lock").string()};
-  pid_t isql = Spawn({IsqlProgram, "-q", "-i", root_.File("security.sql")}, environment, root_.File("isql.out"));
+  pid_t isql = Spawn({install_.Isql, "-q", "-i", root_.File("security.sql")}, environment, root_.File("isql.out"));
   int status = 0;
   waitpid(isql, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !fs::exists(root / "security3.fdb")) {
-    throw std::runtime_error("cannot make the server's security database with " + std::string(IsqlProgram) + ":\n" +
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !fs::exists(security)) {
+    throw std::runtime_error("cannot make the server's security database with " + install_.Isql + ":\n" +
                              ReadText(root_.File("isql.out")));
   }
 }
 
 bool TFirebirdTestServer::Start() {
   port_ = FreeLocalPort();
-  WriteFile(root_.File("firebird.conf"),
-            "RemoteServicePort = " + std::to_string(port_) + "\n"
-            "RemoteBindAddress = 127.0.0.1\n"
-            "ServerMode = Super\n"
-            "SecurityDatabase = " + root_.File("security3.fdb") + "\n");
+  WriteFile(root_.File("firebird.conf"), "RemoteServicePort = " + std::to_string(port_) +
+                                             "\n"
+                                             "RemoteBindAddress = 127.0.0.1\n"
+                                             "ServerMode = Super\n"
+                                             "SecurityDatabase = " +
+                                             root_.File(install_.SecurityFile) + "\n");
   const std::string root = root_.Path().string();
-  pid_ = Spawn({ServerProgram, "-p", std::to_string(port_)}, {"FIREBIRD=" + root, "FIREBIRD_LOCK=" + root + "/lock"},
+  pid_ = Spawn({install_.Server, "-p", std::to_string(port_)}, {"FIREBIRD=" + root, "FIREBIRD_LOCK=" + root + "/lock"},
                root_.File("server.out"));
   for (auto waited = 0ms; waited < 15s; waited += 100ms) {
     int status = 0;

@@ -1,21 +1,42 @@
 #pragma once
-// A Firebird server of the tests' own: /usr/sbin/firebird started as a child process on a
-// free port of 127.0.0.1, with a root folder of its own (configuration, lock files and a
-// security database whose SYSDBA password is set first), and stopped when the object goes.
+// A Firebird server of the tests' own: the installed Firebird 3 or the Firebird 5 built for
+// the tests, started as a child process on a free port of 127.0.0.1, with a root folder of its
+// own (configuration, lock files and a security database whose SYSDBA password is set first),
+// and stopped when the object goes.
 
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "korTestSupport.h"
 
 namespace kor::test {
 
+// Where a Firebird's programs, client and shared files are.
+struct TFirebirdInstall {
+  std::filesystem::path Shared;  // plugins/, intl/, firebird.msg, plugins.conf
+  std::string Server;
+  std::string Isql;
+  std::string ClientLibrary;
+  std::string SecurityFile;  // the security database's name in a root folder
+  std::string Missing;       // what to install when the server is not there
+};
+
+// The packages' Firebird 3.
+const TFirebirdInstall& Firebird3();
+// The Firebird 5 that scripts/firebird5.sh builds into $KORVANE_FB5 (by default
+// ~/.cache/korvane/firebird-5.0.4), or nothing when it is not built.
+std::optional<TFirebirdInstall> Firebird5();
+// The line a test skipped for want of Firebird 5 says.
+inline constexpr const char* Firebird5Missing =
+    "Firebird 5 is not built; bash scripts/firebird5.sh builds it (about 25 minutes)";
+
 class TFirebirdTestServer {
 public:
   // Raises std::runtime_error naming what went wrong.
-  TFirebirdTestServer();
+  explicit TFirebirdTestServer(const TFirebirdInstall& install = Firebird3());
   ~TFirebirdTestServer();
   TFirebirdTestServer(const TFirebirdTestServer&) = delete;
   TFirebirdTestServer& operator=(const TFirebirdTestServer&) = delete;
@@ -32,6 +53,7 @@ private:
   void PrepareRoot();
   bool Start();
 
+  TFirebirdInstall install_;
   TempFolder root_;
   std::string password_;
   int port_ = 0;
@@ -39,8 +61,9 @@ private:
 };
 
 // A Firebird root folder (for the variable FIREBIRD) with the given firebird.conf: the
-// installed messages, character sets and plugins, and a lock folder "lock" (for FIREBIRD_LOCK).
-void MakeFirebirdRoot(const std::filesystem::path& root, const std::string& configuration);
+// install's messages, character sets and plugins, and a lock folder "lock" (for FIREBIRD_LOCK).
+void MakeFirebirdRoot(const std::filesystem::path& root, const std::string& configuration,
+                      const TFirebirdInstall& install = Firebird3());
 
 // A port on 127.0.0.1 that nothing listens on at the moment.
 int FreeLocalPort();

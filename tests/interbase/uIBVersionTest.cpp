@@ -43,17 +43,37 @@ TEST(IBVersion, MapsServerTypeCodes) {
     TZPL_DataType dataType;
     TZPL_DataType storageType;
   } cases[] = {
-      {7, 0, zdtInt16, zdtInt16},      {7, 1, zdtNumeric, zdtInt16},   {7, 2, zdtDecimal, zdtInt16},
-      {7, 3, zdtUnknown, zdtUnknown},  {8, 0, zdtInt32, zdtInt32},     {8, 1, zdtNumeric, zdtInt32},
-      {16, 0, zdtInt64, zdtInt64},     {16, 2, zdtDecimal, zdtInt64},  {27, 0, zdtReal, zdtReal},
-      {27, 1, zdtNumeric, zdtReal},    {10, 0, zdtFloat, zdtFloat},    {12, 0, zdtDate, zdtDate},
-      {13, 0, zdtTime, zdtTime},       {14, 0, zdtChar, zdtChar},      {37, 0, zdtVarChar, zdtVarChar},
-      {40, 0, zdtCString, zdtCString}, {17, 0, zdtBoolean, zdtBoolean}, {23, 0, zdtBoolean, zdtBoolean},
-      {261, 0, zdtBLOB, zdtBLOB},      {261, 1, zdtText, zdtText},     {261, 2, zdtBLOB, zdtBLOB},
+      {7, 0, zdtInt16, zdtInt16},
+      {7, 1, zdtNumeric, zdtInt16},
+      {7, 2, zdtDecimal, zdtInt16},
+      {7, 3, zdtUnknown, zdtUnknown},
+      {8, 0, zdtInt32, zdtInt32},
+      {8, 1, zdtNumeric, zdtInt32},
+      {16, 0, zdtInt64, zdtInt64},
+      {16, 2, zdtDecimal, zdtInt64},
+      {27, 0, zdtReal, zdtReal},
+      {27, 1, zdtNumeric, zdtReal},
+      {10, 0, zdtFloat, zdtFloat},
+      {12, 0, zdtDate, zdtDate},
+      {13, 0, zdtTime, zdtTime},
+      {14, 0, zdtChar, zdtChar},
+      {37, 0, zdtVarChar, zdtVarChar},
+      {40, 0, zdtCString, zdtCString},
+      {17, 0, zdtBoolean, zdtBoolean},
+      {23, 0, zdtBoolean, zdtBoolean},
+      {261, 0, zdtBLOB, zdtBLOB},
+      {261, 1, zdtText, zdtText},
+      {261, 2, zdtBLOB, zdtBLOB},
       {261, -5, zdtBLOB, zdtBLOB},
-      // Types of newer servers: INT128, DECFLOAT(16), DECFLOAT(34), time and timestamp with zone.
-      {26, 0, zdtUnknown, zdtUnknown}, {24, 0, zdtUnknown, zdtUnknown}, {25, 0, zdtUnknown, zdtUnknown},
-      {28, 0, zdtUnknown, zdtUnknown}, {29, 0, zdtUnknown, zdtUnknown},
+      // Firebird 4 on: INT128 (and the numerics stored in it), DECFLOAT(16), DECFLOAT(34), time
+      // and timestamp with zone.
+      {26, 0, zdtInt128, zdtInt128},
+      {26, 1, zdtNumeric, zdtInt128},
+      {26, 2, zdtDecimal, zdtInt128},
+      {24, 0, zdtDecFloat16, zdtDecFloat16},
+      {25, 0, zdtDecFloat34, zdtDecFloat34},
+      {28, 0, zdtTimeTZ, zdtTimeTZ},
+      {29, 0, zdtTimeStampTZ, zdtTimeStampTZ},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MapServerType(c.fieldType, c.subType, ibsv6, true), c.dataType) << c.fieldType << "/" << c.subType;

@@ -81,16 +81,21 @@ TEST_F(InterBaseDriver, ConnectsAndReadsTheDatabaseInformation) {
   OpenConnection(connection);
   ASSERT_TRUE(connection.GetConnected());
 
-  const std::vector<std::string> names = {"VERSION",        "PAGE_SIZE",     "DB_ALLOCATION", "PAGE_BUFFERS",
-                                          "SWEEP_INTERVAL", "FORCED_WRITES", "READ_ONLY",     "NO_RESERVE",
-                                          "ODS_VERSION",    "ODS",           "DATABASE_DESCRIPTION",
-                                          "DATABASE_CHARACTERSET",           "DATABASE_OWNER"};
+  const std::vector<std::string> names = {
+      "VERSION",        "PAGE_SIZE",      "DB_ALLOCATION",        "PAGE_BUFFERS",          "SWEEP_INTERVAL",
+      "FORCED_WRITES",  "READ_ONLY",      "NO_RESERVE",           "ODS_VERSION",           "ODS",
+      "CLIENT_LIBRARY", "CLIENT_VERSION", "DATABASE_DESCRIPTION", "DATABASE_CHARACTERSET", "DATABASE_OWNER"};
   ASSERT_EQ(connection.DatabaseInfo.Count(), static_cast<int>(names.size()));
   for (int i = 0; i < connection.DatabaseInfo.Count(); ++i) EXPECT_EQ(connection.DatabaseInfo.Name(i), names[i]);
   const TNameValueList& info = connection.DatabaseInfo;
   EXPECT_NE(info.Value("VERSION").find("Firebird 3"), std::string::npos) << info.Value("VERSION");
   EXPECT_EQ(info.Value("ODS_VERSION"), "12.0");
   EXPECT_EQ(info.Value("ODS"), "120");
+  // The file the loader found for the bare name, and what the library says it is.
+  EXPECT_TRUE(info.Value("CLIENT_LIBRARY").starts_with("/") &&
+              info.Value("CLIENT_LIBRARY").ends_with("/libfbclient.so.2"))
+      << info.Value("CLIENT_LIBRARY");
+  EXPECT_NE(info.Value("CLIENT_VERSION").find("Firebird 3.0"), std::string::npos) << info.Value("CLIENT_VERSION");
   EXPECT_EQ(info.Value("PAGE_SIZE"), "8192");
   EXPECT_EQ(info.Value("READ_ONLY"), "0");
   EXPECT_EQ(info.Value("SWEEP_INTERVAL"), "20000");

@@ -362,6 +362,7 @@ void TDatabaseDataWriter::CreateParamMap(TkorFillable& item) {
   Columns.Reset(n, static_cast<int>(fields.size()));
   columnTextGenerator_.assign(static_cast<std::size_t>(n), false);
   columnTextBLOB_.assign(static_cast<std::size_t>(n), false);
+  columnZoned_.assign(static_cast<std::size_t>(n), false);
   blobBytes_.assign(static_cast<std::size_t>(n), nullptr);
   std::string report;
   auto setUp = [&](int m, int position, TFieldType fieldType, const std::string& fieldTypeName) {
@@ -370,6 +371,7 @@ void TDatabaseDataWriter::CreateParamMap(TkorFillable& item) {
     Columns.FieldTypes[static_cast<std::size_t>(m)] = fieldType;
     columnTextGenerator_[static_cast<std::size_t>(m)] = dynamic_cast<TTextDataGenerator*>(field.GetGenerator());
     columnTextBLOB_[static_cast<std::size_t>(m)] = field.GetDataType() == dtLargeText;
+    columnZoned_[static_cast<std::size_t>(m)] = field.GetGenerator() && field.GetGenerator()->ZonedValues();
     Columns.ColumnMap[static_cast<std::size_t>(position)] = m;
     report +=
         LineBreak + Format("Field: %s - type: %s ... ParamIndex: %d/%d - name: %s - type: %s - array-field-type: %s",
@@ -576,7 +578,9 @@ TVariant TDatabaseDataWriter::ConvertedValue(int column, TVariant value) const {
             switch (fieldType) {
               case ftInteger: return StrToInt64(text);
               case ftFloat: return StrToFloat(text, FormatSettings.DecimalSeparator);
-              case ftDateTime: return TVarDateTime{StrToDateTime(text, FormatSettings)};
+              case ftDateTime:
+                if (!columnZoned_[c]) return TVarDateTime{StrToDateTime(text, FormatSettings)};
+                return std::move(text);
               default: return std::move(text);  // keeps its memory
             }
           },

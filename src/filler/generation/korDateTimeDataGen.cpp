@@ -1,7 +1,9 @@
 #include "filler/generation/korDateTimeDataGen.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 #include "foundation/korFormat.h"
@@ -53,6 +55,22 @@ TDateTime MoveBy(TDateTime value, int unit, int amount) {
 }
 
 }  // namespace
+
+bool IsTimeZone(std::string_view zone) {
+  // An offset: sign, hours up to 23, two digits of minutes up to 59.
+  if (zone.size() >= 5 && (zone[0] == '+' || zone[0] == '-')) {
+    std::size_t colon = zone.find(':');
+    std::int32_t hours = -1, minutes = -1;
+    return colon != std::string_view::npos && colon >= 2 && colon <= 3 && zone.size() == colon + 3 &&
+           TryStrToInt(zone.substr(1, colon - 1), hours) && TryStrToInt(zone.substr(colon + 1), minutes) &&
+           hours >= 0 && hours <= 23 && minutes >= 0 && minutes <= 59 &&
+           std::isdigit(static_cast<unsigned char>(zone[1]));
+  }
+  // A name: the system's copy of the database holds a file per zone.
+  if (zone.empty() || zone.front() == '/' || zone.find("..") != std::string_view::npos) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(std::filesystem::path("/usr/share/zoneinfo") / zone, ec);
+}
 
 TDateTime VariableDate(TVariableType value, TDateTime now) {
   // The day now lies in, never the next one by rounding.
@@ -129,6 +147,9 @@ void TDateTimeDataGenerator::Prepare() {
 void TDateTimeDataGenerator::Validate() {
   TCustomDataGenerator::Validate();
   if (GetFillType() == fltValuesFromList && ItemCount == 0) throw Exception("No values available.");
+  for (const std::string& zone : TimeZones)
+    if (!IsTimeZone(zone))
+      throw Exception(Format("\"%s\" is neither a zone of the time zone database nor an offset like +02:00.", zone));
 }
 
 TDateTime TDateTimeDataGenerator::ListValue() {
@@ -177,7 +198,9 @@ TVariant TDateTimeDataGenerator::BasedOnValue() {
 }
 
 TVariant TDateTimeDataGenerator::Result(TDateTime value) const {
-  if (DatesAsValues && !HasTime) {
+  // A zoned value has no form but its text.
+  const bool asValue = DatesAsValues && TimeZones.empty();
+  if (asValue && !HasTime) {
     // The day the value lies in is what its text reads back as, for any day with a
     // four-digit year: no text in between.
     static const TDateTime FirstDay = EncodeDate(1, 1, 1);
@@ -192,7 +215,7 @@ TVariant TDateTimeDataGenerator::Result(TDateTime value) const {
   } else {
     DecodeDateTime(value, year, month, day, hour, minute, second, msec);
   }
-  if (DatesAsValues) {
+  if (asValue) {
     // What reading the text back gives; a text that cannot be read goes as text, to fail there.
     TDateTime date = 0, time = 0;
     bool valid = (HasTime && !HasDate) || TryEncodeDate(year, month, day, date);
@@ -210,6 +233,11 @@ TVariant TDateTimeDataGenerator::Result(TDateTime value) const {
     if (HasTime) text.push_back(' ');
   }
   if (HasTime) AppendClockTime(text, hour, minute, second, msec, '.');
+  if (!TimeZones.empty()) {
+    text.push_back(' ');
+    text += TimeZones.size() == 1 ? TimeZones.front()
+                                  : TimeZones[Rng().Random(static_cast<std::uint32_t>(TimeZones.size()))];
+  }
   return text;
 }
 

@@ -15,6 +15,9 @@ namespace kor {
 
 // The date of a variable value as seen at the moment now.
 TDateTime VariableDate(TVariableType value, TDateTime now);
+// A zone name of the system's time zone database ("Europe/Berlin", "UTC") or an offset from
+// -23:59 to +23:59 ("+02:00").
+bool IsTimeZone(std::string_view zone);
 
 // Seconds, minutes, hours, days, months, years.
 using TDateSteps = std::array<int, 6>;
@@ -30,6 +33,7 @@ public:
   void ClearValues() override { ListValues.clear(); }
   void Validate() override;
   TVariant GetValue() override;
+  bool ZonedValues() const override { return !TimeZones.empty(); }
 
   TDateTime DateFrom = 0;
   TDateTime DateTo = 0;
@@ -43,6 +47,9 @@ public:
   bool HasTime = true;
   bool TimeSeparate = false;
   bool UseFixedTime = false;
+  // Zones of the time zone database ("Europe/Berlin") or offsets ("+02:00"), one drawn per
+  // value and written after it; none: the values are in the session's zone.
+  std::vector<std::string> TimeZones;
   TVariableType VariableValue = vdCurrentDate;
   std::uint8_t IncStartAtVariable = 0;
   // The clock the variable dates and the random values start from; tests fix it.

@@ -660,7 +660,7 @@ void TNumericFillField::PrepareInsert() {
 
 TFieldType TIntegerFillField::GetParamFieldType() const {
   TZPL_DataType type = GenericType(GetTypedObject());
-  return type == zdtInt64 || type == zdtUnsignedInt64 ? ftLargeint : ftInteger;
+  return type == zdtInt64 || type == zdtUnsignedInt64 || type == zdtInt128 ? ftLargeint : ftInteger;
 }
 
 bool TIntegerFillField::GetReadForFilling() const {
@@ -799,8 +799,11 @@ void TDateFillField::PrepareInsert() {
   }
   if (const IZPL_TypedObject* typed = GetTypedObject()) {
     TZPL_DataType type = typed->GetDataType();
-    generator.HasDate = type == zdtDate || type == zdtDateTime || type == zdtSmallDateTime;
-    generator.HasTime = type == zdtTime || type == zdtDateTime || type == zdtSmallDateTime;
+    generator.HasDate = type == zdtDate || type == zdtDateTime || type == zdtSmallDateTime || type == zdtTimeStampTZ;
+    generator.HasTime = type == zdtTime || type == zdtDateTime || type == zdtSmallDateTime || type == zdtTimeTZ ||
+                        type == zdtTimeStampTZ;
+    // Values of other types have no zone to carry.
+    if (type == zdtTimeTZ || type == zdtTimeStampTZ) generator.TimeZones = TimeZones;
   }
   switch (FillType) {
     case fltFixedValue:

@@ -386,6 +386,9 @@ public:
   bool UseFixedTime = false;
   bool TimeSeparate = false;
   std::uint8_t IncStartAtVariable = 0;
+  // For columns with a time zone: the zones drawn from (names or offsets); none, the
+  // session's zone.
+  std::vector<std::string> TimeZones;
 
 protected:
   void ApplyPreset(const TFillPreset& preset) override;

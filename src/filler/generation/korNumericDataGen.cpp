@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "foundation/korFormat.h"
@@ -181,8 +182,13 @@ void TNumericDataGenerator::IntegerValueInto(TVariant& value) {
       break;
     }
     case fltIncreasingValues:
+      // A value past the 64-bit range is an error, never a wrap to the other end.
+      if (intPastEnd_)
+        throw Exception(Format("Increasing values went past %d.", IntTo < 0
+                                                                      ? std::numeric_limits<std::int64_t>::min()
+                                                                      : std::numeric_limits<std::int64_t>::max()));
       value = IntCurrent;
-      IntCurrent = static_cast<std::int64_t>(static_cast<std::uint64_t>(IntCurrent) + static_cast<std::uint64_t>(IntTo));
+      intPastEnd_ = __builtin_add_overflow(IntCurrent, IntTo, &IntCurrent);
       break;
     case fltValueFromMaster:
       value = MasterValue();
@@ -245,6 +251,7 @@ void TNumericDataGenerator::MasterHasAdvanced() {
   if (!ResetForEachMaster) return;
   if (GetFillType() == fltIncreasingValues) {
     IntCurrent = IntFrom;
+    intPastEnd_ = false;
     FloatCurrent = FloatFrom;
   }
   if (GetFillType() == fltValuesFromList && GetItemGetMode() == igmSequential) ItemIndex = 0;

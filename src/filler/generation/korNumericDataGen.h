@@ -58,6 +58,7 @@ private:
   unsigned __int128 gridCount_ = 0;
   long double FloatCurrent = 0;
   std::int64_t IntCurrent = 0;
+  bool intPastEnd_ = false;
   std::vector<TVariant> ListValues;
   std::vector<std::string> UniqueValues;
 };

@@ -130,9 +130,22 @@ void TDataGeneratorRunner::Execute() {
   running_ = false;
 }
 
+// Which client a database run loaded: with more than one Firebird installed, the first thing
+// to know when a type or a file is refused.
+void TDataGeneratorRunner::LogClientLibrary() {
+  if (project_.GetDataTarget() != tgtDatabase || !project_.GetStructureEngine()) return;
+  const TZPL_Connection* connection = project_.GetStructureEngine()->GetConnection();
+  if (!connection) return;
+  std::string library = connection->DatabaseInfo.Value("CLIENT_LIBRARY");
+  if (library.empty()) return;
+  std::string version = connection->DatabaseInfo.Value("CLIENT_VERSION");
+  Log("Client library: " + library + (version.empty() ? "" : " (" + version + ")"), mkMessage);
+}
+
 void TDataGeneratorRunner::Run() {
   writer_.FormatSettings = RunFormatSettings();
   Log("Data generation started.", mkMessage);
+  LogClientLibrary();
   Status(nullptr, rsRunStarted);
   try {
     bool reverse = project_.Options.GetBoolean(DB_EMPTY_TABLES_REVERSE_ORDER);

@@ -110,6 +110,7 @@ public:
 private:
   void Execute();
   void Run();
+  void LogClientLibrary();
   void RunItem(TkorFillable& item, bool emptiedInReverse);
   void WriteRows(TkorFillable& item);
   // The transaction before the run's first: the run's rows are those written after it; -1

@@ -376,6 +376,7 @@ void TDocumentWriter::WriteDateField(const TDateFillField& field, TlxXMLNode& no
   if (fillType == fltBasedOnColumn)
     for (std::size_t i = 0; i < IncMaxKeys.size(); ++i)
       node.AddIntegerAttribute(std::string(IncMaxKeys[i]), field.IncMax[i]);
+  if (!field.TimeZones.empty()) node.AddAttribute("TIME_ZONES", JoinStrings(field.TimeZones, ","));
 }
 
 void TDocumentWriter::WriteBlobField(const TBlobFillField& field, TlxXMLNode& node) const {
@@ -431,6 +432,13 @@ public:
   std::string String(std::string_view name, std::string_view fallback) const {
     const TlxXMLAttribute* attribute = node_.FindAttribute(name);
     return attribute ? attribute->Value : std::string(fallback);
+  }
+  // Comma-separated items, each trimmed; none for a missing or blank attribute.
+  std::vector<std::string> List(std::string_view name) const {
+    std::vector<std::string> items;
+    if (std::string text = String(name, ""); !Trim(text).empty())
+      for (const std::string& item : SplitString(text, ',')) items.push_back(Trim(item));
+    return items;
   }
   std::int32_t Int32(std::string_view name) const { return static_cast<std::int32_t>(Integer(Required(name), false)); }
   std::int32_t Int32(std::string_view name, std::int32_t fallback) const {
@@ -834,18 +842,12 @@ void TDocumentReader::ReadTextField(TElement column, TTextFillField& field) cons
     field.Digits = column.Int32("DIGITS", 0);
   }
   field.FileName = column.String("FILENAME", "");
-  auto list = [&](const char* attribute) {
-    std::vector<std::string> items;
-    if (std::string text = column.String(attribute, ""); !Trim(text).empty())
-      for (const std::string& item : SplitString(text, ',')) items.push_back(Trim(item));
-    return items;
-  };
-  field.NameColumns = list(column.Has("PERSON_OF") ? "PERSON_OF" : "MAIL_NAMES");
+  field.NameColumns = column.List(column.Has("PERSON_OF") ? "PERSON_OF" : "MAIL_NAMES");
   field.Locale = Trim(column.String("LOCALE", ""));
   field.PlacePart = column.Enum("PLACE_PART", ppCity, ppPhone);
   field.PlaceOfColumn = Trim(column.String("PLACE_OF", ""));
   field.PersonPart = column.Enum("PERSON_PART", psGender, psUsername);
-  field.GenderWords = list("GENDER_WORDS");
+  field.GenderWords = column.List("GENDER_WORDS");
   field.Pattern = column.String("PATTERN", "");
   field.UniqueValues = column.Int32("UNIQUE_VALUES", 0) != 0;
 }
@@ -863,6 +865,7 @@ void TDocumentReader::ReadDateField(TElement column, TDateFillField& field) cons
   field.IncStartAtVariable = column.Enum("INC_START_AT", field.IncStartAtVariable, std::uint8_t{1});
   field.VariableValue = column.Enum("VAR_VALUE", field.VariableValue, vdLastFridayOfThisMonth);
   for (std::size_t i = 0; i < IncMaxKeys.size(); ++i) field.IncMax[i] = column.Int64(IncMaxKeys[i], 0);
+  field.TimeZones = column.List("TIME_ZONES");
 }
 
 void TDocumentReader::ReadBlobField(TElement column, TBlobFillField& field) const {

@@ -34,6 +34,7 @@ TDataType FillDataType(TZPL_DataType dataType, std::string_view scale, bool para
     case zdtInt24:
     case zdtInt32:
     case zdtInt64:
+    case zdtInt128:
     case zdtUnsignedInt8:
     case zdtUnsignedInt16:
     case zdtUnsignedInt32:
@@ -42,12 +43,17 @@ TDataType FillDataType(TZPL_DataType dataType, std::string_view scale, bool para
     case zdtFloat:
     case zdtReal:
     case zdtDoublePrecision:
+    case zdtDecFloat16:
+    case zdtDecFloat34:
     case zdtMoney:
     case zdtSmallMoney: return dtNumber;
     case zdtDate:
     case zdtTime:
     case zdtDateTime:
-    case zdtSmallDateTime: return dtDateTime;
+    case zdtSmallDateTime:
+    case zdtTimeTZ:
+    case zdtTimeStampTZ:
+      return dtDateTime;
     case zdtTinyBLOB:
     case zdtBLOB:
     case zdtMediumBLOB:

@@ -392,10 +392,13 @@ std::string TkorFillableRelation::GetStatementText() {
   TFillStructureEngine& engine = GetStructureEngine();
   std::string columns;
   std::string values;
+  // A value given for an identity column the database always numbers must say so.
+  bool overriding = false;
   const TFillFieldList& fields = GetFields();
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const TCustomFillField& field = *fields[i];
     if (!field.FilledOnInsert()) continue;
+    overriding = overriding || (field.Column && field.Column->GetIdentity() == zidAlways);
     if (!columns.empty()) {
       columns += ", ";
       values += ", ";
@@ -407,7 +410,8 @@ std::string TkorFillableRelation::GetStatementText() {
     else
       values += Format(":P%u", i);
   }
-  return Format("insert into %s (", GetQualifiedName()) + columns + ")" + LineBreak + "values (/* PARAMS */ " +
+  return Format("insert into %s (", GetQualifiedName()) + columns + ")" + LineBreak +
+         (overriding ? std::string("overriding system value") + LineBreak : std::string()) + "values (/* PARAMS */ " +
          values + ")" + LineBreak;
 }
 

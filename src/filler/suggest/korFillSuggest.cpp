@@ -115,6 +115,8 @@ TTableFacts FactsOf(IZPL_Table& table) {
     for (IZPL_Column& column : ListOf<IZPL_Column>(table.GetColumns()))
       if (TriggerAssigns(source, UpperCase(column.GetName()))) facts.TriggerSet[column.GetName()] = trigger.GetName();
   }
+  for (IZPL_Column& column : ListOf<IZPL_Column>(table.GetColumns()))
+    if (column.GetIdentity() != zidNone) facts.Identity.insert(column.GetName());
   return facts;
 }
 
@@ -859,10 +861,17 @@ double TypeMaximum(IZPL_TypedObject& typed) {
   double maximum = 2147483647.0;
   switch (typed.GetDataType()) {
     case zdtInt16: maximum = 32767; break;
-    case zdtInt64: maximum = 9.0e18; break;
+    case zdtInt64:
+    case zdtInt128:
+      maximum = 9.0e18;
+      break;
     case zdtFloat:
     case zdtReal:
-    case zdtDoublePrecision: maximum = 1.0e9; break;
+    case zdtDoublePrecision:
+    case zdtDecFloat16:
+    case zdtDecFloat34:
+      maximum = 1.0e9;
+      break;
     default: break;
   }
   if (digits > 0 && digits < 19 && (typed.GetDataType() == zdtNumeric || typed.GetDataType() == zdtDecimal ||
@@ -1798,10 +1807,6 @@ bool TSuggester::WithDomain(IZPL_Column* column, TLimits& limit) {
 
 void TSuggester::SuggestTable(TkorFillableRelation& item, IZPL_Table& table) {
   TTableFacts facts = FactsOf(table);
-  // Identity columns (Firebird 3 on): the schema does not tell them, the system table does.
-  if (auto identity = Values("SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = " +
-                             SQLText(table.GetName()) + " AND RDB$IDENTITY_TYPE IS NOT NULL"))
-    facts.Identity.insert(identity->begin(), identity->end());
   std::map<std::string, TLimits> limits;
   std::vector<TOrdering> orderings;
   std::vector<TParentBound> bounds;
@@ -2591,7 +2596,7 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
         out = {Format("random from %s to %s", FormatDateTime("yyyy-mm-dd", date->DateFrom),
                       FormatDateTime("yyyy-mm-dd", date->DateTo)),
                "named like a birth date → adults' birth dates, 18 to 80 years old"};
-      } else if (typed && typed->GetDataType() == zdtTime) {
+      } else if (typed && (typed->GetDataType() == zdtTime || typed->GetDataType() == zdtTimeTZ)) {
         out = {"random time of day", "a time → any time of day"};
       } else {
         date->DateFrom = DateOf(IncYear(now_, -3));

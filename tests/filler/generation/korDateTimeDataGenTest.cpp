@@ -171,6 +171,40 @@ TEST(DateTimeDataGenerator, TextFormsListsAndMessages) {
   EXPECT_EQ(MessageOf([&] { routine->GetValue(); }), "Fill type not supported in TDateTimeDataGenerator");
 }
 
+TEST(DateTimeDataGenerator, ZonedValuesCarryAZoneOfTheirList) {
+  struct Case {
+    const char* zone;
+    bool valid;
+  };
+  for (const Case& c : {Case{"Europe/Berlin", true}, Case{"UTC", true}, Case{"America/Argentina/Buenos_Aires", true},
+                        Case{"+02:00", true}, Case{"-23:59", true}, Case{"+5:30", true}, Case{"+24:00", false},
+                        Case{"+02:60", false}, Case{"+0200", false}, Case{"Mars/Olympus", false},
+                        Case{"../../etc/passwd", false}, Case{"/etc/passwd", false}, Case{"", false}})
+    EXPECT_EQ(IsTimeZone(c.zone), c.valid) << c.zone;
+
+  const TDateTime stamp = EncodeDateTime(2013, 1, 5, 8, 30, 0, 0);
+  auto one = Dates(fltFixedValue, true, true);
+  one->DateFrom = one->TimeFrom = stamp;
+  one->TimeZones = {"Asia/Kolkata"};
+  // Even where the writer takes dates as values: the zone has only a text form.
+  one->DatesAsValues = true;
+  one->Prepare();
+  EXPECT_EQ(Text(one->GetValue()), "2013/01/05 08:30:00.000 Asia/Kolkata");
+
+  auto several = Dates(fltFixedValue, false, true);
+  several->TimeFrom = stamp;
+  several->TimeZones = {"UTC", "+05:30"};
+  several->Prepare();
+  std::set<std::string> seen;
+  for (int i = 0; i < 50; ++i) seen.insert(Text(several->GetValue()));
+  EXPECT_EQ(seen, (std::set<std::string>{"08:30:00.000 UTC", "08:30:00.000 +05:30"}));
+
+  auto wrong = Dates(fltFixedValue, true, true);
+  wrong->TimeZones = {"UTC", "Europe/Atlantis"};
+  EXPECT_EQ(MessageOf([&] { wrong->Validate(); }),
+            "\"Europe/Atlantis\" is neither a zone of the time zone database nor an offset like +02:00.");
+}
+
 TEST(DateTimeDataGenerator, DatesAsValuesAreWhatTheirTextsReadBackAs) {
   TFormatSettings run;
   run.ShortDateFormat = "yyyy/mm/dd";

@@ -187,6 +187,18 @@ TEST(NumericDataGenerator, IncreasingValuesAndTheirResetPerMaster) {
   integers->MasterHasAdvanced();
   EXPECT_EQ(Text(integers->GetValue()), "10");
 
+  // The last value of the range is given, the next one refused: no wrap to the other end.
+  for (bool down : {false, true}) {
+    auto edge = Numbers(dtInteger, fltIncreasingValues);
+    edge->IntFrom = down ? -9223372036854775807 : 9223372036854775806;
+    edge->IntTo = down ? -1 : 1;
+    edge->Prepare();
+    edge->GetValue();
+    EXPECT_EQ(Text(edge->GetValue()), down ? "-9223372036854775808" : "9223372036854775807");
+    EXPECT_EQ(MessageOf([&] { edge->GetValue(); }), down ? "Increasing values went past -9223372036854775808."
+                                                         : "Increasing values went past 9223372036854775807.");
+  }
+
   auto numbers = Numbers(dtNumber, fltIncreasingValues);
   numbers->FloatFrom = 0.5L;
   numbers->FloatTo = 0.25L;

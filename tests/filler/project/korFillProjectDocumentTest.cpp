@@ -548,6 +548,7 @@ void FillEverything(TkorFillProject& project) {
   born.TimeTo = 0.999988425925926;
   born.UseFixedTime = true;
   born.TimeSeparate = true;
+  born.TimeZones = {"Europe/Berlin", "+05:30"};
   auto& atTime = FieldOf<TDateFillField>(customer, "AT_TIME");
   atTime.SetFillType(fltIncreasingValues);
   atTime.Inc = {1, 2, 3, 4, 5, 6};
@@ -706,6 +707,7 @@ TEST_F(ProjectDocumentOnSchema, EverythingSurvivesASaveAndALoad) {
   EXPECT_EQ(FieldOf(customer, "N_ZERO").RoutineInputs, (std::vector<std::string>{"P1=7", "P2=", "P3=a=b"}));
   EXPECT_DOUBLE_EQ(static_cast<double>(FieldOf<TFloatFillField>(customer, "BALANCE").RandomTo), 1234567.890123);
   EXPECT_EQ(FieldOf<TDateFillField>(customer, "BORN").TimeTo, 0.999988425925926);
+  EXPECT_EQ(FieldOf<TDateFillField>(customer, "BORN").TimeZones, (std::vector<std::string>{"Europe/Berlin", "+05:30"}));
   EXPECT_EQ(FieldOf<TIntegerFillField>(customer, "D_BIG").RandomTo, 9000000000000000000);
   EXPECT_TRUE(FieldOf(customer, "ID").GetResetForEachMaster());
   EXPECT_EQ(dynamic_cast<TCSVFileDataLookup&>(*customer.Lookups()[2]).FileName, "names.csv");
