@@ -355,14 +355,14 @@ awk -v csvRows="$CSV_ROWS" -v dbRows="$DB_ROWS" '
     n = split("cpp_plain faker_js python_faker korvane_csv korvane_sql korvane_xml korvane_yaml isql_script prepared_insert engine_block korvane_db prepared_insert_fb5 engine_block_fb5 korvane_db_fb5", order, " ")
     split("csv csv csv csv sql xml yaml db db db db db5 db5 db5", targets, " ")
     split("plain C++ (4 MiB writes)|@faker-js/faker (Node.js)|Python Faker|Korvane run|Korvane run|Korvane run|Korvane run|isql on an INSERT script|client library, prepared INSERT|EXECUTE BLOCK in the engine|Korvane run|client library, prepared INSERT|EXECUTE BLOCK in the engine|Korvane run", label, "|")
-    printf "\n%-16s %-6s %-34s %9s %5s %9s %9s %13s %9s\n", "contestant", "target", "what", "rows", "runs", "median s", "cpu s", "rows/s", "peak MiB"
+    printf "\n%-20s %-6s %-34s %9s %5s %9s %9s %13s %9s\n", "contestant", "target", "what", "rows", "runs", "median s", "cpu s", "rows/s", "peak MiB"
     for (i = 1; i <= n; i++) {
       name = order[i]; target = targets[i]; rows = target ~ /^db/ ? dbRows : csvRows
       if (name in count) {
         m = median(name, "secs"); rowsPerSec[name] = m > 0 ? rows / m : 0; cpu[name] = median(name, "cpu")
-        printf "%-16s %-6s %-34s %9d %5d %9.3f %9.2f %13.0f %9.1f%s\n", name, target, label[i], rows, count[name], m, cpu[name], rowsPerSec[name], rss[name] / 1024, (name in failed) ? " (some runs failed)" : ""
+        printf "%-20s %-6s %-34s %9d %5d %9.3f %9.2f %13.0f %9.1f%s\n", name, target, label[i], rows, count[name], m, cpu[name], rowsPerSec[name], rss[name] / 1024, (name in failed) ? " (some runs failed)" : ""
       } else
-        printf "%-16s %-6s %-34s %9d %5s %9s %9s %13s %9s\n", name, target, label[i], rows, "-", (name in failed) ? "failed" : "n/a", "n/a", "n/a", "n/a"
+        printf "%-20s %-6s %-34s %9d %5s %9s %9s %13s %9s\n", name, target, label[i], rows, "-", (name in failed) ? "failed" : "n/a", "n/a", "n/a", "n/a"
     }
     printf "\n"
     printf "csv_vs_cpp=%s csv_cpu_vs_cpp=%s csv_vs_fakerjs=%s db_vs_prepared=%s db_vs_isql=%s db_vs_engine=%s db5_vs_prepared5=%s db5_vs_engine5=%s rss_mib_1m=%s\n",

@@ -147,8 +147,7 @@ bool TIBSDatabase::LoadObject(TZPL_ObjectType type, const std::string& name, TZP
     }
     case otSequence: LoadGenerators(literal, target); return true;
     case otProcedure:
-      LoadProcedures("where p.rdb$procedure_name = " + literal + " and (p.rdb$system_flag = 0 or p.rdb$system_flag is null)",
-                     target);
+      LoadProcedures("p.rdb$procedure_name = " + literal, target);
       return true;
     case otTrigger: LoadTriggers(" and rdb$trigger_name = " + literal, target); return true;
     default: return false;
@@ -225,7 +224,7 @@ void TIBSDatabase::LoadColumns(TZPL_Relation& relation) {
       "       f.rdb$character_set_id, rf.rdb$collation_id as field_collation, f.rdb$collation_id as domain_collation, ",
       "       f.rdb$dimensions, fd.rdb$upper_bound, fd.rdb$lower_bound"};
   if (ReadsPrecision()) sql.push_back(", f.rdb$field_precision");
-  if (info_.HasIdentity) sql.push_back(", rf.rdb$identity_type");
+  if (info_.Firebird3Catalogue) sql.push_back(", rf.rdb$identity_type");
   sql.insert(sql.end(), {"from rdb$fields f left outer join rdb$field_dimensions fd on f.rdb$field_name = fd.rdb$field_name, ",
                          "     rdb$relation_fields rf ",
                          "where f.rdb$field_name = rf.rdb$field_source and",
@@ -257,7 +256,7 @@ void TIBSDatabase::LoadColumns(TZPL_Relation& relation) {
     column->SetPosition(IntField(cursor, "rdb$field_position"));
     if (ReadsPrecision()) column->SetPrecision(IntToStr(IntField(cursor, "rdb$field_precision")));
     // 0 always, 1 by default; Firebird 3 knows only the second.
-    if (info_.HasIdentity && !IsNull(cursor, "rdb$identity_type"))
+    if (info_.Firebird3Catalogue && !IsNull(cursor, "rdb$identity_type"))
       column->SetIdentity(IntField(cursor, "rdb$identity_type") == 0 ? zidAlways : zidByDefault);
     if (IntField(cursor, "rdb$dimensions") > 0)
       column->AddArrayBounds(IntField(cursor, "rdb$lower_bound"), IntField(cursor, "rdb$upper_bound"));
@@ -570,10 +569,15 @@ void TIBSDatabase::LoadProcedures(const std::string& condition, TZPL_InterfaceLi
       "       pp.rdb$parameter_name, pp.rdb$parameter_type, pp.rdb$parameter_number, f.rdb$character_set_id, ",
       "       f.rdb$field_type, f.rdb$field_sub_type, f.rdb$field_length, f.rdb$character_length,  f.rdb$field_scale "};
   if (ReadsPrecision()) sql.push_back(", f.rdb$field_precision");
+  // A package's procedures are called through the package, and one may share a standalone
+  // procedure's name: they are left out, parameters and all.
+  const std::string standalone = info_.Firebird3Catalogue ? " and p.rdb$package_name is null" : "";
   sql.insert(sql.end(), {"from rdb$procedures p left outer join rdb$procedure_parameters pp on p.rdb$procedure_name = "
-                         "pp.rdb$procedure_name ",
+                         "pp.rdb$procedure_name" +
+                             std::string(info_.Firebird3Catalogue ? " and pp.rdb$package_name is null " : " "),
                          "left outer join rdb$fields f on pp.rdb$field_source = f.rdb$field_name ",
-                         condition.empty() ? "where (p.rdb$system_flag = 0 or p.rdb$system_flag is null)" : condition,
+                         "where (p.rdb$system_flag = 0 or p.rdb$system_flag is null)" + standalone +
+                             (condition.empty() ? "" : " and " + condition),
                          "order by p.rdb$procedure_name, pp.rdb$parameter_number"});
   RunQuery(sql, [&](TZPL_Cursor& cursor) {
     std::string name = NameField(cursor, "rdb$procedure_name");

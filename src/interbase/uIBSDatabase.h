@@ -49,6 +49,7 @@ private:
   void LoadConstraints();
   void LoadPrimaryKeys();
   void LoadTriggers(const std::string& condition, TZPL_InterfaceList& target);
+  // condition: a predicate on p (rdb$procedures), or empty for all.
   void LoadProcedures(const std::string& condition, TZPL_InterfaceList& target);
   void LoadGenerators(const std::string& condition, TZPL_InterfaceList& target);
   void LoadExternalFunctions(const std::string& condition, TZPL_InterfaceList& target);

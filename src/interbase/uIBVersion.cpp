@@ -103,8 +103,8 @@ TIBServerVersionInfo GetServerVersionInfo(const TDBTypeCatalogue& catalogue, std
   std::int32_t dialectNumber = 0;
   info.Dialect3 = !(TryStrToInt(dialect, dialectNumber) && dialectNumber == 1);
   info.ODSClass = ODSClassOf(connection.DatabaseInfo.Value("ODS"));
-  info.HasIdentity = UpperCase(versionString).find("FIREBIRD") != std::string::npos &&
-                     StrToIntDef(connection.DatabaseInfo.Value("ODS"), 0) >= 120;
+  info.Firebird3Catalogue = UpperCase(versionString).find("FIREBIRD") != std::string::npos &&
+                            StrToIntDef(connection.DatabaseInfo.Value("ODS"), 0) >= 120;
   return info;
 }
 

@@ -65,8 +65,8 @@ struct TIBServerVersionInfo {
   TIBServerVersion ServerVersion = ibsvXE;
   bool Dialect3 = true;
   std::uint8_t ODSClass = 0;
-  // Firebird 3 and later: the catalogue has identity columns.
-  bool HasIdentity = false;
+  // Firebird 3 and later: the catalogue has identity columns and packages.
+  bool Firebird3Catalogue = false;
 };
 
 // The version from the catalogue (XE when no stamp matches), the dialect-3 flag (false only

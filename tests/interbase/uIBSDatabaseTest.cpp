@@ -340,6 +340,8 @@ TEST_F(IBSchema, LoadsAndReloadsSingleObjectsByName) {
   database.Execute({"create table \"Late O'Table\" (ID integer)", "create sequence GEN_LATE",
                     "create domain D_LATE as integer", "create index IX_LATE on COUNTRY (NAME, CODE)",
                     "create procedure P_LATE (A integer) as begin end",
+                    // A package's procedure of the same name is no procedure of the schema's.
+                    "create package PKG_LATE as begin procedure P_LATE (A integer, B integer); end",
                     "create trigger TR_LATE for COUNTRY before update as begin end",
                     "declare external function F_LATE integer returns integer by value entry_point 'x' "
                     "module_name 'y'",
@@ -359,6 +361,11 @@ TEST_F(IBSchema, LoadsAndReloadsSingleObjectsByName) {
   auto& index = dynamic_cast<IZPL_Index&>(*schema->FindObject(otIndex, "IX_LATE"));
   EXPECT_EQ(index.GetColumnNames(), (std::vector<std::string>{"NAME", "CODE"}));
   EXPECT_EQ(dynamic_cast<IZPL_Procedure&>(*schema->FindObject(otProcedure, "P_LATE")).GetInputCount(), 1);
+  std::unique_ptr<IZPL_Schema> reread = CreateSchemaForConnection(*connection);
+  TZPL_ListOf<IZPL_Procedure> procedures(reread->GetProcedures());
+  EXPECT_EQ(Names(reread->GetProcedures()),
+            (std::vector<std::string>{"ADD_COUNTRY", "LIST_COUNTRIES", "Mixed Proc", "P_LATE"}));
+  EXPECT_EQ(procedures.FindByName("P_LATE")->GetInputCount(), 1);
 
   IZPL_BaseInterface& country = *schema->GetTables().FindByName("COUNTRY");
   schema->ReloadSchemaObject(country);
