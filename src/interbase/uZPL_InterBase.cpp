@@ -23,6 +23,13 @@ std::int32_t ToInt32(std::int64_t value) {
   return static_cast<std::int32_t>(value);
 }
 
+// The major version in a version text such as "LI-V6.3.4.1812 Firebird 5.0"; 0 when the
+// text names no Firebird.
+int FirebirdMajor(std::string_view version) {
+  std::size_t at = version.find("Firebird ");
+  return at == std::string_view::npos ? 0 : StrToIntDef(version.substr(at + 9, version.find('.', at) - at - 9), 0);
+}
+
 std::string QuoteIdentifier(std::string_view name) { return "\"" + StringReplaceAll(name, "\"", "\"\"") + "\""; }
 
 TZPL_InterBaseConnection* AsIBConnection(TZPL_Connection* connection) {
@@ -168,6 +175,21 @@ void TZPL_InterBaseConnection::LoadDatabaseInfo() {
   } catch (const std::exception&) {
     // The three lines are a courtesy; the connection is usable without them.
     transaction.RollbackQuietly();
+  }
+  if (FirebirdMajor(DatabaseInfo.Value("VERSION")) >= 4 && FirebirdMajor(library_->Version) == 3) {
+    // A Firebird 3 client cannot describe the newer types: the session sends them as text
+    // (and takes text for them), which the client carries like any other.
+    TZPL_InterBaseStatement bind;
+    bind.SetConnection(this);
+    bind.SetTransaction(&transaction);
+    for (const char* sql :
+         {"set bind of int128 to varchar(47)", "set bind of decfloat to varchar(48)",
+          "set bind of time with time zone to varchar(80)", "set bind of timestamp with time zone to varchar(80)"}) {
+      transaction.StartTransaction();
+      bind.SetSQL(sql);
+      bind.Execute();
+      transaction.Commit();
+    }
   }
 }
 

@@ -561,7 +561,8 @@ void TIBCommandCore::BindInputs() {
         break;
       case TSlot::skDouble: {
         const short type = described.SqlType & ~1;
-        if (type != SqlDecFloat16 && type != SqlDecFloat34) {
+        // Text too: a Firebird 3 client's session takes decimal floats as text.
+        if (type != SqlDecFloat16 && type != SqlDecFloat34 && !IsTextType(type)) {
           var.sqltype = SQL_DOUBLE | 1;
           var.sqllen = sizeof(double);
           var.sqldata = reinterpret_cast<ISC_SCHAR*>(&slot.Scalar.Float);

@@ -169,20 +169,33 @@ TEST_F(OnFirebird5, SchemaShowsTheNewTypes) {
     EXPECT_TRUE(Contains(out, line)) << line << "\n" << out;
 }
 
-// What `korvane init` suggests for the new types fills the database, embedded and through a
-// Firebird 5 server on the loopback address.
+// What `korvane init` suggests for the new types fills the database: embedded, through a
+// Firebird 5 server on the loopback address, and through that server with the packages'
+// Firebird 3 client, whose session takes the new types as text.
 TEST_F(OnFirebird5, InitSuggestsValuesThatFillEmbeddedAndOnAServer) {
   TFirebirdTestServer server(*install_);
-  for (bool onServer : {false, true}) {
-    SCOPED_TRACE(onServer ? "server" : "embedded");
-    const std::string file = CreateDatabase(onServer ? "served.fdb" : "init.fdb", TypesSchema);
-    const std::string database = (onServer ? server.ConnectPrefix() : "") + file;
-    const std::string project = folder_.File(onServer ? "served.xml" : "init.xml");
+  struct Way {
+    const char* name;
+    bool onServer;
+    bool firebird3Client;
+  };
+  for (const Way& way : {Way{"embedded", false, false}, Way{"server", true, false}, Way{"fb3-client", true, true}}) {
+    SCOPED_TRACE(way.name);
+    const std::string file = CreateDatabase(way.name + std::string(".fdb"), TypesSchema);
+    const std::string database = (way.onServer ? server.ConnectPrefix() : "") + file;
+    const std::string project = folder_.File(way.name + std::string(".xml"));
     const std::string login = "ISC_USER=SYSDBA ISC_PASSWORD=" + server.Password();
-    ProcessResult init = Korvane("init '" + database + "' --out '" + project + "' --rows 200", login);
+    // The Firebird 3 client's process makes its configuration database with its own engine.
+    auto korvane = [&](const std::string& arguments) {
+      if (!way.firebird3Client) return Korvane(arguments, login);
+      fs::create_directories(folder_.Path() / "home3");
+      return RunKorvane("env KORVANE_HOME='" + folder_.File("home3") + "' " + login, arguments);
+    };
+    ProcessResult init = korvane("init '" + database + "' --out '" + project + "' --rows 200");
     ASSERT_EQ(init.exitCode, ExitOk) << init.output;
-    ProcessResult run = Korvane("run '" + project + "' --database '" + database + "' --seed 5", login);
+    ProcessResult run = korvane("run '" + project + "' --database '" + database + "' --seed 5 --verbose");
     ASSERT_EQ(run.exitCode, ExitOk) << init.output << run.output;
+    EXPECT_TRUE(Contains(run.output, way.firebird3Client ? "Firebird 3.0)" : "Firebird 5.0)")) << run.output;
     EXPECT_FALSE(Contains(run.output, "[error]")) << run.output;
     std::smatch failed;
     for (auto at = run.output.cbegin();
