@@ -87,7 +87,7 @@ TfraDateFieldFrame::TfraDateFieldFrame(QWidget* parent) : TfraFieldFrame(parent)
   static_cast<QVBoxLayout*>(layout())->addWidget(zoneRow);
   OnLoad([this, zoneRow, zones, date] {
     const IZPL_TypedObject* typed = Field()->GetTypedObject();
-    zoneRow->setVisible(typed && (typed->GetDataType() == zdtTimeTZ || typed->GetDataType() == zdtTimeStampTZ));
+    zoneRow->setVisible(typed && IsZoned(typed->GetDataType()));
     zones->setText(Q(JoinStrings(date().TimeZones, ", ")));
     MarkInvalid(zones, false);
   });

@@ -77,4 +77,12 @@ bool IsSizedType(TZPL_DataType dataType) {
 
 bool IsExactNumeric(TZPL_DataType dataType) { return dataType == zdtDecimal || dataType == zdtNumeric; }
 
+bool IsDecFloat(TZPL_DataType dataType) {
+  return dataType == zdtDecFloat16 || dataType == zdtDecFloat34;
+}
+
+bool IsZoned(TZPL_DataType dataType) {
+  return dataType == zdtTimeTZ || dataType == zdtTimeStampTZ;
+}
+
 }  // namespace kor

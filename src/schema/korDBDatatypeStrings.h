@@ -73,5 +73,9 @@ bool IsCharacterType(TZPL_DataType dataType);
 bool IsSizedType(TZPL_DataType dataType);
 // Decimal and Numeric: they carry precision and scale.
 bool IsExactNumeric(TZPL_DataType dataType);
+// DecFloat(16) and DecFloat(34): they also hold NaN and ±Infinity.
+bool IsDecFloat(TZPL_DataType dataType);
+// Time and TimeStamp With Time Zone: they carry a zone.
+bool IsZoned(TZPL_DataType dataType);
 
 }  // namespace kor

@@ -362,7 +362,7 @@ void TDatabaseDataWriter::CreateParamMap(TkorFillable& item) {
   Columns.Reset(n, static_cast<int>(fields.size()));
   columnTextGenerator_.assign(static_cast<std::size_t>(n), false);
   columnTextBLOB_.assign(static_cast<std::size_t>(n), false);
-  columnZoned_.assign(static_cast<std::size_t>(n), false);
+  columnDatabaseTexts_.assign(static_cast<std::size_t>(n), false);
   blobBytes_.assign(static_cast<std::size_t>(n), nullptr);
   std::string report;
   auto setUp = [&](int m, int position, TFieldType fieldType, const std::string& fieldTypeName) {
@@ -371,7 +371,8 @@ void TDatabaseDataWriter::CreateParamMap(TkorFillable& item) {
     Columns.FieldTypes[static_cast<std::size_t>(m)] = fieldType;
     columnTextGenerator_[static_cast<std::size_t>(m)] = dynamic_cast<TTextDataGenerator*>(field.GetGenerator());
     columnTextBLOB_[static_cast<std::size_t>(m)] = field.GetDataType() == dtLargeText;
-    columnZoned_[static_cast<std::size_t>(m)] = field.GetGenerator() && field.GetGenerator()->ZonedValues();
+    columnDatabaseTexts_[static_cast<std::size_t>(m)] =
+        field.GetGenerator() && field.GetGenerator()->DatabaseReadsTexts();
     Columns.ColumnMap[static_cast<std::size_t>(position)] = m;
     report +=
         LineBreak + Format("Field: %s - type: %s ... ParamIndex: %d/%d - name: %s - type: %s - array-field-type: %s",
@@ -575,12 +576,12 @@ TVariant TDatabaseDataWriter::ConvertedValue(int column, TVariant value) const {
           },
           [&](std::string& text) -> TVariant {
             if (text.empty() && !columnTextGenerator_[c]) return TVariant();
+            if (columnDatabaseTexts_[c]) return std::move(text);
             switch (fieldType) {
               case ftInteger: return StrToInt64(text);
               case ftFloat: return StrToFloat(text, FormatSettings.DecimalSeparator);
               case ftDateTime:
-                if (!columnZoned_[c]) return TVarDateTime{StrToDateTime(text, FormatSettings)};
-                return std::move(text);
+                return TVarDateTime{StrToDateTime(text, FormatSettings)};
               default: return std::move(text);  // keeps its memory
             }
           },

@@ -140,7 +140,7 @@ private:
   // Per writer column of the current item.
   std::vector<bool> columnTextGenerator_;
   std::vector<bool> columnTextBLOB_;
-  std::vector<bool> columnZoned_;
+  std::vector<bool> columnDatabaseTexts_;
   // The bytes of a binary BLOB column in the current row; the generator's.
   std::vector<const std::string*> blobBytes_;
   int batchRows_ = 0;

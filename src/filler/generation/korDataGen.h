@@ -85,8 +85,9 @@ public:
   virtual TVariant GetValue();
   // GetValue into a value that may be reused: a writer's row keeps its texts' memory.
   virtual void GetValueInto(TVariant& value) { value = GetValue(); }
-  // The values are texts with a time zone, which only the database reads.
-  virtual bool ZonedValues() const { return false; }
+  // Some values are texts only the database reads: a time with its zone, a decimal float's
+  // NaN. They go to it as they are.
+  virtual bool DatabaseReadsTexts() const { return false; }
   // The bytes of this row's BLOB; valid until the generator is asked again.
   virtual const std::string& GetBLOB();
   // Between rows (or master rows): sequential lookup values move on.

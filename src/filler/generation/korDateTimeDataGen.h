@@ -33,7 +33,7 @@ public:
   void ClearValues() override { ListValues.clear(); }
   void Validate() override;
   TVariant GetValue() override;
-  bool ZonedValues() const override { return !TimeZones.empty(); }
+  bool DatabaseReadsTexts() const override { return !TimeZones.empty(); }
 
   TDateTime DateFrom = 0;
   TDateTime DateTo = 0;

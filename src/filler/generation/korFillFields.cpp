@@ -725,6 +725,8 @@ void TFloatFillField::PrepareInsert() {
       generator.FloatTo = RandomTo;
       generator.TruncateFloat = Truncate;
       generator.FloatRoundTo = RoundTo;
+      // Other numbers have no such values.
+      if (IsDecFloat(GenericType(GetTypedObject()))) generator.SpecialPercentage = SpecialPercentage;
       break;
     case fltIncreasingValues:
       generator.FloatFrom = RandomFrom;
@@ -803,7 +805,7 @@ void TDateFillField::PrepareInsert() {
     generator.HasTime = type == zdtTime || type == zdtDateTime || type == zdtSmallDateTime || type == zdtTimeTZ ||
                         type == zdtTimeStampTZ;
     // Values of other types have no zone to carry.
-    if (type == zdtTimeTZ || type == zdtTimeStampTZ) generator.TimeZones = TimeZones;
+    if (IsZoned(type)) generator.TimeZones = TimeZones;
   }
   switch (FillType) {
     case fltFixedValue:

@@ -354,6 +354,8 @@ public:
   long double FixedValue = 0;  // also the step of increasing values
   bool Truncate = false;
   long double RoundTo = 0;
+  // Random values of a decimal float column: the share in percent of NaN and ±Infinity.
+  int SpecialPercentage = 0;
 
 protected:
   void ApplyPreset(const TFillPreset& preset) override;

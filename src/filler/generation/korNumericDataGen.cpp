@@ -111,6 +111,10 @@ void TNumericDataGenerator::Validate() {
       (GetFillType() == fltValuesFromList || GetFillType() == fltReferentialLink) && ItemCount == 0)
     throw Exception("No values available for \"from list\" or \"referential\" filling type.");
   if (GetFillType() != fltRandomValues) return;
+  if (SpecialPercentage < 0 || SpecialPercentage > 100)
+    throw Exception(
+        Format("Column/parameter \"%s\": the share of special values is a percentage from 0 to 100, not %d.",
+               GetColumnName(), SpecialPercentage));
   __int128 first = 0, step = 0;
   if (GetDataType() == dtInteger && IntRoundTo != 0 && IntRoundedCount(first, step) == 0)
     throw Exception(Format("Column/parameter \"%s\": no multiple of %d lies between %d and %d.", GetColumnName(),
@@ -211,6 +215,12 @@ void TNumericDataGenerator::NumberValueInto(TVariant& value) {
       value = ListValue();
       break;
     case fltRandomValues: {
+      // Drawn only when asked for: the sequence of every other project stays as it was.
+      if (SpecialPercentage > 0 && static_cast<std::int32_t>(Rng().Random(100)) < SpecialPercentage) {
+        static const char* const specials[] = {"NaN", "Infinity", "-Infinity"};
+        value = std::string(specials[Rng().Random(3)]);
+        break;
+      }
       if (!TruncateFloat && FloatRoundTo == 0) {
         value = static_cast<double>(Rng().RandomFloat() * (FloatTo - FloatFrom) + FloatFrom);
         break;

@@ -24,6 +24,7 @@ public:
   void GetValueInto(TVariant& value) override;
   void MasterHasAdvanced() override;
   bool HearsOfAdvances() const override;
+  bool DatabaseReadsTexts() const override { return SpecialPercentage > 0; }
 
   // Lower bound, fixed value, or start of increasing values.
   long double FloatFrom = 0;
@@ -35,6 +36,8 @@ public:
   std::int64_t IntRoundTo = 0;
   bool FixedBoolean = false;
   bool TruncateFloat = false;
+  // Random decimal floats: the share in percent of NaN, Infinity and -Infinity, in equal parts.
+  std::int32_t SpecialPercentage = 0;
   // Used by the statement text, not here.
   std::string SequenceName;
 

@@ -279,6 +279,8 @@ void TDocumentWriter::WriteColumn(const TCustomFillField& field, TlxXMLNode& par
                           AddFloatAttribute(node, "ROUND_TO", static_cast<double>(number.RoundTo));
                           node.AddStringAttributeIfNotDefault("GEN_NAME", number.GeneratorName, "");
                           node.AddBooleanAttribute("TRUNCATE", number.Truncate);
+                          if (number.SpecialPercentage != 0)
+                            node.AddIntegerAttribute("SPECIAL_PERC", number.SpecialPercentage);
                           if (number.ResetForEachMaster) node.AddAttribute("RESET_FOR_EACH_MASTER", reset);
                         },
                         [&](const TIntegerFillField& integer) {
@@ -781,6 +783,7 @@ void TDocumentReader::ReadColumn(TElement column, TCustomFillField& field) const
                           number.RoundTo = column.Float("ROUND_TO", static_cast<double>(number.RoundTo));
                           number.GeneratorName = column.String("GEN_NAME", "");
                           number.Truncate = column.Flag("TRUNCATE", false);
+                          number.SpecialPercentage = column.Int32("SPECIAL_PERC", 0);
                         },
                         [&](TIntegerFillField& integer) {
                           integer.FixedValue = column.Int64("STATIC_VALUE", 0);

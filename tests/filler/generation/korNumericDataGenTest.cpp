@@ -175,6 +175,45 @@ TEST(NumericDataGenerator, RandomNumbersStayInsideTheirBounds) {
   }
 }
 
+// NaN and ±Infinity come only when asked for, in about the share asked for, as texts.
+TEST(NumericDataGenerator, SpecialValuesOfDecimalFloats) {
+  for (int percentage : {0, 30, 100}) {
+    Rng().SetSeed(5);
+    auto generator = Numbers(dtNumber, fltRandomValues);
+    generator->FloatFrom = 1;
+    generator->FloatTo = 2;
+    generator->SpecialPercentage = percentage;
+    generator->Prepare();
+    generator->Validate();
+    std::map<std::string, int> specials;
+    int numbers = 0;
+    for (int i = 0; i < 3000; ++i) {
+      TVariant value = generator->GetValue();
+      if (auto* text = std::get_if<std::string>(&value))
+        ++specials[*text];
+      else if (std::holds_alternative<double>(value))
+        ++numbers;
+    }
+    EXPECT_EQ(generator->DatabaseReadsTexts(), percentage > 0);
+    if (percentage == 0) {
+      EXPECT_TRUE(specials.empty());
+      continue;
+    }
+    EXPECT_EQ(specials.size(), 3u) << percentage;
+    for (const auto& [text, count] : specials) {
+      EXPECT_TRUE(text == "NaN" || text == "Infinity" || text == "-Infinity") << text;
+      EXPECT_NEAR(count, 30 * percentage / 3, 10 * percentage / 3 / 3 + 10) << text;
+    }
+    EXPECT_NEAR(numbers, 30 * (100 - percentage), 60) << percentage;
+  }
+  auto wrong = Numbers(dtNumber, fltRandomValues);
+  wrong->FloatFrom = 1;
+  wrong->FloatTo = 2;
+  wrong->SpecialPercentage = 101;
+  EXPECT_EQ(MessageOf([&] { wrong->Validate(); }),
+            "Column/parameter \"N\": the share of special values is a percentage from 0 to 100, not 101.");
+}
+
 TEST(NumericDataGenerator, IncreasingValuesAndTheirResetPerMaster) {
   auto integers = Numbers(dtInteger, fltIncreasingValues);
   integers->IntFrom = 10;

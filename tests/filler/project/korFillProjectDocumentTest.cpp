@@ -540,6 +540,7 @@ void FillEverything(TkorFillProject& project) {
   dBig.GeneratorName = "GEN_CUSTOMER";
   FieldOf<TFloatFillField>(customer, "AMOUNT").SetFillType(fltFixedValue);
   FieldOf<TFloatFillField>(customer, "AMOUNT").FixedValue = 12.5;
+  FieldOf<TFloatFillField>(customer, "AMOUNT").SpecialPercentage = 5;
   auto& born = FieldOf<TDateFillField>(customer, "BORN");
   born.SetFillType(fltRandomValues);
   born.DateFrom = 18264;
@@ -707,6 +708,7 @@ TEST_F(ProjectDocumentOnSchema, EverythingSurvivesASaveAndALoad) {
   EXPECT_EQ(FieldOf(customer, "N_ZERO").RoutineInputs, (std::vector<std::string>{"P1=7", "P2=", "P3=a=b"}));
   EXPECT_DOUBLE_EQ(static_cast<double>(FieldOf<TFloatFillField>(customer, "BALANCE").RandomTo), 1234567.890123);
   EXPECT_EQ(FieldOf<TDateFillField>(customer, "BORN").TimeTo, 0.999988425925926);
+  EXPECT_EQ(FieldOf<TFloatFillField>(customer, "AMOUNT").SpecialPercentage, 5);
   EXPECT_EQ(FieldOf<TDateFillField>(customer, "BORN").TimeZones, (std::vector<std::string>{"Europe/Berlin", "+05:30"}));
   EXPECT_EQ(FieldOf<TIntegerFillField>(customer, "D_BIG").RandomTo, 9000000000000000000);
   EXPECT_TRUE(FieldOf(customer, "ID").GetResetForEachMaster());
