@@ -47,7 +47,9 @@ while read -r _ type object path; do
   [ "$type" = blob ] && ! git --git-dir="$source" cat-file -e "$object" 2>/dev/null && absent+=(":(exclude)$path")
 done < <(git --git-dir="$source" ls-tree -r "$tag")
 if [ ${#absent[@]} -gt 0 ]; then echo "Left out, not in $source: ${absent[*]#:(exclude)}"; fi
-git --git-dir="$source" archive "$tag" -- . "${absent[@]}" | tar -x -C "$work/src"
+# git still names the absent objects while it leaves them out; that is no failure.
+git --git-dir="$source" archive "$tag" -- . "${absent[@]}" 2>"$work/archive.log" | tar -x -C "$work/src" ||
+  { cat "$work/archive.log" >&2; echo "firebird5.sh: cannot unpack $tag from $source" >&2; exit 1; }
 (
   cd "$work/src"
   ./autogen.sh --enable-binreloc --prefix="$dest"

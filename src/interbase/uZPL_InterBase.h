@@ -22,7 +22,9 @@ public:
   TZPL_InterBaseConnection() = default;
   ~TZPL_InterBaseConnection() override;
 
-  // Ten information lines, then DATABASE_DESCRIPTION, DATABASE_CHARACTERSET, DATABASE_OWNER.
+  // Ten information lines, CLIENT_LIBRARY and CLIENT_VERSION, then DATABASE_DESCRIPTION,
+  // DATABASE_CHARACTERSET, DATABASE_OWNER. A Firebird 3 client on a newer server has its
+  // session take the newer types as text from here on.
   void LoadDatabaseInfo() override;
   TZPL_ConnectionType GetConnectionType() const override { return zctInterBase; }
   bool IsServerVersion7() const override;

@@ -35,7 +35,7 @@ private:
 struct TIBClientLibrary {
   std::string FileName;
   std::string Path;     // the file loaded for FileName
-  std::string Version;  // as the library tells it, e.g. "LI-V5.0.4.1508 Firebird 5.0"; may be empty
+  std::string Version;  // as the library tells it, e.g. "LI-V6.3.4.1812 Firebird 5.0"; may be empty
 #define KOR_IB_ENTRY(name) decltype(&::name) name = nullptr
   KOR_IB_ENTRY(isc_attach_database);
   KOR_IB_ENTRY(isc_create_database);
