@@ -121,7 +121,8 @@ install_packages
 build_references
 
 WORK=$(mktemp -d "${BENCH_WORK:-${TMPDIR:-/tmp}}/korvane-bench.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
+FB5_SERVER_PID=
+trap '[ -n "$FB5_SERVER_PID" ] && kill -KILL "$FB5_SERVER_PID" 2>/dev/null; wait 2>/dev/null; rm -rf "$WORK"' EXIT
 RESULTS=$WORK/results.txt
 : >"$RESULTS"
 export ISC_USER=${ISC_USER:-SYSDBA}
@@ -278,6 +279,57 @@ run_engine_block_fb5() {
     check_rows engine_block_fb5 "$(database_rows_fb5 "$WORK/engine5.fdb")" "$DB_ROWS"
   rm -f "$WORK/engine5.fdb"
 }
+# The same again through a Firebird 5 server of the benchmark's own on 127.0.0.1: a root folder
+# with the build's shared files, a security database with a password made here, a free port.
+# The files are made with the embedded engine before the server opens them.
+FB5_SERVER=$WORK/fb5-server
+start_fb5_server() {
+  mkdir -p "$FB5_SERVER/lock"
+  cp "$FB5/plugins.conf" "$FB5/firebird.msg" "$FB5_SERVER/"
+  ln -s "$FB5/intl" "$FB5/plugins" "$FB5/tzdata" "$FB5_SERVER/"
+  FB5_PORT=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  FB5_PASSWORD=$(od -An -N12 -tx1 /dev/urandom | tr -d ' \n')
+  printf 'SecurityDatabase = %s\nRemoteServicePort = %s\nRemoteBindAddress = 127.0.0.1\nServerMode = Super\n' \
+    "$FB5_SERVER/security5.fdb" "$FB5_PORT" >"$FB5_SERVER/firebird.conf"
+  printf "CREATE DATABASE '%s' USER 'SYSDBA';\nCREATE OR ALTER USER SYSDBA PASSWORD '%s' USING PLUGIN Srp;\nCOMMIT;\n" \
+    "$FB5_SERVER/security5.fdb" "$FB5_PASSWORD" |
+    env "FIREBIRD=$FB5_SERVER" "FIREBIRD_LOCK=$FB5_SERVER/lock" "$FB5/bin/isql" -q >/dev/null || return 1
+  env "FIREBIRD=$FB5_SERVER" "FIREBIRD_LOCK=$FB5_SERVER/lock" "$FB5/bin/firebird" -p "$FB5_PORT" \
+    >"$WORK/fb5-server.log" 2>&1 &
+  FB5_SERVER_PID=$!
+  for _ in $(seq 150); do
+    (exec 3<>"/dev/tcp/127.0.0.1/$FB5_PORT") 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+FB5_SERVER_ENV=()
+database_rows_fb5_server() { # PATH
+  echo "SELECT COUNT(*) FROM CUSTOMER;" | "${FB5_SERVER_ENV[@]}" "$FB5/bin/isql" -q -b "127.0.0.1/$FB5_PORT:$1" 2>/dev/null |
+    awk '$1 ~ /^[0-9]+$/ { print $1 }'
+}
+run_prepared_insert_fb5_server() {
+  fresh_database_fb5 "$WORK/prepared5s.fdb"
+  measure prepared_insert_fb5_server "${FB5_SERVER_ENV[@]}" "$CACHE/bin/prepared_insert" \
+    "127.0.0.1/$FB5_PORT:$WORK/prepared5s.fdb" "$DB_ROWS" 42 &&
+    check_rows prepared_insert_fb5_server "$(database_rows_fb5_server "$WORK/prepared5s.fdb")" "$DB_ROWS"
+  rm -f "$WORK/prepared5s.fdb"
+}
+run_engine_block_fb5_server() {
+  fresh_database_fb5 "$WORK/engine5s.fdb"
+  measure engine_block_fb5_server "${FB5_SERVER_ENV[@]}" "$FB5/bin/isql" -q -b -ch UTF8 -i "$WORK/engine.sql" \
+    "127.0.0.1/$FB5_PORT:$WORK/engine5s.fdb" &&
+    check_rows engine_block_fb5_server "$(database_rows_fb5_server "$WORK/engine5s.fdb")" "$DB_ROWS"
+  rm -f "$WORK/engine5s.fdb"
+}
+run_korvane_db_fb5_server() {
+  fresh_database_fb5 "$WORK/korvane5s.fdb"
+  KORVANE_HOME=$WORK/home5 korvane_command db "$WORK/customer-db.kfp" "127.0.0.1/$FB5_PORT:$WORK/korvane5s.fdb" ""
+  measure korvane_db_fb5_server "${FB5_SERVER_ENV[@]}" "${KORVANE_CMD[@]}" &&
+    check_rows korvane_db_fb5_server "$(database_rows_fb5_server "$WORK/korvane5s.fdb")" "$DB_ROWS"
+  rm -f "$WORK/korvane5s.fdb"
+}
+
 run_korvane_db_fb5() {
   fresh_database_fb5 "$WORK/korvane5.fdb"
   KORVANE_HOME=$WORK/home5 korvane_command db "$WORK/customer-db.kfp" "$WORK/korvane5.fdb" ""
@@ -310,6 +362,10 @@ FB5_WHY=
 if [ -x "$FB5/bin/isql" ] && [ -f "$FB5/lib/libfbclient.so" ]; then
   mkdir -p "$WORK/fb5-lock"
   CONTESTANTS+=(prepared_insert_fb5 engine_block_fb5)
+  if [[ -z $ONLY || $ONLY == *_fb5_server,* ]] && start_fb5_server; then
+    FB5_SERVER_ENV=("${FB5_ENV[@]}" "ISC_USER=SYSDBA" "ISC_PASSWORD=$FB5_PASSWORD")
+    CONTESTANTS+=(prepared_insert_fb5_server engine_block_fb5_server)
+  fi
 else
   FB5_WHY="not built in $FB5 (bash scripts/firebird5.sh)"
 fi
@@ -319,6 +375,7 @@ if [ -z "$KORVANE_WHY" ] && korvane_first_start &&
   CONTESTANTS+=(korvane_csv korvane_sql korvane_xml korvane_yaml korvane_db)
   if [ -z "$FB5_WHY" ] && "${FB5_ENV[@]}" "KORVANE_HOME=$WORK/home5" "$KORVANE" database list >/dev/null; then
     CONTESTANTS+=(korvane_db_fb5)
+    [ ${#FB5_SERVER_ENV[@]} -gt 0 ] && CONTESTANTS+=(korvane_db_fb5_server)
   fi
 else
   KORVANE_WHY=${KORVANE_WHY:-the first start or the project document failed}
@@ -352,24 +409,25 @@ awk -v csvRows="$CSV_ROWS" -v dbRows="$DB_ROWS" '
   $2 == "fail" { failed[$1] = 1; next }
   { count[$1]++; secs[$1, count[$1]] = $2; cpus[$1, count[$1]] = $4; if ($3 > rss[$1]) rss[$1] = $3 }
   END {
-    n = split("cpp_plain faker_js python_faker korvane_csv korvane_sql korvane_xml korvane_yaml isql_script prepared_insert engine_block korvane_db prepared_insert_fb5 engine_block_fb5 korvane_db_fb5", order, " ")
-    split("csv csv csv csv sql xml yaml db db db db db5 db5 db5", targets, " ")
-    split("plain C++ (4 MiB writes)|@faker-js/faker (Node.js)|Python Faker|Korvane run|Korvane run|Korvane run|Korvane run|isql on an INSERT script|client library, prepared INSERT|EXECUTE BLOCK in the engine|Korvane run|client library, prepared INSERT|EXECUTE BLOCK in the engine|Korvane run", label, "|")
-    printf "\n%-20s %-6s %-34s %9s %5s %9s %9s %13s %9s\n", "contestant", "target", "what", "rows", "runs", "median s", "cpu s", "rows/s", "peak MiB"
+    n = split("cpp_plain faker_js python_faker korvane_csv korvane_sql korvane_xml korvane_yaml isql_script prepared_insert engine_block korvane_db prepared_insert_fb5 engine_block_fb5 korvane_db_fb5 prepared_insert_fb5_server engine_block_fb5_server korvane_db_fb5_server", order, " ")
+    split("csv csv csv csv sql xml yaml db db db db db5 db5 db5 db5srv db5srv db5srv", targets, " ")
+    split("plain C++ (4 MiB writes)|@faker-js/faker (Node.js)|Python Faker|Korvane run|Korvane run|Korvane run|Korvane run|isql on an INSERT script|client library, prepared INSERT|EXECUTE BLOCK in the engine|Korvane run|client library, prepared INSERT|EXECUTE BLOCK in the engine|Korvane run|client library, prepared INSERT|EXECUTE BLOCK in the server|Korvane run", label, "|")
+    printf "\n%-26s %-6s %-34s %9s %5s %9s %9s %13s %9s\n", "contestant", "target", "what", "rows", "runs", "median s", "cpu s", "rows/s", "peak MiB"
     for (i = 1; i <= n; i++) {
       name = order[i]; target = targets[i]; rows = target ~ /^db/ ? dbRows : csvRows
       if (name in count) {
         m = median(name, "secs"); rowsPerSec[name] = m > 0 ? rows / m : 0; cpu[name] = median(name, "cpu")
-        printf "%-20s %-6s %-34s %9d %5d %9.3f %9.2f %13.0f %9.1f%s\n", name, target, label[i], rows, count[name], m, cpu[name], rowsPerSec[name], rss[name] / 1024, (name in failed) ? " (some runs failed)" : ""
+        printf "%-26s %-6s %-34s %9d %5d %9.3f %9.2f %13.0f %9.1f%s\n", name, target, label[i], rows, count[name], m, cpu[name], rowsPerSec[name], rss[name] / 1024, (name in failed) ? " (some runs failed)" : ""
       } else
-        printf "%-20s %-6s %-34s %9d %5s %9s %9s %13s %9s\n", name, target, label[i], rows, "-", (name in failed) ? "failed" : "n/a", "n/a", "n/a", "n/a"
+        printf "%-26s %-6s %-34s %9d %5s %9s %9s %13s %9s\n", name, target, label[i], rows, "-", (name in failed) ? "failed" : "n/a", "n/a", "n/a", "n/a"
     }
     printf "\n"
-    printf "csv_vs_cpp=%s csv_cpu_vs_cpp=%s csv_vs_fakerjs=%s db_vs_prepared=%s db_vs_isql=%s db_vs_engine=%s db5_vs_prepared5=%s db5_vs_engine5=%s rss_mib_1m=%s\n",
+    printf "csv_vs_cpp=%s csv_cpu_vs_cpp=%s csv_vs_fakerjs=%s db_vs_prepared=%s db_vs_isql=%s db_vs_engine=%s db5_vs_prepared5=%s db5_vs_engine5=%s db5srv_vs_prepared5srv=%s db5srv_vs_engine5srv=%s rss_mib_1m=%s\n",
       ratio("korvane_csv", "cpp_plain"),
       cpuRatio("cpp_plain", "korvane_csv"), ratio("korvane_csv", "faker_js"), ratio("korvane_db", "prepared_insert"),
       ratio("korvane_db", "isql_script"), ratio("korvane_db", "engine_block"),
       ratio("korvane_db_fb5", "prepared_insert_fb5"), ratio("korvane_db_fb5", "engine_block_fb5"),
+      ratio("korvane_db_fb5_server", "prepared_insert_fb5_server"), ratio("korvane_db_fb5_server", "engine_block_fb5_server"),
       ("korvane_csv" in count) ? sprintf("%.1f", rss["korvane_csv"] / 1024) : "n/a"
   }' "$RESULTS"
 
