@@ -218,6 +218,8 @@ TEST_F(OnFirebird5, InitSuggestsValuesThatFillEmbeddedAndOnAServer) {
         // seventeen digits.
         {"select count(*) c from V where D34 <> round(D34, 2) or D16 <> round(D16, 2)", "C 0"},
         {"select count(*) c from K where RATE <> round(RATE, 2)", "C 0"},
+        // The default locale's places are in the United States, and so are its zoned times.
+        {"select count(*) c from K where cast(SEEN as varchar(60)) like '% America/New_York'", "C 200"},
     };
     for (const Case& c : cases) EXPECT_TRUE(Contains(Row(database, c.select, user), c.expected)) << c.select;
     EXPECT_TRUE(

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <utility>
 
 #include "foundation/korFormat.h"
@@ -70,6 +71,20 @@ bool IsTimeZone(std::string_view zone) {
   if (zone.empty() || zone.front() == '/' || zone.find("..") != std::string_view::npos) return false;
   std::error_code ec;
   return std::filesystem::is_regular_file(std::filesystem::path("/usr/share/zoneinfo") / zone, ec);
+}
+
+std::string CountryTimeZone(std::string_view countryCode) {
+  std::ifstream table("/usr/share/zoneinfo/zone.tab");
+  std::string line;
+  while (std::getline(table, line)) {
+    // Country code, coordinates, zone, comment: separated by tabs.
+    if (line.size() <= countryCode.size() || line.compare(0, countryCode.size(), countryCode) != 0 ||
+        line[countryCode.size()] != '\t')
+      continue;
+    std::vector<std::string> fields = SplitString(line, '\t');
+    if (fields.size() >= 3) return fields[2];
+  }
+  return {};
 }
 
 TDateTime VariableDate(TVariableType value, TDateTime now) {

@@ -18,6 +18,9 @@ TDateTime VariableDate(TVariableType value, TDateTime now);
 // A zone name of the system's time zone database ("Europe/Berlin", "UTC") or an offset from
 // -23:59 to +23:59 ("+02:00").
 bool IsTimeZone(std::string_view zone);
+// The zone of most of a country ("DE" → "Europe/Berlin") as the system's time zone database
+// lists it first; empty when it lists none.
+std::string CountryTimeZone(std::string_view countryCode);
 
 // Seconds, minutes, hours, days, months, years.
 using TDateSteps = std::array<int, 6>;

@@ -12,6 +12,7 @@
 #include "db/korDBConnectivityFactory.h"
 #include "filler/generation/korDataLibrary.h"
 #include "filler/generation/korDataLookup.h"
+#include "filler/generation/korDateTimeDataGen.h"
 #include "filler/generation/korFillFields.h"
 #include "filler/generation/korTextPattern.h"
 #include "filler/project/korFillOptions.h"
@@ -2603,6 +2604,15 @@ void TSuggester::NamedOrTyped(TCustomFillField& field, IZPL_TypedObject* typed, 
         date->DateTo = DateOf(now_);
         out = {Format("random in the last three years to %s", FormatDateTime("yyyy-mm-dd", now_)),
                kind == nkStamp ? "named like a time stamp → the recent past" : "a date → the recent past"};
+      }
+      // Zoned values where the locale's places are.
+      if (typed && IsZoned(typed->GetDataType())) {
+        const std::string_view code = locale_.Code;
+        if (std::string zone = CountryTimeZone(code.substr(code.find('_') + 1)); !zone.empty()) {
+          date->TimeZones = {zone};
+          out.Setting += ", in " + zone;
+          out.Reason += "; with a zone → the main zone of the locale " + std::string(locale_.Name);
+        }
       }
       return;
     }

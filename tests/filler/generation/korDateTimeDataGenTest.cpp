@@ -181,6 +181,10 @@ TEST(DateTimeDataGenerator, ZonedValuesCarryAZoneOfTheirList) {
                         Case{"+02:60", false}, Case{"+0200", false}, Case{"Mars/Olympus", false},
                         Case{"../../etc/passwd", false}, Case{"/etc/passwd", false}, Case{"", false}})
     EXPECT_EQ(IsTimeZone(c.zone), c.valid) << c.zone;
+  EXPECT_EQ(CountryTimeZone("DE"), "Europe/Berlin");
+  EXPECT_EQ(CountryTimeZone("US"), "America/New_York");
+  EXPECT_EQ(CountryTimeZone("D"), "");
+  EXPECT_EQ(CountryTimeZone("mixed"), "");
 
   const TDateTime stamp = EncodeDateTime(2013, 1, 5, 8, 30, 0, 0);
   auto one = Dates(fltFixedValue, true, true);
