@@ -263,22 +263,6 @@ fresh_database_fb5() { # PATH
     "${FB5_ENV[@]}" "$FB5/bin/isql" -q -b >/dev/null
   "${FB5_ENV[@]}" "$FB5/bin/gfix" -write "$FORCED_WRITES" "$1"
 }
-database_rows_fb5() { # PATH
-  echo "SELECT COUNT(*) FROM CUSTOMER;" | "${FB5_ENV[@]}" "$FB5/bin/isql" -q -b "$1" 2>/dev/null |
-    awk '$1 ~ /^[0-9]+$/ { print $1 }'
-}
-run_prepared_insert_fb5() {
-  fresh_database_fb5 "$WORK/prepared5.fdb"
-  measure prepared_insert_fb5 "${FB5_ENV[@]}" "$CACHE/bin/prepared_insert" "$WORK/prepared5.fdb" "$DB_ROWS" 42 &&
-    check_rows prepared_insert_fb5 "$(database_rows_fb5 "$WORK/prepared5.fdb")" "$DB_ROWS"
-  rm -f "$WORK/prepared5.fdb"
-}
-run_engine_block_fb5() {
-  fresh_database_fb5 "$WORK/engine5.fdb"
-  measure engine_block_fb5 "${FB5_ENV[@]}" "$FB5/bin/isql" -q -b -ch UTF8 -i "$WORK/engine.sql" "$WORK/engine5.fdb" &&
-    check_rows engine_block_fb5 "$(database_rows_fb5 "$WORK/engine5.fdb")" "$DB_ROWS"
-  rm -f "$WORK/engine5.fdb"
-}
 # The same again through a Firebird 5 server of the benchmark's own on 127.0.0.1: a root folder
 # with the build's shared files, a security database with a password made here, a free port.
 # The files are made with the embedded engine before the server opens them.
@@ -304,39 +288,51 @@ start_fb5_server() {
   return 1
 }
 FB5_SERVER_ENV=()
-database_rows_fb5_server() { # PATH
-  echo "SELECT COUNT(*) FROM CUSTOMER;" | "${FB5_SERVER_ENV[@]}" "$FB5/bin/isql" -q -b "127.0.0.1/$FB5_PORT:$1" 2>/dev/null |
+
+# A Firebird 5 contestant runs embedded (WAY "") or through the server (WAY _server): the
+# environment it runs in and what stands before a file's path to reach it.
+fb5_way() { # WAY
+  if [ "$1" = _server ]; then
+    FB5_RUN_ENV=("${FB5_SERVER_ENV[@]}") FB5_PREFIX="127.0.0.1/$FB5_PORT:"
+  else
+    FB5_RUN_ENV=("${FB5_ENV[@]}") FB5_PREFIX=
+  fi
+}
+database_rows_fb5() { # PATH, reached the current way
+  echo "SELECT COUNT(*) FROM CUSTOMER;" | "${FB5_RUN_ENV[@]}" "$FB5/bin/isql" -q -b "$FB5_PREFIX$1" 2>/dev/null |
     awk '$1 ~ /^[0-9]+$/ { print $1 }'
 }
-run_prepared_insert_fb5_server() {
-  fresh_database_fb5 "$WORK/prepared5s.fdb"
-  measure prepared_insert_fb5_server "${FB5_SERVER_ENV[@]}" "$CACHE/bin/prepared_insert" \
-    "127.0.0.1/$FB5_PORT:$WORK/prepared5s.fdb" "$DB_ROWS" 42 &&
-    check_rows prepared_insert_fb5_server "$(database_rows_fb5_server "$WORK/prepared5s.fdb")" "$DB_ROWS"
-  rm -f "$WORK/prepared5s.fdb"
+fb5_prepared_insert() { # WAY
+  fb5_way "$1"
+  local file=$WORK/prepared5$1.fdb
+  fresh_database_fb5 "$file"
+  measure "prepared_insert_fb5$1" "${FB5_RUN_ENV[@]}" "$CACHE/bin/prepared_insert" "$FB5_PREFIX$file" "$DB_ROWS" 42 &&
+    check_rows "prepared_insert_fb5$1" "$(database_rows_fb5 "$file")" "$DB_ROWS"
+  rm -f "$file"
 }
-run_engine_block_fb5_server() {
-  fresh_database_fb5 "$WORK/engine5s.fdb"
-  measure engine_block_fb5_server "${FB5_SERVER_ENV[@]}" "$FB5/bin/isql" -q -b -ch UTF8 -i "$WORK/engine.sql" \
-    "127.0.0.1/$FB5_PORT:$WORK/engine5s.fdb" &&
-    check_rows engine_block_fb5_server "$(database_rows_fb5_server "$WORK/engine5s.fdb")" "$DB_ROWS"
-  rm -f "$WORK/engine5s.fdb"
+fb5_engine_block() { # WAY
+  fb5_way "$1"
+  local file=$WORK/engine5$1.fdb
+  fresh_database_fb5 "$file"
+  measure "engine_block_fb5$1" "${FB5_RUN_ENV[@]}" "$FB5/bin/isql" -q -b -ch UTF8 -i "$WORK/engine.sql" "$FB5_PREFIX$file" &&
+    check_rows "engine_block_fb5$1" "$(database_rows_fb5 "$file")" "$DB_ROWS"
+  rm -f "$file"
 }
-run_korvane_db_fb5_server() {
-  fresh_database_fb5 "$WORK/korvane5s.fdb"
-  KORVANE_HOME=$WORK/home5 korvane_command db "$WORK/customer-db.kfp" "127.0.0.1/$FB5_PORT:$WORK/korvane5s.fdb" ""
-  measure korvane_db_fb5_server "${FB5_SERVER_ENV[@]}" "${KORVANE_CMD[@]}" &&
-    check_rows korvane_db_fb5_server "$(database_rows_fb5_server "$WORK/korvane5s.fdb")" "$DB_ROWS"
-  rm -f "$WORK/korvane5s.fdb"
+fb5_korvane_db() { # WAY
+  fb5_way "$1"
+  local file=$WORK/korvane5$1.fdb
+  fresh_database_fb5 "$file"
+  KORVANE_HOME=$WORK/home5 korvane_command db "$WORK/customer-db.kfp" "$FB5_PREFIX$file" ""
+  measure "korvane_db_fb5$1" "${FB5_RUN_ENV[@]}" "${KORVANE_CMD[@]}" &&
+    check_rows "korvane_db_fb5$1" "$(database_rows_fb5 "$file")" "$DB_ROWS"
+  rm -f "$file"
 }
-
-run_korvane_db_fb5() {
-  fresh_database_fb5 "$WORK/korvane5.fdb"
-  KORVANE_HOME=$WORK/home5 korvane_command db "$WORK/customer-db.kfp" "$WORK/korvane5.fdb" ""
-  measure korvane_db_fb5 "${FB5_ENV[@]}" "${KORVANE_CMD[@]}" &&
-    check_rows korvane_db_fb5 "$(database_rows_fb5 "$WORK/korvane5.fdb")" "$DB_ROWS"
-  rm -f "$WORK/korvane5.fdb"
-}
+run_prepared_insert_fb5() { fb5_prepared_insert ""; }
+run_engine_block_fb5() { fb5_engine_block ""; }
+run_korvane_db_fb5() { fb5_korvane_db ""; }
+run_prepared_insert_fb5_server() { fb5_prepared_insert _server; }
+run_engine_block_fb5_server() { fb5_engine_block _server; }
+run_korvane_db_fb5_server() { fb5_korvane_db _server; }
 
 # The inputs of the script runs, made once and untimed.
 "$CACHE/bin/plain_csv" --sql "$DB_ROWS" "$WORK/insert.sql" 42

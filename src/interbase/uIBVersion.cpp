@@ -95,6 +95,11 @@ std::uint8_t ODSClassOf(std::string_view odsText) {
   return 7;
 }
 
+int FirebirdMajor(std::string_view version) {
+  std::size_t at = version.find("Firebird ");
+  return at == std::string_view::npos ? 0 : StrToIntDef(version.substr(at + 9, version.find('.', at) - at - 9), 0);
+}
+
 TIBServerVersionInfo GetServerVersionInfo(const TDBTypeCatalogue& catalogue, std::string_view versionString,
                                           std::string_view dialect, const TZPL_Connection& connection) {
   TIBServerVersionInfo info;
@@ -103,8 +108,7 @@ TIBServerVersionInfo GetServerVersionInfo(const TDBTypeCatalogue& catalogue, std
   std::int32_t dialectNumber = 0;
   info.Dialect3 = !(TryStrToInt(dialect, dialectNumber) && dialectNumber == 1);
   info.ODSClass = ODSClassOf(connection.DatabaseInfo.Value("ODS"));
-  info.Firebird3Catalogue = UpperCase(versionString).find("FIREBIRD") != std::string::npos &&
-                            StrToIntDef(connection.DatabaseInfo.Value("ODS"), 0) >= 120;
+  info.Firebird3Catalogue = FirebirdMajor(versionString) >= 3;
   return info;
 }
 

@@ -69,6 +69,10 @@ struct TIBServerVersionInfo {
   bool Firebird3Catalogue = false;
 };
 
+// The major version in a version text such as "LI-V6.3.4.1812 Firebird 5.0"; 0 when the
+// text names no Firebird (InterBase).
+int FirebirdMajor(std::string_view version);
+
 // The version from the catalogue (XE when no stamp matches), the dialect-3 flag (false only
 // for the dialect text 1) and the ODS class from the connection's "ODS" information line.
 TIBServerVersionInfo GetServerVersionInfo(const TDBTypeCatalogue& catalogue, std::string_view versionString,

@@ -5,6 +5,7 @@
 
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
+#include "interbase/uIBVersion.h"
 
 namespace kor {
 namespace {
@@ -21,13 +22,6 @@ std::int32_t ToInt32(std::int64_t value) {
     throw EConvertError(Format("'%d' is not a valid integer value", value));
   }
   return static_cast<std::int32_t>(value);
-}
-
-// The major version in a version text such as "LI-V6.3.4.1812 Firebird 5.0"; 0 when the
-// text names no Firebird.
-int FirebirdMajor(std::string_view version) {
-  std::size_t at = version.find("Firebird ");
-  return at == std::string_view::npos ? 0 : StrToIntDef(version.substr(at + 9, version.find('.', at) - at - 9), 0);
 }
 
 std::string QuoteIdentifier(std::string_view name) { return "\"" + StringReplaceAll(name, "\"", "\"\"") + "\""; }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <regex>
 #include <string>
@@ -112,6 +113,16 @@ protected:
     return std::regex_replace(result.output, std::regex(" +"), " ");
   }
 
+  // A select of one row and what its list form holds.
+  struct TRowCase {
+    const char* select;
+    const char* expected;
+  };
+  void ExpectRows(const std::string& database, std::initializer_list<TRowCase> cases,
+                  const std::string& user = "-user SYSDBA") {
+    for (const TRowCase& c : cases) EXPECT_TRUE(Contains(Row(database, c.select, user), c.expected)) << c.select;
+  }
+
   std::optional<TFirebirdInstall> install_;
   TempFolder folder_;
   std::string environment_;
@@ -132,33 +143,30 @@ TEST_F(OnFirebird5, EveryNewTypeStoresWhatItsSettingsSay) {
         << table << "\n"
         << run.output;
 
-  struct Case {
-    const char* select;
-    const char* expected;
-  };
-  const Case cases[] = {
-      // Increasing from a value beyond 32 bits.
-      {"select min(I128) lo, max(I128) hi from V", "LO 9000000000000000000\nHI 9000000000000000002"},
-      {"select min(N38) n from V", "N 12345.6789"},
-      // The decimal the user wrote, not the nearest binary double.
-      {"select min(D16) d from V", "D 0.1"},
-      {"select count(*) c from V where D34 between 1 and 100 and D34 = round(D34, 2)", "C 3"},
-      {"select min(cast(TS as timestamp without time zone)) t from V", "T 2024-05-01 10:30:00.0000"},
-      {"select min(cast(TT as time without time zone)) t from V", "T 10:30:00.0000"},
-      // A zone of the project's: the time is that zone's.
-      {"select min(TSZ) t from V", "T 2024-05-01 10:30:00.0000 Europe/Berlin"},
-      {"select min(TTZ) t from V", "T 10:30:00.0000 +05:30"},
-      {"select min(BIN) b, min(VBIN) v from V", "B 61626364\nV 78797A"},
-      {"select count(*) c from V where FLAG", "C 3"},
-      // Asked for: nothing but NaN and the infinities.
-      {"select count(*) c from V where cast(D34S as varchar(20)) in ('NaN', 'Infinity', '-Infinity')", "C 3"},
-      // Identity columns: left to the database, and given by the project with and without
-      // the database's own numbering being always.
-      {"select min(ID) lo, max(ID) hi from A", "LO 1\nHI 3"},
-      {"select min(ID) lo, max(ID) hi from G", "LO 100\nHI 102"},
-      {"select min(ID) lo, max(ID) hi from D", "LO 500\nHI 502"},
-  };
-  for (const Case& c : cases) EXPECT_TRUE(Contains(Row(database, c.select), c.expected)) << c.select;
+  ExpectRows(
+      database,
+      {
+          // Increasing from a value beyond 32 bits.
+          {"select min(I128) lo, max(I128) hi from V", "LO 9000000000000000000\nHI 9000000000000000002"},
+          {"select min(N38) n from V", "N 12345.6789"},
+          // The decimal the user wrote, not the nearest binary double.
+          {"select min(D16) d from V", "D 0.1"},
+          {"select count(*) c from V where D34 between 1 and 100 and D34 = round(D34, 2)", "C 3"},
+          {"select min(cast(TS as timestamp without time zone)) t from V", "T 2024-05-01 10:30:00.0000"},
+          {"select min(cast(TT as time without time zone)) t from V", "T 10:30:00.0000"},
+          // A zone of the project's: the time is that zone's.
+          {"select min(TSZ) t from V", "T 2024-05-01 10:30:00.0000 Europe/Berlin"},
+          {"select min(TTZ) t from V", "T 10:30:00.0000 +05:30"},
+          {"select min(BIN) b, min(VBIN) v from V", "B 61626364\nV 78797A"},
+          {"select count(*) c from V where FLAG", "C 3"},
+          // Asked for: nothing but NaN and the infinities.
+          {"select count(*) c from V where cast(D34S as varchar(20)) in ('NaN', 'Infinity', '-Infinity')", "C 3"},
+          // Identity columns: left to the database, and given by the project with and without
+          // the database's own numbering being always.
+          {"select min(ID) lo, max(ID) hi from A", "LO 1\nHI 3"},
+          {"select min(ID) lo, max(ID) hi from G", "LO 100\nHI 102"},
+          {"select min(ID) lo, max(ID) hi from D", "LO 500\nHI 502"},
+      });
 }
 
 TEST_F(OnFirebird5, SchemaShowsTheNewTypes) {
@@ -206,22 +214,19 @@ TEST_F(OnFirebird5, InitSuggestsValuesThatFillEmbeddedAndOnAServer) {
          at = failed.suffix().first)
       EXPECT_EQ(failed[2], "0") << run.output;
     const std::string user = "-user SYSDBA -password " + server.Password();
-    struct Case {
-      const char* select;
-      const char* expected;
-    };
-    const Case cases[] = {
-        {"select count(*) c from K where AMOUNT > 0 and SEEN is not null", "C 200"},
-        {"select count(*) c from KC join K on K.ID = KC.K_ID", "C 400"},
-        {"select count(*) c from V", "C 200"},
-        // Decimal floats hold the rounded values the suggestion gives, not binary doubles'
-        // seventeen digits.
-        {"select count(*) c from V where D34 <> round(D34, 2) or D16 <> round(D16, 2)", "C 0"},
-        {"select count(*) c from K where RATE <> round(RATE, 2)", "C 0"},
-        // The default locale's places are in the United States, and so are its zoned times.
-        {"select count(*) c from K where cast(SEEN as varchar(60)) like '% America/New_York'", "C 200"},
-    };
-    for (const Case& c : cases) EXPECT_TRUE(Contains(Row(database, c.select, user), c.expected)) << c.select;
+    ExpectRows(database,
+               {
+                   {"select count(*) c from K where AMOUNT > 0 and SEEN is not null", "C 200"},
+                   {"select count(*) c from KC join K on K.ID = KC.K_ID", "C 400"},
+                   {"select count(*) c from V", "C 200"},
+                   // Decimal floats hold the rounded values the suggestion gives, not binary doubles'
+                   // seventeen digits.
+                   {"select count(*) c from V where D34 <> round(D34, 2) or D16 <> round(D16, 2)", "C 0"},
+                   {"select count(*) c from K where RATE <> round(RATE, 2)", "C 0"},
+                   // The default locale's places are in the United States, and so are its zoned times.
+                   {"select count(*) c from K where cast(SEEN as varchar(60)) like '% America/New_York'", "C 200"},
+               },
+               user);
     EXPECT_TRUE(
         std::regex_search(Row(database, "select count(distinct I128) c from V", user), std::regex(R"(C 1\d\d\b)")));
   }
