@@ -314,6 +314,15 @@ public:
   virtual void SetInsertTarget(const std::string& table, std::vector<TZPL_InsertColumn> columns, int rows) {}
   // Whether the prepared statement stores its rows by that faster way.
   virtual bool StoresDirectly() const { return false; }
+  // Whether the prepared INSERT of a single row with a target can queue rows: the driver sends
+  // them together, and each row has an outcome of its own, as if it had been executed alone.
+  virtual bool QueuesRows() const { return false; }
+  // The bound parameters as the next queued row.
+  virtual void QueueRow() {}
+  // Runs the rows queued since the last call, in order: for each, none when it was stored,
+  // or the error it was refused with. Raises when the rows could not be run at all; they are
+  // dropped then.
+  virtual std::vector<std::exception_ptr> RunQueuedRows() { return {}; }
 
 protected:
   void FireStatementEvent(TZPL_StatementEventKind kind);

@@ -150,6 +150,9 @@ public:
   std::string GetPlan() override;
   std::int64_t GetRowsAffected() override { return core_.RowsAffected(); }
   bool StoresDirectly() const override { return core_.StoresDirectly(); }
+  bool QueuesRows() const override { return core_.QueuesRows(); }
+  void QueueRow() override { core_.QueueRow(); }
+  std::vector<std::exception_ptr> RunQueuedRows() override { return core_.RunQueuedRows(); }
   void SetInsertTarget(const std::string& table, std::vector<TZPL_InsertColumn> columns, int rows) override {
     core_.SetInsertTarget(table, std::move(columns), rows);
   }

@@ -54,6 +54,7 @@ std::unique_ptr<TIBClientLibrary> OpenLibrary(const std::string& fileName) {
   KOR_IB_RESOLVE(isc_dsql_describe_bind);
   KOR_IB_RESOLVE(isc_dsql_execute);
   KOR_IB_RESOLVE(isc_dsql_execute2);
+  KOR_IB_RESOLVE(isc_dsql_execute_immediate);
   KOR_IB_RESOLVE(isc_dsql_fetch);
   KOR_IB_RESOLVE(isc_dsql_free_statement);
   KOR_IB_RESOLVE(isc_dsql_sql_info);
@@ -85,6 +86,14 @@ std::unique_ptr<TIBClientLibrary> OpenLibrary(const std::string& fileName) {
     char text[256] = {};
     version(text);
     library->Version = text;
+  }
+  // The statement's and transaction's interfaces came with Firebird 4, and batches with them.
+  if (dlsym(handle, "fb_get_statement_interface")) {
+    library->fb_get_master_interface = reinterpret_cast<void* (*)()>(dlsym(handle, "fb_get_master_interface"));
+    library->fb_get_statement_interface =
+        reinterpret_cast<decltype(library->fb_get_statement_interface)>(dlsym(handle, "fb_get_statement_interface"));
+    library->fb_get_transaction_interface = reinterpret_cast<decltype(library->fb_get_transaction_interface)>(
+        dlsym(handle, "fb_get_transaction_interface"));
   }
   // The library stays loaded: the embedded engine keeps threads of its own in it.
   return library;

@@ -51,6 +51,7 @@ struct TIBClientLibrary {
   KOR_IB_ENTRY(isc_dsql_describe_bind);
   KOR_IB_ENTRY(isc_dsql_execute);
   KOR_IB_ENTRY(isc_dsql_execute2);
+  KOR_IB_ENTRY(isc_dsql_execute_immediate);
   KOR_IB_ENTRY(isc_dsql_fetch);
   KOR_IB_ENTRY(isc_dsql_free_statement);
   KOR_IB_ENTRY(isc_dsql_sql_info);
@@ -72,6 +73,11 @@ struct TIBClientLibrary {
   KOR_IB_ENTRY(fb_interpret);
   KOR_IB_ENTRY(isc_sqlcode);
 #undef KOR_IB_ENTRY
+  // Firebird 4 and later: the interfaces behind the handles, for batches (uIBBatch.h); null
+  // in older clients.
+  void* (*fb_get_master_interface)() = nullptr;
+  ISC_STATUS (*fb_get_statement_interface)(ISC_STATUS*, void*, isc_stmt_handle*) = nullptr;
+  ISC_STATUS (*fb_get_transaction_interface)(ISC_STATUS*, void*, isc_tr_handle*) = nullptr;
 
   // Raises EZPL_InterBaseError when the status holds an error.
   void Check(const ISC_STATUS* status) const;

@@ -358,6 +358,7 @@ void TIBCommandCore::Prepare() {
     inVarying_.assign(static_cast<std::size_t>(marks), std::string());
     LayOutRow();
     PrepareStore();
+    PrepareBatch();
   } catch (...) {
     ReleaseHandle();
     throw;
@@ -394,6 +395,14 @@ void TIBCommandCore::PrepareStore() {
   }
 }
 
+void TIBCommandCore::PrepareBatch() {
+  batch_.reset();
+  queueing_ = false;
+  if (insertTable_.empty() || insertRows_ != 1 || statementType_ != stInsert || in_->sqld == 0) return;
+  batch_ = TIBBatch::Create(connection_->Library(), &handle_, *in_);
+  if (batch_) batchBlobs_.assign(static_cast<std::size_t>(in_->sqld), std::string_view());
+}
+
 void TIBCommandCore::LayOutRow() {
   outCount_ = out_->sqld;
   dataOffsets_.assign(static_cast<std::size_t>(outCount_), 0);
@@ -420,6 +429,7 @@ void TIBCommandCore::LayOutRow() {
 void TIBCommandCore::Unprepare() {
   if (!handle_) return;
   store_.reset();
+  batch_.reset();
   const TIBClientLibrary& library = connection_->Library();
   ISC_STATUS_ARRAY status{};
   cursorOpen_ = false;
@@ -434,6 +444,7 @@ void TIBCommandCore::Unprepare() {
 void TIBCommandCore::ReleaseHandle() noexcept {
   if (!handle_) return;
   store_.reset();
+  batch_.reset();
   ISC_STATUS_ARRAY status{};
   if (connection_ && connection_->GetConnected()) connection_->Library().isc_dsql_free_statement(status, &handle_, DSQL_drop);
   handle_ = 0;
@@ -446,6 +457,9 @@ void TIBCommandCore::ReleaseHandle() noexcept {
 void TIBCommandCore::TransactionEnded() noexcept {
   cursorOpen_ = false;
   if (store_) store_->TransactionEnded();
+  // Rows still queued belonged to it.
+  if (batch_) batch_->Cancel();
+  queueing_ = false;
 }
 
 TIBCommandCore::TSlot& TIBCommandCore::Slot(int index) {
@@ -540,7 +554,7 @@ TVariant TIBCommandCore::ParamValue(int index) {
   }
 }
 
-void TIBCommandCore::BindInputs() {
+void TIBCommandCore::BindInputs(std::vector<std::string_view>* blobs) {
   for (std::size_t mark = 0; mark < positions_.size(); ++mark) {
     TSlot& slot = slots_[static_cast<std::size_t>(positions_[mark])];
     const TDescribed& described = inDescribed_[mark];
@@ -596,7 +610,10 @@ void TIBCommandCore::BindInputs() {
       case TSlot::skBytes: {
         bool text = slot.ValueKind == TSlot::skText;
         if ((described.SqlType & ~1) == SQL_BLOB) {
-          inBlobs_[mark] = WriteBlob(slot.Text);
+          if (blobs)
+            (*blobs)[mark] = slot.Text;
+          else
+            inBlobs_[mark] = WriteBlob(slot.Text);
           var.sqltype = SQL_BLOB | 1;
           var.sqlsubtype = described.SubType;
           var.sqllen = sizeof(ISC_QUAD);
@@ -777,6 +794,80 @@ void TIBCommandCore::Execute() {
   if (statementType_ == stSelect) {
     library.isc_dsql_free_statement(status, &handle_, DSQL_close);
     Check(status);
+  }
+}
+
+namespace {
+constexpr const char* QueueSavepoint = "savepoint KORVANE_QUEUED_ROWS";
+}
+
+void TIBCommandCore::ExecuteImmediate(const char* sql) {
+  ISC_STATUS_ARRAY status{};
+  connection_->Library().isc_dsql_execute_immediate(status, connection_->Handle(), transaction_->Handle(), 0, sql,
+                                                    SQL_DIALECT_V6, nullptr);
+  Check(status);
+}
+
+void TIBCommandCore::UndoQueuedRows() {
+  std::exception_ptr failure = std::current_exception();
+  batch_->Cancel();
+  queueing_ = false;
+  try {
+    ExecuteImmediate("rollback to savepoint KORVANE_QUEUED_ROWS");
+  } catch (const EZPL_DatabaseError&) {
+    // A lost connection took the transaction with it.
+  }
+  std::rethrow_exception(failure);
+}
+
+void TIBCommandCore::QueueRow() {
+  KOR_ASSERT(batch_ != nullptr, "TIBCommandCore.QueueRow: the statement queues no rows");
+  StartTransaction();
+  isc_tr_handle* transaction = transaction_->Handle();
+  try {
+    if (!queueing_) {
+      // A savepoint of the same name replaces the one before.
+      ExecuteImmediate(QueueSavepoint);
+      queueing_ = true;
+    }
+    try {
+      BindInputs(&batchBlobs_);
+    } catch (const EZPL_DatabaseError&) {
+      // A text too long for its parameter: the row's own refusal.
+      batch_->AddOutcome(std::current_exception());
+      return;
+    }
+    const bool bigBlob = std::any_of(batchBlobs_.begin(), batchBlobs_.end(),
+                                     [](std::string_view blob) { return blob.size() > TIBBatch::MaxBlobBytes; });
+    if (!bigBlob) {
+      batch_->Add(*in_, batchBlobs_, transaction);
+      return;
+    }
+    // Too big for the batch's buffer: the row goes on its own, after the rows before it.
+    batch_->Send(transaction);
+    std::exception_ptr outcome;
+    try {
+      BindInputs();
+      ISC_STATUS_ARRAY status{};
+      connection_->Library().isc_dsql_execute(status, transaction, &handle_, SQLDA_VERSION1, in_.get());
+      Check(status);
+    } catch (const EZPL_DatabaseError&) {
+      outcome = std::current_exception();
+    }
+    batch_->AddOutcome(outcome);
+  } catch (...) {
+    UndoQueuedRows();
+  }
+}
+
+std::vector<std::exception_ptr> TIBCommandCore::RunQueuedRows() {
+  KOR_ASSERT(batch_ != nullptr, "TIBCommandCore.RunQueuedRows: the statement queues no rows");
+  try {
+    std::vector<std::exception_ptr> outcomes = batch_->Run(transaction_->Handle());
+    queueing_ = false;
+    return outcomes;
+  } catch (...) {
+    UndoQueuedRows();
   }
 }
 

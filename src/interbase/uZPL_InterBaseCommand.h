@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "db/korDBAccess.h"
+#include "interbase/uIBBatch.h"
 #include "interbase/uIBStoreRequest.h"
 #include "interbase/uZPL_InterBaseSQLParams.h"
 
@@ -51,6 +52,14 @@ public:
   // the statement.
   void SetInsertTarget(const std::string& table, std::vector<TZPL_InsertColumn> columns, int rows);
   bool StoresDirectly() const { return store_ != nullptr; }
+  // A Firebird 4 or later client queues the rows of an INSERT with a target in a batch of the
+  // server's (uIBBatch.h). The engine refuses a whole batch for a value it cannot convert to
+  // its parameter's type, after it ran the rows before that one: the rows queued since the
+  // last run are under a savepoint, and such a failure undoes them all and raises, so that the
+  // caller can run them one by one.
+  bool QueuesRows() const { return batch_ != nullptr; }
+  void QueueRow();
+  std::vector<std::exception_ptr> RunQueuedRows();
 
   bool Prepared() const { return handle_ != 0; }
   void Prepare();
@@ -124,10 +133,16 @@ private:
   void StartTransaction();
   void Describe(bool input);
   void LayOutRow();
-  void BindInputs();
+  // blobs: given, the texts of BLOB marks are left there for a batch, not written.
+  void BindInputs(std::vector<std::string_view>* blobs = nullptr);
   // Raises the "String truncation" message for a text too long for its parameter.
   void CheckTextLength(const TSlot& slot, const TDescribed& described) const;
   void PrepareStore();
+  void PrepareBatch();
+  // Runs a statement of no parameters in the transaction.
+  void ExecuteImmediate(const char* sql);
+  // Takes back the rows queued since the last run, and raises the failure again.
+  [[noreturn]] void UndoQueuedRows();
   // The row through the store request; false when a value does not travel in its field's
   // form (the statement takes the row then).
   bool SendStored();
@@ -167,6 +182,10 @@ private:
   std::vector<TZPL_InsertColumn> insertColumns_;
   int insertRows_ = 1;
   std::unique_ptr<TIBStoreRequest> store_;
+  std::unique_ptr<TIBBatch> batch_;
+  std::vector<std::string_view> batchBlobs_;
+  // The savepoint of the queued rows is set.
+  bool queueing_ = false;
   bool lastStored_ = false;
 };
 

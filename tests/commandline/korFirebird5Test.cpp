@@ -82,9 +82,7 @@ protected:
     fs::create_directories(folder_.Path() / "home");
     // The process's client is Firebird 5's, as on a machine where Firebird 5 is the one
     // installed: the configuration store of a home of its own is made by that engine too.
-    environment_ = "env LD_LIBRARY_PATH='" + (install_->Shared / "lib").string() + "' FIREBIRD='" +
-                   install_->Shared.string() + "' FIREBIRD_LOCK='" + folder_.File("lock") + "' KORVANE_HOME='" +
-                   folder_.File("home") + "'";
+    environment_ = ClientEnvironment(*install_, folder_.File("lock")) + " KORVANE_HOME='" + folder_.File("home") + "'";
   }
 
   // Firebird 5's isql on a script; with a database, connected to it first.

@@ -123,6 +123,31 @@ std::optional<TFirebirdInstall> Firebird5() {
                           Firebird5Missing};
 }
 
+const TFirebirdInstall& ProcessFirebird() {
+  static const std::optional<TFirebirdInstall> firebird5 = Firebird5();
+  const char* root = std::getenv("FIREBIRD");
+  if (firebird5 && root && fs::path(root) == firebird5->Shared) return *firebird5;
+  return Firebird3();
+}
+
+std::string ClientEnvironment(const TFirebirdInstall& install, const std::string& lockFolder) {
+  return "env LD_LIBRARY_PATH='" + fs::path(install.ClientLibrary).parent_path().string() + "' FIREBIRD='" +
+         install.Shared.string() + "' FIREBIRD_LOCK='" + lockFolder + "'";
+}
+
+std::pair<int, std::string> RunThisProgramOn(const TFirebirdInstall& install, const std::string& filter) {
+  TempFolder lock;
+  const std::string command = ClientEnvironment(install, lock.Path().string()) + " '" +
+                              fs::read_symlink("/proc/self/exe").string() + "' --gtest_filter='" + filter + "' 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) throw std::runtime_error("cannot start " + command);
+  std::string output;
+  char buffer[4096];
+  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), output};
+}
+
 int FreeLocalPort() {
   int fd = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};

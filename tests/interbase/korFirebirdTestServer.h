@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "korTestSupport.h"
 
@@ -29,6 +30,15 @@ const TFirebirdInstall& Firebird3();
 // The Firebird 5 that scripts/firebird5.sh builds into $KORVANE_FB5 (by default
 // ~/.cache/korvane/firebird-5.0.4), or nothing when it is not built.
 std::optional<TFirebirdInstall> Firebird5();
+// The Firebird whose client and engine this process loads: Firebird 5 where FIREBIRD names its
+// build (a test program run again under ClientEnvironment), the packages' Firebird 3 otherwise.
+const TFirebirdInstall& ProcessFirebird();
+// What to put before a command, "env …", for a program to load the install's client and engine,
+// with a lock folder of its own.
+std::string ClientEnvironment(const TFirebirdInstall& install, const std::string& lockFolder);
+// Runs this test program again under ClientEnvironment of the install (with a lock folder of
+// its own), on the tests the gtest filter names; the exit code and the output.
+std::pair<int, std::string> RunThisProgramOn(const TFirebirdInstall& install, const std::string& filter);
 // The line a test skipped for want of Firebird 5 says.
 inline constexpr const char* Firebird5Missing =
     "Firebird 5 is not built; bash scripts/firebird5.sh builds it (about 25 minutes)";
@@ -36,7 +46,7 @@ inline constexpr const char* Firebird5Missing =
 class TFirebirdTestServer {
 public:
   // Raises std::runtime_error naming what went wrong.
-  explicit TFirebirdTestServer(const TFirebirdInstall& install = Firebird3());
+  explicit TFirebirdTestServer(const TFirebirdInstall& install = ProcessFirebird());
   ~TFirebirdTestServer();
   TFirebirdTestServer(const TFirebirdTestServer&) = delete;
   TFirebirdTestServer& operator=(const TFirebirdTestServer&) = delete;

@@ -1,7 +1,8 @@
 // An INSERT told its table and columns stores its rows through a compiled store request on
-// the embedded engine. Whatever way a row takes, the outcome must be the one of the plain
-// statement: the same rows for every type, NULLs and generators, the same errors for refused
-// rows, and rows that come after commits, rollbacks and refusals.
+// the embedded engine, and a Firebird 4 or later client queues them in a batch. Whatever way a
+// row takes, the outcome must be the one of the plain statement: the same rows for every type,
+// NULLs and generators, the same errors for refused rows, and rows that come after commits,
+// rollbacks and refusals.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <thread>
 
+#include "korFirebirdTestServer.h"
 #include "korIBTestDatabase.h"
 
 namespace kor {
@@ -38,9 +40,11 @@ struct TTwoWays {
 
   // Each row through both ways, or `block` rows at a time as one EXECUTE BLOCK; after
   // execution r, after[r] 'c' commits and 'r' rolls back (the rest is committed at the end).
+  // queue: the rows of the first way are queued, and run before each commit or rollback.
   // What each execution met ("ok" or the error), per way.
   std::pair<std::vector<std::string>, std::vector<std::string>> Feed(const std::vector<TRow>& rows,
-                                                                     const std::string& after, int block = 1) {
+                                                                     const std::string& after, int block = 1,
+                                                                     bool queue = false) {
     std::vector<std::string> outcomes[2];
     int way = 0;
     for (auto* db : {&Stored, &Plain}) {
@@ -52,27 +56,69 @@ struct TTwoWays {
       if (db == &Stored) insert->SetInsertTarget("T", Columns, block);
       insert->Prepare();
       EXPECT_EQ(insert->StoresDirectly(), db == &Stored);
+      const bool queued = queue && db == &Stored;
+      if (queued) EXPECT_TRUE(insert->QueuesRows());
       const auto width = rows.front().size();
-      for (std::size_t r = 0; r + static_cast<std::size_t>(block) <= rows.size(); r += static_cast<std::size_t>(block)) {
+      auto bind = [&](std::size_t r) {
         for (std::size_t k = 0; k < static_cast<std::size_t>(block); ++k) {
           for (std::size_t p = 0; p < width; ++p) {
             const TVariant& value = rows[r + k][p];
             const auto param = static_cast<int>(k * width + p);
-            if (static_cast<int>(p) == BinaryBlob && !VarIsNull(value)) insert->SetParamAsBlob(param, std::get<std::string>(value));
-            else insert->SetParamValue(param, value);
+            if (static_cast<int>(p) == BinaryBlob && !VarIsNull(value))
+              insert->SetParamAsBlob(param, std::get<std::string>(value));
+            else
+              insert->SetParamValue(param, value);
           }
         }
+      };
+      auto execute = [&](std::size_t r) {
         try {
+          bind(r);
           insert->Execute();
           outcomes[way].push_back("ok");
         } catch (const std::exception& e) {
           outcomes[way].push_back(e.what());
         }
+      };
+      // The rows queued since the last run; undone, they go one by one, as the writer sends them.
+      std::vector<std::size_t> queuedRows;
+      auto runQueued = [&] {
+        if (queuedRows.empty()) return;
+        try {
+          for (const std::exception_ptr& error : insert->RunQueuedRows()) {
+            try {
+              if (error) std::rethrow_exception(error);
+              outcomes[way].push_back("ok");
+            } catch (const std::exception& e) {
+              outcomes[way].push_back(e.what());
+            }
+          }
+        } catch (const std::exception&) {
+          for (std::size_t r : queuedRows) execute(r);
+        }
+        queuedRows.clear();
+      };
+      for (std::size_t r = 0; r + static_cast<std::size_t>(block) <= rows.size();
+           r += static_cast<std::size_t>(block)) {
+        if (queued) {
+          queuedRows.push_back(r);
+          try {
+            bind(r);
+            insert->QueueRow();
+          } catch (const std::exception&) {
+            for (std::size_t undone : queuedRows) execute(undone);
+            queuedRows.clear();
+          }
+        } else {
+          execute(r);
+        }
         const std::size_t done = r / static_cast<std::size_t>(block);
         const char action = done < after.size() ? after[done] : ' ';
+        if (action == 'c' || action == 'r') runQueued();
         if (action == 'c') transaction->Commit();
         if (action == 'r') transaction->Rollback();
       }
+      runQueued();
       if (transaction->GetActive()) transaction->Commit();
       ++way;
     }
@@ -101,8 +147,9 @@ struct TTwoWays {
     return "execute block (" + parameters + ")\nas\nbegin\n" + body + "end";
   }
 
-  Rows Table(test::TIBTestDatabase& db) {
-    return db.Query("select ID, SEQ, SI, I, BI, N92, N184, D, F, DT, TM, TS, '[' || C5 || ']', '[' || V7 || ']', VW, "
+  Rows Table(test::TIBTestDatabase& db, bool sequence = true) {
+    return db.Query(std::string("select ID, ") + (sequence ? "SEQ" : "0") +
+                    ", SI, I, BI, N92, N184, D, F, DT, TM, TS, '[' || C5 || ']', '[' || V7 || ']', VW, "
                     "OC, BO, TB, BB from T order by ID");
   }
 
@@ -111,9 +158,10 @@ struct TTwoWays {
 
 TVariant Date(double value) { return TVarDateTime{value}; }
 
-TEST(IBStoreRequest, RowsOfEveryTypeComeOutAsThroughTheStatement) {
+// Rows of every type: plain values, NULLs, edges, and values of other kinds.
+std::vector<TRow> EveryTypeRows() {
   const TVariant null;
-  const std::vector<TRow> rows = {
+  return {
       // Plain values of every type.
       {std::int64_t{1}, std::int64_t{-32768}, std::int64_t{999}, std::int64_t{9007199254740993}, 1234567.891, -12.34565,
        1.0 / 3, 2.5, Date(45000), Date(0.75), Date(45000.123456), std::string("ab"), std::string("abcdefg"),
@@ -132,6 +180,10 @@ TEST(IBStoreRequest, RowsOfEveryTypeComeOutAsThroughTheStatement) {
        std::string("2024-02-29 13:14:15"), std::int64_t{123}, std::int64_t{45}, std::string("x"), std::string("ab"),
        std::string("true"), std::string("t"), std::string("b")},
   };
+}
+
+TEST(IBStoreRequest, RowsOfEveryTypeComeOutAsThroughTheStatement) {
+  const std::vector<TRow> rows = EveryTypeRows();
   TTwoWays ways;
   auto [stored, plain] = ways.Feed(rows, "  c ");
   EXPECT_EQ(stored, plain);
@@ -140,36 +192,43 @@ TEST(IBStoreRequest, RowsOfEveryTypeComeOutAsThroughTheStatement) {
   EXPECT_EQ(ways.Table(ways.Stored).size(), rows.size());
 }
 
+// A row of the given ID, I, V7 and N92, the rest NULL.
+TRow Row(std::int64_t id, TVariant i, TVariant v7, TVariant n92 = TVariant()) {
+  TRow values(18);
+  values[0] = id;
+  values[2] = std::move(i);
+  values[12] = std::move(v7);
+  values[4] = std::move(n92);
+  return values;
+}
+
 // Refused rows: the engine's own refusals, a text too long for its column, a value that does
-// not convert; the rows after each still go in, and a rollback takes back what was stored.
+// not convert; the rows after each still go in. Rows 8 and 9 are in a transaction that the
+// tests roll back after the eleventh row.
+std::vector<TRow> RefusedRows() {
+  return {
+      Row(1, std::int64_t{1}, std::string("ok")),
+      Row(2, std::int64_t{1000}, std::string("check")),                          // CHECK
+      Row(1, std::int64_t{2}, std::string("dup")),                               // primary key
+      Row(3, std::int64_t{3}, std::string("too long")),                          // eight characters for seven
+      Row(4, std::int64_t{4}, std::string("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9")),  // four characters, eight bytes
+      Row(5, std::int64_t{5}, std::string("n"), std::string("abc")),             // no number
+      Row(6, std::int64_t{3000000000}, std::string("range")),                    // beyond INTEGER
+      Row(11, std::int64_t{11}, std::string("\xC3(")),                           // no UTF-8
+      Row(12, std::int64_t{12}, std::string("big"), 1e8),                        // beyond NUMERIC(9,2)
+      Row(13, std::int64_t{13}, std::string("edge"), 9999999.994),               // rounds to the largest
+      Row(7, std::int64_t{7}, std::string("ok")),
+      Row(8, std::int64_t{8}, std::string("undone")),
+      Row(9, std::int64_t{9}, std::string("undone")),
+      Row(10, std::int64_t{10}, std::string("last")),
+  };
+}
+const char* const RefusedRowsCommits = "          c r";
+
 TEST(IBStoreRequest, RefusedRowsFailAsThroughTheStatement) {
-  auto row = [](std::int64_t id, TVariant i, TVariant v7, TVariant n92 = TVariant()) {
-    TRow values(18);
-    values[0] = id;
-    values[2] = std::move(i);
-    values[12] = std::move(v7);
-    values[4] = std::move(n92);
-    return values;
-  };
-  const std::vector<TRow> rows = {
-      row(1, std::int64_t{1}, std::string("ok")),
-      row(2, std::int64_t{1000}, std::string("check")),        // CHECK
-      row(1, std::int64_t{2}, std::string("dup")),             // primary key
-      row(3, std::int64_t{3}, std::string("too long")),        // eight characters for seven
-      row(4, std::int64_t{4}, std::string("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9")),  // four characters, eight bytes
-      row(5, std::int64_t{5}, std::string("n"), std::string("abc")),  // no number
-      row(6, std::int64_t{3000000000}, std::string("range")),  // beyond INTEGER
-      row(11, std::int64_t{11}, std::string("\xC3(")),          // no UTF-8
-      row(12, std::int64_t{12}, std::string("big"), 1e8),      // beyond NUMERIC(9,2)
-      row(13, std::int64_t{13}, std::string("edge"), 9999999.994),  // rounds to the largest
-      row(7, std::int64_t{7}, std::string("ok")),
-      row(8, std::int64_t{8}, std::string("undone")),
-      row(9, std::int64_t{9}, std::string("undone")),
-      row(10, std::int64_t{10}, std::string("last")),
-  };
+  const std::vector<TRow> rows = RefusedRows();
   TTwoWays ways;
-  // Rows 8 and 9 go in a transaction that is rolled back.
-  auto [stored, plain] = ways.Feed(rows, "          c r");
+  auto [stored, plain] = ways.Feed(rows, RefusedRowsCommits);
   EXPECT_EQ(stored, plain);
   EXPECT_EQ(std::count(stored.begin(), stored.end(), "ok"), 7) << ::testing::PrintToString(stored);
   EXPECT_NE(stored[1].find("SMALL"), std::string::npos) << stored[1];
@@ -233,6 +292,40 @@ TEST(IBStoreRequest, RowsTakeTheTimeTheyAreStoredAt) {
   transaction->Commit();
   EXPECT_EQ(db.Query("select count(distinct MADE), count(distinct BY_TRIGGER), count(*) from \"Rows\" where MADE = BY_TRIGGER"),
             (Rows{{"3", "3", "3"}}));
+}
+
+// Rows a Firebird 4 or later client queues: every type, the refusals, a text for a number
+// that outgrows the queue's messages, and a BLOB too big for a batch, each with the outcome
+// the statement gives it.
+TEST(IBStoreRequest, QueuedRowsComeOutAsThroughTheStatement) {
+  if (test::ProcessFirebird().ClientLibrary == test::Firebird3().ClientLibrary)
+    GTEST_SKIP() << "a Firebird 3 client has no batches; OnAFirebird5Client runs this on Firebird 5";
+  TRow big = Row(2, std::int64_t{5}, std::string("big"));
+  big[BinaryBlob] = std::string((16u << 20) + 1, 'b');
+  const std::vector<std::pair<std::vector<TRow>, std::string>> cases = {
+      {EveryTypeRows(), "  c "},
+      {RefusedRows(), RefusedRowsCommits},
+      {{Row(1, std::string(100, '0') + "7", std::string("long")), big, Row(3, std::int64_t{6}, std::string("after"))},
+       ""},
+  };
+  for (const auto& [rows, commits] : cases) {
+    TTwoWays ways;
+    auto [queued, plain] = ways.Feed(rows, commits, 1, true);
+    EXPECT_EQ(queued, plain);
+    // Rows undone for a value the engine could not convert went again, and drew new generator
+    // values (as a refused EXECUTE BLOCK's rows do). Compared without printing a BLOB of 16 MiB.
+    EXPECT_TRUE(ways.Table(ways.Stored, false) == ways.Table(ways.Plain, false));
+  }
+}
+
+// This program's tests of the ways rows take, again on Firebird 5's client and engine.
+TEST(IBStoreRequest, OnAFirebird5Client) {
+  const std::optional<test::TFirebirdInstall> firebird5 = test::Firebird5();
+  if (!firebird5) GTEST_SKIP() << test::Firebird5Missing;
+  if (test::ProcessFirebird().ClientLibrary != test::Firebird3().ClientLibrary) GTEST_SKIP() << "this is that run";
+  auto [exitCode, output] = test::RunThisProgramOn(*firebird5, "IBStoreRequest.*:-*OnAFirebird5Client");
+  EXPECT_EQ(exitCode, 0) << output;
+  EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <string_view>
 
 #include "db/korDBConnectivityFactory.h"
@@ -28,6 +29,10 @@ const char* const LineBreak = "\r\n";
 // quarter of the time of single rows, and more rows were no faster. Fewer are taken when the
 // engine refuses to prepare that many (its limits on statement and message size).
 constexpr int kMaxBatchRows = 32;
+// The most rows a client that queues rows sends together: through a loopback server 1024 rows
+// were no faster than 256, and the engine keeps the reasons of at most 256 refused rows of one
+// batch.
+constexpr int kMaxQueuedRows = 256;
 
 constexpr std::array<std::string_view, 49> kFieldTypeNames = {
     "ftUnknown",     "ftString",     "ftSmallint",     "ftInteger",       "ftWord",        "ftBoolean",
@@ -232,6 +237,7 @@ void TDatabaseDataWriter::PrepareItem(TkorFillable& item) {
 void TDatabaseDataWriter::PrepareBatches(TkorFillable& item) {
   batchRows_ = 0;
   pendingCount_ = 0;
+  queued_ = false;
   TkorFillableRelation* table = AsTable(item);
   const int columns = ColumnCount();
   // Rows that read the database may read what the rows before them wrote; a refused row is
@@ -242,6 +248,19 @@ void TDatabaseDataWriter::PrepareBatches(TkorFillable& item) {
   // store of several rows; as EXECUTE BLOCK it costs more there than single rows.
   const bool chosen = RowBatching == rbAuto;
   const bool embedded = !mainTarget_->Connection->IsRemote();
+
+  // A client that queues rows sends them together, and each comes back with its own outcome.
+  // On the embedded engine the driver's store request is faster still (234,000 rows a second
+  // against 185,000 on Firebird 5), where it takes the table's types.
+  auto& single = static_cast<TZPL_Statement&>(*mainTarget_->Command);
+  if (chosen && (!embedded || !single.StoresDirectly()) && single.QueuesRows()) {
+    queued_ = true;
+    batchRows_ = item.GetFillMode() != fmForEachMaster && item.RowsToGenerate < kMaxQueuedRows
+                     ? static_cast<int>(std::max<std::int64_t>(item.RowsToGenerate, 0))
+                     : kMaxQueuedRows;
+    if (pending_.size() < static_cast<std::size_t>(batchRows_)) pending_.resize(static_cast<std::size_t>(batchRows_));
+    return;
+  }
 
   // A batch that divides the rows per transaction ends where a commit comes.
   int rows = kMaxBatchRows;
@@ -654,6 +673,7 @@ void TDatabaseDataWriter::FlushRows() {
   const std::size_t count = pendingCount_;
   if (count == 0) return;
   pendingCount_ = 0;
+  if (queued_ && FlushQueued(count)) return;
   if (count == static_cast<std::size_t>(batchRows_) && ExecuteBatch(*mainTarget_, count)) {
     // Every row is in the main target; an extra target that refuses the batch takes its rows
     // one by one, in the order in which they would have come on their own.
@@ -665,7 +685,8 @@ void TDatabaseDataWriter::FlushRows() {
         if (!target->Lost) InsertIntoExtra(*target, &pending_[k]);
     return;
   }
-  // A short batch (the end of a transaction or of the item) or a refused one: row by row.
+  // A short batch (the end of a transaction or of the item), a refused one or undone queued
+  // rows: row by row.
   TZPL_ExecutableCommand& main = *mainTarget_->Command;
   for (std::size_t k = 0; k < count; ++k) {
     try {
@@ -681,6 +702,74 @@ void TDatabaseDataWriter::FlushRows() {
     for (const auto& target : extraTargets_)
       if (!target->Lost) InsertIntoExtra(*target, &pending_[k]);
   }
+}
+
+std::optional<std::vector<std::exception_ptr>> TDatabaseDataWriter::RunQueued(TTargetDB& target,
+                                                                              const std::vector<std::size_t>& rows) {
+  auto& statement = static_cast<TZPL_Statement&>(*target.Command);
+  try {
+    for (std::size_t k : rows) {
+      BindRow(statement, 0, pending_[k]);
+      statement.QueueRow();
+    }
+    return statement.RunQueuedRows();
+  } catch (const std::exception& e) {
+    // Undone: the rows go one by one; only a lost connection is the target's end.
+    if (target.Connection && target.Connection->IsConnectionLost(e))
+      TargetError(target, e, Format("Error while inserting: %s", Trim(e.what())) + target.DatabaseSuffix(), ItemName());
+    return std::nullopt;
+  }
+}
+
+bool TDatabaseDataWriter::FlushQueued(std::size_t count) {
+  std::vector<std::size_t> rows(count);
+  for (std::size_t k = 0; k < count; ++k) rows[k] = k;
+  const std::optional<std::vector<std::exception_ptr>> outcomes = RunQueued(*mainTarget_, rows);
+  if (!outcomes) return false;
+  // A row the main target refused reaches no other target; an extra target that queues rows
+  // takes the others together.
+  rows.clear();
+  for (std::size_t k = 0; k < count; ++k)
+    if (!(*outcomes)[k]) rows.push_back(k);
+  std::vector<std::optional<std::vector<std::exception_ptr>>> extraOutcomes(extraTargets_.size());
+  for (std::size_t t = 0; t < extraTargets_.size(); ++t) {
+    TTargetDB& target = *extraTargets_[t];
+    if (!target.Lost && !rows.empty() && static_cast<TZPL_Statement&>(*target.Command).QueuesRows())
+      extraOutcomes[t] = RunQueued(target, rows);
+  }
+  // Reported in row order, as rows that go one by one are.
+  auto withError = [](const std::exception_ptr& error, auto report) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      report(e);
+    }
+  };
+  std::size_t stored = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    if ((*outcomes)[k]) {
+      withError((*outcomes)[k], [&](const std::exception& e) {
+        if (mainTarget_->Connection && mainTarget_->Connection->IsConnectionLost(e))
+          TargetError(*mainTarget_, e, Format("Error while inserting: %s", Trim(e.what())), ItemName());
+        OnRowFailed(e);
+      });
+      continue;
+    }
+    for (std::size_t t = 0; t < extraTargets_.size(); ++t) {
+      TTargetDB& target = *extraTargets_[t];
+      if (target.Lost) continue;
+      if (!extraOutcomes[t]) {
+        InsertIntoExtra(target, &pending_[k]);
+      } else if ((*extraOutcomes[t])[stored]) {
+        withError((*extraOutcomes[t])[stored], [&](const std::exception& e) {
+          TargetError(target, e, Format("Error while inserting: %s", Trim(e.what())) + target.DatabaseSuffix(),
+                      ItemName());
+        });
+      }
+    }
+    ++stored;
+  }
+  return true;
 }
 
 bool TDatabaseDataWriter::ExecuteBatch(TTargetDB& target, std::size_t count) {

@@ -13,6 +13,7 @@
 // stores the rows without running a statement per row.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,10 +57,10 @@ private:
   std::unique_ptr<TZPL_Connection> ownConnection_;
 };
 
-// How the rows of table items go: the writer's choice (batches, each one EXECUTE BLOCK over a
-// network and the driver's own store of several rows on the embedded engine; single rows the
-// driver's way where it has no such store), always in batches of EXECUTE BLOCK, or one
-// statement per row.
+// How the rows of table items go: the writer's choice (the client's queue of rows where it has
+// one; otherwise batches, each one EXECUTE BLOCK over a network and the driver's own store of
+// several rows on the embedded engine, single rows the driver's way where it has no such
+// store), always in batches of EXECUTE BLOCK, or one statement per row.
 enum TRowBatching : std::uint8_t {
   rbAuto,
   rbAlways,
@@ -92,6 +93,8 @@ public:
   TRowBatching RowBatching = rbAuto;
   // Rows per batch of the item prepared last; 0 when its rows went one by one.
   int BatchRows() const { return batchRows_; }
+  // Whether those batches were the client's queue of rows (Firebird 4 and later clients).
+  bool QueuesRows() const { return queued_; }
 
   TTargetDB& MainTarget() const { return *mainTarget_; }
   const std::vector<std::unique_ptr<TTargetDB>>& ExtraTargets() const { return extraTargets_; }
@@ -128,6 +131,12 @@ private:
   }
   // The rows in the target's batch statement, executed: false when the target refused them.
   bool ExecuteBatch(TTargetDB& target, std::size_t count);
+  // The pending rows through the target's queue: the outcome of each, or none when the target
+  // undid them (a value the engine could not convert) and they are to go one by one.
+  std::optional<std::vector<std::exception_ptr>> RunQueued(TTargetDB& target, const std::vector<std::size_t>& rows);
+  // The first count pending rows through the main target's queue, then the others'; false when
+  // the main target undid them.
+  bool FlushQueued(std::size_t count);
   // The row (nullptr: the current one) into one extra target on its own; a refusal is reported.
   void InsertIntoExtra(TTargetDB& target, const TPendingRow* row);
   std::string ItemName() const;
@@ -144,6 +153,8 @@ private:
   // The bytes of a binary BLOB column in the current row; the generator's.
   std::vector<const std::string*> blobBytes_;
   int batchRows_ = 0;
+  // The batches are the main statement's queue (QueuesRows), not a batch statement.
+  bool queued_ = false;
   // The rows held back for the next batch; the first pendingCount_ are in use.
   std::vector<TPendingRow> pending_;
   std::size_t pendingCount_ = 0;

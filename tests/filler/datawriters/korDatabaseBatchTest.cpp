@@ -1,9 +1,10 @@
-// Rows in batches, rows stored by the driver's own request and rows one statement each give
-// the same run: the same rows in the target and the extra database, the same counts, and the
-// same failure messages in the same order, for rows refused by a CHECK constraint, by a unique
-// key, and by the extra database alone; on the embedded engine with batches of EXECUTE BLOCK
-// forced, on the embedded engine where the writer chooses (batches stored by the driver's own
-// request), and on a server (batches of EXECUTE BLOCK).
+// Rows in batches, rows stored by the driver's own request, rows queued by the client and rows
+// one statement each give the same run: the same rows in the target and the extra database,
+// the same counts, and the same failure messages in the same order, for rows refused by a
+// CHECK constraint, by a unique key, and by the extra database alone; on the embedded engine
+// with batches of EXECUTE BLOCK forced, on the embedded engine where the writer chooses
+// (batches stored by the driver's own request), and on a server (batches of EXECUTE BLOCK).
+// Run again on a Firebird 5 client, where the writer chooses the client's queue of rows.
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,13 @@ struct TOutcome {
   int BatchRows = 0;
   // The main target's rows went through the driver's store request.
   bool Stored = false;
+  bool Queued = false;
 };
+
+// The writer chooses the client's queue where the client has one.
+bool ClientQueues() {
+  return ProcessFirebird().ClientLibrary != Firebird3().ClientLibrary;
+}
 
 // abortAt: the user asks the run to stop at that many rows (a progress report comes every
 // ten), in the middle of a batch.
@@ -115,6 +122,7 @@ TOutcome RunWith(TBatchWay way, const TFirebirdTestServer* server = nullptr, std
     outcome.Summary.push_back(line.substr(0, line.find(" at a speed")));
   outcome.Errors = p.Messages(mkError, "");
   outcome.BatchRows = p.Writer().BatchRows();
+  outcome.Queued = p.Writer().QueuesRows();
   outcome.Stored = stored;
   return outcome;
 }
@@ -141,9 +149,12 @@ TEST(DatabaseBatch, BatchesAndSingleRowsGiveTheSameRun) {
     SCOPED_TRACE(way == bwServer ? "server" : way == bwBatches ? "embedded batches" : "embedded");
     TOutcome batched = RunWith(way, way == bwServer ? &server : nullptr);
     // 300 rows per transaction: batches of 30, stored by the driver's request where the
-    // writer chooses on the embedded engine.
-    EXPECT_EQ(batched.BatchRows, 30);
-    EXPECT_EQ(batched.Stored, way == bwEmbedded);
+    // writer chooses on the embedded engine; on a server the client's queue of 256 rows
+    // where it has one.
+    const bool queued = ClientQueues() && way == bwServer;
+    EXPECT_EQ(batched.Queued, queued);
+    EXPECT_EQ(batched.BatchRows, queued ? 256 : 30);
+    EXPECT_EQ(batched.Stored, way == bwEmbedded && !queued);
     EXPECT_EQ(batched.Summary, single.Summary);
     EXPECT_EQ(batched.Errors, single.Errors);
     EXPECT_EQ(batched.Target, single.Target);
@@ -165,6 +176,16 @@ TEST(DatabaseBatch, AnAbortKeepsTheRowsOfTheUnfinishedBatch) {
     EXPECT_EQ(other.Extra, single.Extra);
     EXPECT_EQ(other.Errors, single.Errors);
   }
+}
+
+// This program's batch tests again, on Firebird 5's client, engine and server.
+TEST(DatabaseBatch, OnAFirebird5Client) {
+  if (ClientQueues()) GTEST_SKIP() << "this is the run on Firebird 5";
+  const std::optional<TFirebirdInstall> firebird5 = Firebird5();
+  if (!firebird5) GTEST_SKIP() << Firebird5Missing;
+  auto [exitCode, output] = RunThisProgramOn(*firebird5, "DatabaseBatch.*:-*OnAFirebird5Client");
+  EXPECT_EQ(exitCode, 0) << output;
+  EXPECT_NE(output.find("[  PASSED  ] 2 tests"), std::string::npos) << output;
 }
 
 }  // namespace
