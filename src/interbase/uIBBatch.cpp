@@ -125,7 +125,7 @@ TIBBatch::TIBBatch(const TIBClientLibrary& library, std::unique_ptr<TInterfaces>
     : library_(library), api_(std::move(interfaces)) {}
 
 TIBBatch::~TIBBatch() {
-  Close();
+  Release();
 }
 
 void TIBBatch::Check() {
@@ -144,7 +144,7 @@ void TIBBatch::Open(const std::vector<TForm>& forms) {
   Check();
   void* metadata = nullptr;
   // A statement has one batch at a time.
-  Close();
+  Release();
   try {
     for (unsigned i = 0; i < count; ++i) {
       const TForm& form = forms[i];
@@ -202,6 +202,11 @@ void TIBBatch::Open(const std::vector<TForm>& forms) {
 }
 
 void TIBBatch::Close() noexcept {
+  Cancel();
+  Release();
+}
+
+void TIBBatch::Release() noexcept {
   if (!api_ || !api_->Batch) return;
   void* batch = std::exchange(api_->Batch, nullptr);
   // Closing lets the statement make its next batch, and releases the batch when it succeeds.

@@ -52,6 +52,9 @@ public:
   std::vector<std::exception_ptr> Run(isc_tr_handle* transaction);
   // Drops the rows not sent yet.
   void Cancel() noexcept;
+  // Closes the server's batch, which the statement cannot run beside, dropping the rows not
+  // sent yet; the next Add opens one again.
+  void Close() noexcept;
 
 private:
   struct TForm {
@@ -64,7 +67,8 @@ private:
   // The form a bound value travels in; a text of any length in the VARYING of its mark.
   TForm FormOf(const XSQLVAR& var, std::size_t mark) const;
   void Open(const std::vector<TForm>& forms);
-  void Close() noexcept;
+  // Closes the server's batch; the rows' outcomes stay.
+  void Release() noexcept;
   void Check();
   void Raise();
 

@@ -771,6 +771,8 @@ std::string TIBCommandCore::ReadBlob(const ISC_QUAD& id) {
 void TIBCommandCore::Execute() {
   Prepare();
   StartTransaction();
+  // The statement runs only without a batch of the server's beside it.
+  if (batch_) batch_->Close();
   if (cursorOpen_) CloseCursor();
   lastStored_ = false;
   if (store_ && SendStored()) {
@@ -843,8 +845,12 @@ void TIBCommandCore::QueueRow() {
       batch_->Add(*in_, batchBlobs_, transaction);
       return;
     }
-    // Too big for the batch's buffer: the row goes on its own, after the rows before it.
+    // Too big for the batch's buffer: the row goes on its own, after the rows before it, with
+    // the batch closed (the outcomes of the rows sent stay).
     batch_->Send(transaction);
+    std::vector<std::exception_ptr> sent = batch_->Run(transaction);
+    batch_->Close();
+    for (std::exception_ptr& outcome : sent) batch_->AddOutcome(std::move(outcome));
     std::exception_ptr outcome;
     try {
       BindInputs();

@@ -121,6 +121,17 @@ protected:
     for (const TRowCase& c : cases) EXPECT_TRUE(Contains(Row(database, c.select, user), c.expected)) << c.select;
   }
 
+  // Every item's summary of a run says no row failed.
+  static void ExpectNoFailedRows(const std::string& output) {
+    std::smatch failed;
+    int items = 0;
+    for (auto at = output.cbegin();
+         std::regex_search(at, output.cend(), failed, std::regex(R"((\d+) inserted, (\d+) failed)"));
+         at = failed.suffix().first, ++items)
+      EXPECT_EQ(failed[2], "0") << output;
+    EXPECT_GT(items, 0) << output;
+  }
+
   std::optional<TFirebirdInstall> install_;
   TempFolder folder_;
   std::string environment_;
@@ -206,11 +217,7 @@ TEST_F(OnFirebird5, InitSuggestsValuesThatFillEmbeddedAndOnAServer) {
     ASSERT_EQ(run.exitCode, ExitOk) << init.output << run.output;
     EXPECT_TRUE(Contains(run.output, way.firebird3Client ? "Firebird 3.0)" : "Firebird 5.0)")) << run.output;
     EXPECT_FALSE(Contains(run.output, "[error]")) << run.output;
-    std::smatch failed;
-    for (auto at = run.output.cbegin();
-         std::regex_search(at, run.output.cend(), failed, std::regex(R"((\d+) inserted, (\d+) failed)"));
-         at = failed.suffix().first)
-      EXPECT_EQ(failed[2], "0") << run.output;
+    ExpectNoFailedRows(run.output);
     const std::string user = "-user SYSDBA -password " + server.Password();
     ExpectRows(database,
                {
@@ -227,6 +234,31 @@ TEST_F(OnFirebird5, InitSuggestsValuesThatFillEmbeddedAndOnAServer) {
                user);
     EXPECT_TRUE(
         std::regex_search(Row(database, "select count(distinct I128) c from V", user), std::regex(R"(C 1\d\d\b)")));
+  }
+}
+
+// The example shop fills on Firebird 5 as on Firebird 3: on the embedded engine, and through
+// a server, where its rows go in the client's batches.
+TEST_F(OnFirebird5, TheExampleShopFills) {
+  TFirebirdTestServer server(*install_);
+  const std::string source = KORVANE_SOURCE_DIR "/examples/shop/";
+  const std::string user = "-user SYSDBA -password " + server.Password();
+  for (bool onServer : {false, true}) {
+    SCOPED_TRACE(onServer ? "server" : "embedded");
+    const std::string file = CreateDatabase(onServer ? "shop-server.fdb" : "shop.fdb", ReadFile(source + "shop.sql"));
+    const std::string database = (onServer ? server.ConnectPrefix() : "") + file;
+    ProcessResult run = Korvane("run '" + source + "shop-project.xml' --database '" + database + "' --seed 11",
+                                "ISC_USER=SYSDBA ISC_PASSWORD=" + server.Password());
+    ASSERT_EQ(run.exitCode, ExitOk) << run.output;
+    ExpectNoFailedRows(run.output);
+    ExpectRows(database,
+               {
+                   {"select count(*) c from CUSTOMER", "C 200"},
+                   {"select count(*) c from ORDERS", "C 300"},
+                   {"select count(*) c from PRODUCT", "C 50"},
+                   {"select count(*) c from REVIEW", "C 100"},
+               },
+               user);
   }
 }
 

@@ -34,7 +34,10 @@ constexpr int BinaryBlob = 17;  // the parameter of BB
 
 // Two databases alike; into one the rows go through the statement alone.
 struct TTwoWays {
-  TTwoWays() {
+  // server: both databases on it, not on the embedded engine.
+  explicit TTwoWays(const test::TFirebirdTestServer* server = nullptr)
+      : Stored("UTF8", server ? server->ConnectPrefix() : "", server ? server->Password() : "masterkey"),
+        Plain("UTF8", server ? server->ConnectPrefix() : "", server ? server->Password() : "masterkey") {
     for (auto* db : {&Stored, &Plain}) db->Execute({TableDDL, "create generator G"});
   }
 
@@ -55,7 +58,7 @@ struct TTwoWays {
       insert->SetSQL(InsertText(block));
       if (db == &Stored) insert->SetInsertTarget("T", Columns, block);
       insert->Prepare();
-      EXPECT_EQ(insert->StoresDirectly(), db == &Stored);
+      EXPECT_EQ(insert->StoresDirectly(), db == &Stored && !connection->IsRemote());
       const bool queued = queue && db == &Stored;
       if (queued) EXPECT_TRUE(insert->QueuesRows());
       const auto width = rows.front().size();
@@ -294,9 +297,9 @@ TEST(IBStoreRequest, RowsTakeTheTimeTheyAreStoredAt) {
             (Rows{{"3", "3", "3"}}));
 }
 
-// Rows a Firebird 4 or later client queues: every type, the refusals, a text for a number
-// that outgrows the queue's messages, and a BLOB too big for a batch, each with the outcome
-// the statement gives it.
+// Rows a Firebird 4 or later client queues, on the embedded engine and through a server: every
+// type, the refusals, a text for a number that outgrows the queue's messages, and a BLOB too
+// big for a batch, each with the outcome the statement gives it.
 TEST(IBStoreRequest, QueuedRowsComeOutAsThroughTheStatement) {
   if (test::ProcessFirebird().ClientLibrary == test::Firebird3().ClientLibrary)
     GTEST_SKIP() << "a Firebird 3 client has no batches; OnAFirebird5Client runs this on Firebird 5";
@@ -308,13 +311,18 @@ TEST(IBStoreRequest, QueuedRowsComeOutAsThroughTheStatement) {
       {{Row(1, std::string(100, '0') + "7", std::string("long")), big, Row(3, std::int64_t{6}, std::string("after"))},
        ""},
   };
+  test::TFirebirdTestServer server;
   for (const auto& [rows, commits] : cases) {
-    TTwoWays ways;
-    auto [queued, plain] = ways.Feed(rows, commits, 1, true);
-    EXPECT_EQ(queued, plain);
-    // Rows undone for a value the engine could not convert went again, and drew new generator
-    // values (as a refused EXECUTE BLOCK's rows do). Compared without printing a BLOB of 16 MiB.
-    EXPECT_TRUE(ways.Table(ways.Stored, false) == ways.Table(ways.Plain, false));
+    for (const test::TFirebirdTestServer* on :
+         std::initializer_list<const test::TFirebirdTestServer*>{nullptr, &server}) {
+      SCOPED_TRACE(on ? "server" : "embedded");
+      TTwoWays ways(on);
+      auto [queued, plain] = ways.Feed(rows, commits, 1, true);
+      EXPECT_EQ(queued, plain);
+      // Rows undone for a value the engine could not convert went again, and drew new generator
+      // values (as a refused EXECUTE BLOCK's rows do). Compared without printing a BLOB of 16 MiB.
+      EXPECT_TRUE(ways.Table(ways.Stored, false) == ways.Table(ways.Plain, false));
+    }
   }
 }
 
