@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -149,6 +150,19 @@ const TIBClientLibrary& LoadIBClientLibrary(const std::string& fileName) {
   std::lock_guard<std::mutex> lock(mutex);
   auto& library = libraries[fileName];
   if (!library) {
+    // One client per process: a second one's entry points would resolve to the first's, and
+    // its engine would not start. The same file under another name is that one client.
+    if (libraries.size() > 1 && !dlopen(fileName.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
+      libraries.erase(fileName);
+      const TIBClientLibrary& first = *std::find_if(libraries.begin(), libraries.end(), [](const auto& entry) {
+                                         return entry.second != nullptr;
+                                       })->second;
+      throw EZPL_DatabaseError(
+          Format("Cannot load the client library \"%s\" beside \"%s\", which this program loaded first: a program "
+                 "holds one Firebird client. Start it with that library's folder first in LD_LIBRARY_PATH, and a "
+                 "KORVANE_HOME of its own, instead.",
+                 fileName, first.Path));
+    }
     try {
       library = OpenLibrary(fileName);
     } catch (...) {

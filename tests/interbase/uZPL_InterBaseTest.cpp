@@ -1,14 +1,14 @@
-#include "interbase/uZPL_InterBase.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <optional>
 
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
 #include "interbase/uZPLC_InterBase.h"
+#include "interbase/uZPL_InterBase.h"
 #include "korIBTestDatabase.h"
 
 namespace kor {
@@ -167,6 +167,20 @@ TEST(InterBaseConnectionParams, ClientLibraryIsUsedOnlyWhenTheFileExists) {
   } catch (const EZPL_DatabaseError& e) {
     EXPECT_EQ(std::string(e.what()).rfind("Cannot load the client library \"" + folder.File("notalibrary.so") + "\"", 0), 0u)
         << e.what();
+  }
+  EXPECT_FALSE(connection.GetConnected());
+
+  // Another client beside the one the program loaded (here a copy of it, a file of its own)
+  // would take the first one's entry points: refused, with what to do instead.
+  std::filesystem::copy_file("/usr/lib/x86_64-linux-gnu/libfbclient.so.2", folder.File("other.so"));
+  connection.Params.SetValue("CLIENT_LIBRARY", folder.File("other.so"));
+  try {
+    OpenConnection(connection);
+    FAIL() << "a second client was loaded";
+  } catch (const EZPL_DatabaseError& e) {
+    const std::string text = e.what();
+    EXPECT_TRUE(text.find("\"" + folder.File("other.so") + "\" beside \"/") != std::string::npos) << text;
+    EXPECT_TRUE(text.find("a program holds one Firebird client") != std::string::npos) << text;
   }
   EXPECT_FALSE(connection.GetConnected());
 }
