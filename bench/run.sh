@@ -141,16 +141,21 @@ database_rows() { # PATH
 }
 
 # measure NAME COMMAND...: wall time from the shell's microsecond clock (the resolution
-# of time's %e is too coarse for the fast ones), peak RSS and CPU seconds from GNU time.
+# of time's %e is too coarse for the fast ones), peak RSS and CPU seconds from GNU time; with
+# MEASURE_SERVER_PID, also the CPU seconds that server process spent meanwhile.
 LAST_LOG=$WORK/last.log
 measure() {
   local name=$1
   shift
   # Untimed: the disk takes what earlier runs wrote, so that no run waits on another's writes.
   sync
-  local start=$EPOCHREALTIME status=0
+  local start=$EPOCHREALTIME status=0 server=${MEASURE_SERVER_PID:-} ticks=
+  [ -n "$server" ] && ticks=$(server_ticks "$server")
   /usr/bin/time -f "%e %M %U %S" -o "$WORK/time.txt" "$@" >"$LAST_LOG" 2>&1 || status=$?
   local end=$EPOCHREALTIME
+  local serverCpu=-
+  [ -n "$server" ] && serverCpu=$(awk -v t="$(($(server_ticks "$server") - ticks))" -v hz="$(getconf CLK_TCK)" \
+    'BEGIN { printf "%.2f", t / hz }')
   if [ $status -ne 0 ]; then
     fail "$name" "exit status $status"
     return 1
@@ -158,8 +163,10 @@ measure() {
   local rss cpu
   rss=$(awk 'END { print $2 }' "$WORK/time.txt")
   cpu=$(awk 'END { printf "%.2f", $3 + $4 }' "$WORK/time.txt")
-  MEASURED="$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.6f", e - s }') $rss $cpu"
+  MEASURED="$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.6f", e - s }') $rss $cpu $serverCpu"
 }
+# The CPU a server process has spent so far, in clock ticks (user + system).
+server_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 FAILED=0
 fail() { # NAME REASON
@@ -293,9 +300,9 @@ FB5_SERVER_ENV=()
 # environment it runs in and what stands before a file's path to reach it.
 fb5_way() { # WAY
   if [ "$1" = _server ]; then
-    FB5_RUN_ENV=("${FB5_SERVER_ENV[@]}") FB5_PREFIX="127.0.0.1/$FB5_PORT:"
+    FB5_RUN_ENV=("${FB5_SERVER_ENV[@]}") FB5_PREFIX="127.0.0.1/$FB5_PORT:" FB5_RUN_SERVER=$FB5_SERVER_PID
   else
-    FB5_RUN_ENV=("${FB5_ENV[@]}") FB5_PREFIX=
+    FB5_RUN_ENV=("${FB5_ENV[@]}") FB5_PREFIX= FB5_RUN_SERVER=
   fi
 }
 database_rows_fb5() { # PATH, reached the current way
@@ -306,7 +313,7 @@ fb5_prepared_insert() { # WAY
   fb5_way "$1"
   local file=$WORK/prepared5$1.fdb
   fresh_database_fb5 "$file"
-  measure "prepared_insert_fb5$1" "${FB5_RUN_ENV[@]}" "$CACHE/bin/prepared_insert" "$FB5_PREFIX$file" "$DB_ROWS" 42 &&
+  MEASURE_SERVER_PID=$FB5_RUN_SERVER measure "prepared_insert_fb5$1" "${FB5_RUN_ENV[@]}" "$CACHE/bin/prepared_insert" "$FB5_PREFIX$file" "$DB_ROWS" 42 &&
     check_rows "prepared_insert_fb5$1" "$(database_rows_fb5 "$file")" "$DB_ROWS"
   rm -f "$file"
 }
@@ -314,7 +321,7 @@ fb5_engine_block() { # WAY
   fb5_way "$1"
   local file=$WORK/engine5$1.fdb
   fresh_database_fb5 "$file"
-  measure "engine_block_fb5$1" "${FB5_RUN_ENV[@]}" "$FB5/bin/isql" -q -b -ch UTF8 -i "$WORK/engine.sql" "$FB5_PREFIX$file" &&
+  MEASURE_SERVER_PID=$FB5_RUN_SERVER measure "engine_block_fb5$1" "${FB5_RUN_ENV[@]}" "$FB5/bin/isql" -q -b -ch UTF8 -i "$WORK/engine.sql" "$FB5_PREFIX$file" &&
     check_rows "engine_block_fb5$1" "$(database_rows_fb5 "$file")" "$DB_ROWS"
   rm -f "$file"
 }
@@ -323,7 +330,7 @@ fb5_korvane_db() { # WAY
   local file=$WORK/korvane5$1.fdb
   fresh_database_fb5 "$file"
   KORVANE_HOME=$WORK/home5 korvane_command db "$WORK/customer-db.kfp" "$FB5_PREFIX$file" ""
-  measure "korvane_db_fb5$1" "${FB5_RUN_ENV[@]}" "${KORVANE_CMD[@]}" &&
+  MEASURE_SERVER_PID=$FB5_RUN_SERVER measure "korvane_db_fb5$1" "${FB5_RUN_ENV[@]}" "${KORVANE_CMD[@]}" &&
     check_rows "korvane_db_fb5$1" "$(database_rows_fb5 "$file")" "$DB_ROWS"
   rm -f "$file"
 }
@@ -394,7 +401,7 @@ awk -v csvRows="$CSV_ROWS" -v dbRows="$DB_ROWS" '
   # The median of the runs of one measure (secs or cpu).
   function median(name, what,   n, i, j, t, v) {
     n = count[name]
-    for (i = 1; i <= n; i++) v[i] = what == "cpu" ? cpus[name, i] : secs[name, i]
+    for (i = 1; i <= n; i++) v[i] = what == "cpu" ? cpus[name, i] : what == "server" ? srvs[name, i] : secs[name, i]
     for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j - 1] > v[j]; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
     return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
   }
@@ -403,19 +410,20 @@ awk -v csvRows="$CSV_ROWS" -v dbRows="$DB_ROWS" '
   function cpuRatio(a, b) { return ((a in cpu) && (b in cpu) && cpu[b] > 0) ? sprintf("%.2f", cpu[a] / cpu[b]) : "n/a" }
   function ratio(a, b) { return (rps(a) != "" && rps(b) != "" && rps(b) > 0) ? sprintf("%.2f", rps(a) / rps(b)) : "n/a" }
   $2 == "fail" { failed[$1] = 1; next }
-  { count[$1]++; secs[$1, count[$1]] = $2; cpus[$1, count[$1]] = $4; if ($3 > rss[$1]) rss[$1] = $3 }
+  { count[$1]++; secs[$1, count[$1]] = $2; cpus[$1, count[$1]] = $4; srvs[$1, count[$1]] = $5; if ($3 > rss[$1]) rss[$1] = $3 }
   END {
     n = split("cpp_plain faker_js python_faker korvane_csv korvane_sql korvane_xml korvane_yaml isql_script prepared_insert engine_block korvane_db prepared_insert_fb5 engine_block_fb5 korvane_db_fb5 prepared_insert_fb5_server engine_block_fb5_server korvane_db_fb5_server", order, " ")
     split("csv csv csv csv sql xml yaml db db db db db5 db5 db5 db5srv db5srv db5srv", targets, " ")
     split("plain C++ (4 MiB writes)|@faker-js/faker (Node.js)|Python Faker|Korvane run|Korvane run|Korvane run|Korvane run|isql on an INSERT script|client library, prepared INSERT|EXECUTE BLOCK in the engine|Korvane run|client library, prepared INSERT|EXECUTE BLOCK in the engine|Korvane run|client library, prepared INSERT|EXECUTE BLOCK in the server|Korvane run", label, "|")
-    printf "\n%-26s %-6s %-34s %9s %5s %9s %9s %13s %9s\n", "contestant", "target", "what", "rows", "runs", "median s", "cpu s", "rows/s", "peak MiB"
+    printf "\n%-26s %-6s %-34s %9s %5s %9s %9s %12s %13s %9s\n", "contestant", "target", "what", "rows", "runs", "median s", "cpu s", "server cpu s", "rows/s", "peak MiB"
     for (i = 1; i <= n; i++) {
       name = order[i]; target = targets[i]; rows = target ~ /^db/ ? dbRows : csvRows
       if (name in count) {
         m = median(name, "secs"); rowsPerSec[name] = m > 0 ? rows / m : 0; cpu[name] = median(name, "cpu")
-        printf "%-26s %-6s %-34s %9d %5d %9.3f %9.2f %13.0f %9.1f%s\n", name, target, label[i], rows, count[name], m, cpu[name], rowsPerSec[name], rss[name] / 1024, (name in failed) ? " (some runs failed)" : ""
+        server = srvs[name, 1] == "-" ? "-" : sprintf("%.2f", median(name, "server"))
+        printf "%-26s %-6s %-34s %9d %5d %9.3f %9.2f %12s %13.0f %9.1f%s\n", name, target, label[i], rows, count[name], m, cpu[name], server, rowsPerSec[name], rss[name] / 1024, (name in failed) ? " (some runs failed)" : ""
       } else
-        printf "%-26s %-6s %-34s %9d %5s %9s %9s %13s %9s\n", name, target, label[i], rows, "-", (name in failed) ? "failed" : "n/a", "n/a", "n/a", "n/a"
+        printf "%-26s %-6s %-34s %9d %5s %9s %9s %12s %13s %9s\n", name, target, label[i], rows, "-", (name in failed) ? "failed" : "n/a", "n/a", "n/a", "n/a", "n/a"
     }
     printf "\n"
     printf "csv_vs_cpp=%s csv_cpu_vs_cpp=%s csv_vs_fakerjs=%s db_vs_prepared=%s db_vs_isql=%s db_vs_engine=%s db5_vs_prepared5=%s db5_vs_engine5=%s db5srv_vs_prepared5srv=%s db5srv_vs_engine5srv=%s rss_mib_1m=%s\n",
