@@ -386,9 +386,13 @@ void TZPL_InterBaseStoredProcedure::DescribeParams() {
   TZPL_InterBaseDataset query(true);
   query.SetConnection(GetConnection());
   query.SetTransaction(GetTransaction());
-  query.SetSQL(
-      "select rdb$parameter_name, rdb$parameter_type from rdb$procedure_parameters "
-      "where rdb$procedure_name = :NAME order by rdb$parameter_type, rdb$parameter_number");
+  // Not the parameters of a package's procedure of the same name (Firebird 3 and later).
+  const auto* connection = static_cast<TZPL_InterBaseConnection*>(GetConnection());
+  const bool packages = connection && FirebirdMajor(connection->DatabaseInfo.Value("VERSION")) >= 3;
+  query.SetSQL(std::string("select rdb$parameter_name, rdb$parameter_type from rdb$procedure_parameters "
+                           "where rdb$procedure_name = :NAME") +
+               (packages ? " and rdb$package_name is null" : "") +
+               " order by rdb$parameter_type, rdb$parameter_number");
   query.SetParamAsStringByName("NAME", procedureName_);
   std::vector<std::string> inputs, outputs;
   for (query.Open(); !query.GetEof(); query.Next()) {

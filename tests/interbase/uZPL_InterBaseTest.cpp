@@ -488,8 +488,13 @@ TEST_F(InterBaseDriver, PreparedStatementOutlivesCommits) {
 }
 
 TEST_F(InterBaseDriver, StoredProcedureInputsAndOutputs) {
-  db_.Execute({"create procedure ADD_UP (A integer, B varchar(10)) returns (S integer, T varchar(20)) as "
-               "begin S = A + 1; T = B || '!'; end"});
+  // A package's procedure of the same name has parameters of its own, which are not this one's.
+  db_.Execute(
+      {"create procedure ADD_UP (A integer, B varchar(10)) returns (S integer, T varchar(20)) as "
+       "begin S = A + 1; T = B || '!'; end",
+       "create package PK as begin procedure ADD_UP (X integer) returns (W integer); end",
+       "create package body PK as begin procedure ADD_UP (X integer) returns (W integer) as begin W = X; end "
+       "end"});
   auto procedure = CreateStoredProcedure(*connection_);
   procedure->SetTransaction(transaction_.get());
   procedure->SetProcedureName("ADD_UP");
