@@ -640,8 +640,12 @@ void TIBSDatabase::LoadExternalFunctions(const std::string& condition, TZPL_Inte
       "fa.rdb$argument_position, fa.rdb$mechanism, fa.rdb$field_sub_type, fa.rdb$field_type, fa.rdb$field_scale,",
       "fa.rdb$field_length, fa.rdb$character_set_id"};
   if (ReadsPrecision()) sql.push_back(", fa.rdb$field_precision");
-  sql.push_back("from rdb$functions f join rdb$function_arguments fa on f.rdb$function_name = fa.rdb$function_name " +
-                condition);
+  // A package's functions are called through the package, and one may share a standalone
+  // function's name: they are left out, arguments and all.
+  sql.push_back(
+      "from rdb$functions f join rdb$function_arguments fa on f.rdb$function_name = fa.rdb$function_name " +
+      std::string(info_.Firebird3Catalogue ? "and f.rdb$package_name is null and fa.rdb$package_name is null " : "") +
+      condition);
   sql.push_back("order by f.rdb$function_name, fa.rdb$argument_position");
   RunQuery(sql, [&](TZPL_Cursor& cursor) {
     std::string name = NameField(cursor, "rdb$function_name");

@@ -340,8 +340,10 @@ TEST_F(IBSchema, LoadsAndReloadsSingleObjectsByName) {
   database.Execute({"create table \"Late O'Table\" (ID integer)", "create sequence GEN_LATE",
                     "create domain D_LATE as integer", "create index IX_LATE on COUNTRY (NAME, CODE)",
                     "create procedure P_LATE (A integer) as begin end",
-                    // A package's procedure of the same name is no procedure of the schema's.
-                    "create package PKG_LATE as begin procedure P_LATE (A integer, B integer); end",
+                    // A package's procedure or function of the same name is no procedure or
+                    // function of the schema's.
+                    "create package PKG_LATE as begin procedure P_LATE (A integer, B integer); "
+                    "function F_LATE (A integer, B integer) returns integer; end",
                     "create trigger TR_LATE for COUNTRY before update as begin end",
                     "declare external function F_LATE integer returns integer by value entry_point 'x' "
                     "module_name 'y'",
@@ -366,6 +368,10 @@ TEST_F(IBSchema, LoadsAndReloadsSingleObjectsByName) {
   EXPECT_EQ(Names(reread->GetProcedures()),
             (std::vector<std::string>{"ADD_COUNTRY", "LIST_COUNTRIES", "Mixed Proc", "P_LATE"}));
   EXPECT_EQ(procedures.FindByName("P_LATE")->GetInputCount(), 1);
+  // Its result and its one argument.
+  EXPECT_EQ(
+      dynamic_cast<IZPL_ExternalFunction&>(*schema->FindObject(otExternalFunction, "F_LATE")).GetArguments().size(),
+      2u);
 
   IZPL_BaseInterface& country = *schema->GetTables().FindByName("COUNTRY");
   schema->ReloadSchemaObject(country);
