@@ -272,8 +272,9 @@ private:
 class TZPL_StoredProcedure : public TZPL_ExecutableCommand {
 public:
   virtual std::string GetProcedureName() const = 0;
-  // A new name drops the parameters; they are described again for that procedure.
-  virtual void SetProcedureName(const std::string& name) = 0;
+  // A new name drops the parameters; they are described again for that procedure. package:
+  // the package the procedure belongs to, or "" for a procedure of its own.
+  virtual void SetProcedureName(const std::string& name, const std::string& package = {}) = 0;
   virtual int GetProcedureKind() const { return 0; }
 };
 

@@ -457,8 +457,9 @@ void TfraFieldFrame::BuildCommonPages() {
   QComboBox* routineName = NameChoice(routine, "Routine",
              [this] {
                QStringList names;
-               TZPL_InterfaceList& procedures = item_->GetSchema().GetProcedures();
-               for (int i = 0; i < procedures.Count(); ++i) names << Q(procedures.Get(i)->GetName());
+               // A package's procedure by its package, which a name alone does not find.
+               for (IZPL_Procedure& procedure : ListOf<IZPL_Procedure>(item_->GetSchema().GetProcedures()))
+                 names << Q(procedure.GetPackage().empty() ? procedure.GetName() : procedure.GetDisplayName());
                return names;
              },
              [this]() -> std::string& { return field_->RoutineName; });

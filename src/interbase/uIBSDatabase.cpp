@@ -132,6 +132,12 @@ void TIBSDatabase::LoadList(TZPL_SchemaList list) {
   }
 }
 
+std::string TIBSDatabase::DisplayNameOf(const TZPL_SchemaObject& object) const {
+  const auto* procedure = dynamic_cast<const IZPL_Procedure*>(&object);
+  if (!procedure || procedure->GetPackage().empty()) return object.GetQuotedName();
+  return QuoteName(procedure->GetPackage()) + "." + object.GetQuotedName();
+}
+
 bool TIBSDatabase::LoadObject(TZPL_ObjectType type, const std::string& name, TZPL_InterfaceList& target) {
   std::string literal = IBStringLiteral(name);
   switch (type) {
@@ -147,7 +153,10 @@ bool TIBSDatabase::LoadObject(TZPL_ObjectType type, const std::string& name, TZP
     }
     case otSequence: LoadGenerators(literal, target); return true;
     case otProcedure:
-      LoadProcedures("p.rdb$procedure_name = " + literal, target);
+      // A name alone is a procedure of its own.
+      LoadProcedures(
+          "p.rdb$procedure_name = " + literal + (info_.Firebird3Catalogue ? " and p.rdb$package_name is null" : ""),
+          target);
       return true;
     case otTrigger: LoadTriggers(" and rdb$trigger_name = " + literal, target); return true;
     default: return false;
@@ -562,6 +571,10 @@ void TIBSDatabase::LoadTriggers(const std::string& condition, TZPL_InterfaceList
 
 void TIBSDatabase::LoadProcedures(const std::string& condition, TZPL_InterfaceList& target) {
   GetCharacterSets();
+  // A package's procedures (Firebird 3 and later) are called through the package, and one may
+  // share a standalone procedure's name: a procedure is its package and its name, and its
+  // parameters are those of both.
+  const bool packages = info_.Firebird3Catalogue;
   std::vector<std::string> sql = {
       "select p.rdb$procedure_name, p.rdb$description, ",
       "       p.rdb$procedure_id, p.rdb$owner_name, ",
@@ -569,24 +582,27 @@ void TIBSDatabase::LoadProcedures(const std::string& condition, TZPL_InterfaceLi
       "       pp.rdb$parameter_name, pp.rdb$parameter_type, pp.rdb$parameter_number, f.rdb$character_set_id, ",
       "       f.rdb$field_type, f.rdb$field_sub_type, f.rdb$field_length, f.rdb$character_length,  f.rdb$field_scale "};
   if (ReadsPrecision()) sql.push_back(", f.rdb$field_precision");
-  // A package's procedures are called through the package, and one may share a standalone
-  // procedure's name: they are left out, parameters and all.
-  const std::string standalone = info_.Firebird3Catalogue ? " and p.rdb$package_name is null" : "";
-  sql.insert(sql.end(), {"from rdb$procedures p left outer join rdb$procedure_parameters pp on p.rdb$procedure_name = "
-                         "pp.rdb$procedure_name" +
-                             std::string(info_.Firebird3Catalogue ? " and pp.rdb$package_name is null " : " "),
-                         "left outer join rdb$fields f on pp.rdb$field_source = f.rdb$field_name ",
-                         "where (p.rdb$system_flag = 0 or p.rdb$system_flag is null)" + standalone +
-                             (condition.empty() ? "" : " and " + condition),
-                         "order by p.rdb$procedure_name, pp.rdb$parameter_number"});
+  sql.push_back(packages ? ", p.rdb$package_name" : ", cast(null as char(1)) as rdb$package_name");
+  sql.insert(
+      sql.end(),
+      {"from rdb$procedures p left outer join rdb$procedure_parameters pp on p.rdb$procedure_name = "
+       "pp.rdb$procedure_name" +
+           std::string(packages ? " and pp.rdb$package_name is not distinct from p.rdb$package_name " : " "),
+       "left outer join rdb$fields f on pp.rdb$field_source = f.rdb$field_name ",
+       "where (p.rdb$system_flag = 0 or p.rdb$system_flag is null)" + (condition.empty() ? "" : " and " + condition),
+       // Procedures of their own first: a name alone finds them.
+       std::string("order by ") + (packages ? "p.rdb$package_name nulls first, " : "") +
+           "p.rdb$procedure_name, pp.rdb$parameter_number"});
+  TZPL_Procedure* procedure = nullptr;
   RunQuery(sql, [&](TZPL_Cursor& cursor) {
     std::string name = NameField(cursor, "rdb$procedure_name");
-    auto* procedure = ListOf<TZPL_Procedure>(target).FindByName(name);
-    if (!procedure) {
+    std::string package = IsNull(cursor, "rdb$package_name") ? std::string() : NameField(cursor, "rdb$package_name");
+    if (!procedure || procedure->GetName() != name || procedure->GetPackage() != package) {
       auto created = std::make_unique<TZPL_Procedure>();
       created->SetSchema(this);
       created->BeginLoad();
       created->SetName(name);
+      created->SetPackage(package);
       created->SetOwner(NameField(cursor, "rdb$owner_name"));
       created->SetDescription(cursor.FieldAsString("rdb$description"));
       created->SetSource(SourceLines(cursor.FieldAsString("rdb$procedure_source")));

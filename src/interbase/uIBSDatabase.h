@@ -28,8 +28,9 @@ public:
   TZPL_DataType GetTypeFromAlias(std::string_view alias) const override;
 
   // Both are the quoted name.
-  std::string DisplayNameOf(const TZPL_SchemaObject& object) const override { return object.GetQuotedName(); }
-  std::string QualifiedNameOf(const TZPL_SchemaObject& object) const override { return object.GetQuotedName(); }
+  // A package's procedure by its package: PKG.NAME, each part quoted where it needs quotes.
+  std::string DisplayNameOf(const TZPL_SchemaObject& object) const override;
+  std::string QualifiedNameOf(const TZPL_SchemaObject& object) const override { return DisplayNameOf(object); }
   bool UsesStoredPrecision() const override { return info_.Dialect3; }
   void LoadColumns(TZPL_Relation& relation) override;
   std::vector<std::string> LoadBaseRelations(TZPL_View& view) override;

@@ -375,8 +375,9 @@ std::string TZPL_InterBaseStatement::GetPlan() { return core_.Plan(); }
 
 // ---- TZPL_InterBaseStoredProcedure
 
-void TZPL_InterBaseStoredProcedure::SetProcedureName(const std::string& name) {
+void TZPL_InterBaseStoredProcedure::SetProcedureName(const std::string& name, const std::string& package) {
   procedureName_ = name;
+  package_ = package;
   described_ = false;
   core_.SetProcedureParams({}, {});
 }
@@ -386,20 +387,25 @@ void TZPL_InterBaseStoredProcedure::DescribeParams() {
   TZPL_InterBaseDataset query(true);
   query.SetConnection(GetConnection());
   query.SetTransaction(GetTransaction());
-  // Not the parameters of a package's procedure of the same name (Firebird 3 and later).
+  // The parameters of the procedure of that package, or of its own (Firebird 3 and later have
+  // packages, whose procedures may share a name with one of its own).
   const auto* connection = static_cast<TZPL_InterBaseConnection*>(GetConnection());
   const bool packages = connection && FirebirdMajor(connection->DatabaseInfo.Value("VERSION")) >= 3;
   query.SetSQL(std::string("select rdb$parameter_name, rdb$parameter_type from rdb$procedure_parameters "
                            "where rdb$procedure_name = :NAME") +
-               (packages ? " and rdb$package_name is null" : "") +
+               (!packages          ? ""
+                : package_.empty() ? " and rdb$package_name is null"
+                                   : " and rdb$package_name = :PACKAGE") +
                " order by rdb$parameter_type, rdb$parameter_number");
   query.SetParamAsStringByName("NAME", procedureName_);
+  if (packages && !package_.empty()) query.SetParamAsStringByName("PACKAGE", package_);
   std::vector<std::string> inputs, outputs;
   for (query.Open(); !query.GetEof(); query.Next()) {
     (query.FieldAsInteger(1) == 0 ? inputs : outputs).push_back(query.FieldAsString(0));
   }
   query.Close();
-  std::string sql = "EXECUTE PROCEDURE " + QuoteIdentifier(procedureName_);
+  std::string sql = "EXECUTE PROCEDURE " + (package_.empty() ? "" : QuoteIdentifier(package_) + ".") +
+                    QuoteIdentifier(procedureName_);
   if (!inputs.empty()) {
     sql += " (";
     for (std::size_t i = 0; i < inputs.size(); ++i) sql += i ? ", ?" : "?";

@@ -165,7 +165,7 @@ public:
   TZPL_InterBaseStoredProcedure() : TIBCommand(false) {}
 
   std::string GetProcedureName() const override { return procedureName_; }
-  void SetProcedureName(const std::string& name) override;
+  void SetProcedureName(const std::string& name, const std::string& package) override;
   int GetParamCount() override;
   std::string GetParamName(int index) override;
   void Prepare() override;
@@ -173,7 +173,7 @@ public:
 
 private:
   void DescribeParams();
-  std::string procedureName_;
+  std::string procedureName_, package_;
   bool described_ = false;
 };
 

@@ -146,7 +146,12 @@ void TZPL_InterfaceList::MoveDown(IZPL_BaseInterface* object) {
 }
 
 int ZPL_NameCompare(const IZPL_BaseInterface& a, const IZPL_BaseInterface& b) {
-  return CompareText(a.GetName(), b.GetName());
+  const int byName = CompareText(a.GetName(), b.GetName());
+  if (byName != 0) return byName;
+  // A procedure of its own before the packages' procedures of its name: a name alone finds it.
+  const auto* procedureA = dynamic_cast<const IZPL_Procedure*>(&a);
+  const auto* procedureB = dynamic_cast<const IZPL_Procedure*>(&b);
+  return procedureA && procedureB ? CompareText(procedureA->GetPackage(), procedureB->GetPackage()) : 0;
 }
 
 namespace {

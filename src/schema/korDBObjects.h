@@ -407,6 +407,8 @@ public:
   virtual std::string GetBody() const { ZPL_NotSupported(*this, "GetBody"); }
   // The source holds the word SUSPEND and the procedure has a parameter.
   virtual bool IsSelectable() const { ZPL_NotSupported(*this, "IsSelectable"); }
+  // The package the procedure belongs to (called through it), or "" for a procedure of its own.
+  virtual std::string GetPackage() const { return {}; }
 };
 
 class IZPL_Sequence : public virtual IZPL_SchemaObject {

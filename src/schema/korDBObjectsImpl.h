@@ -480,8 +480,11 @@ public:
   void SetSource(const std::vector<std::string>& lines) override { SetField(source_, lines); }
   std::string GetBody() const override;
   bool IsSelectable() const override;
+  std::string GetPackage() const override { return package_; }
+  void SetPackage(const std::string& package) { SetField(package_, package); }
 
 private:
+  std::string package_;
   TZPL_InterfaceList parameters_;
   TZPL_InterfaceList inputs_;
   TZPL_InterfaceList outputs_;

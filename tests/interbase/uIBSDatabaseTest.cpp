@@ -365,9 +365,14 @@ TEST_F(IBSchema, LoadsAndReloadsSingleObjectsByName) {
   EXPECT_EQ(dynamic_cast<IZPL_Procedure&>(*schema->FindObject(otProcedure, "P_LATE")).GetInputCount(), 1);
   std::unique_ptr<IZPL_Schema> reread = CreateSchemaForConnection(*connection);
   TZPL_ListOf<IZPL_Procedure> procedures(reread->GetProcedures());
-  EXPECT_EQ(Names(reread->GetProcedures()),
-            (std::vector<std::string>{"ADD_COUNTRY", "LIST_COUNTRIES", "Mixed Proc", "P_LATE"}));
+  // The package's procedure is read with the list, by its package; a name alone finds the
+  // procedure of its own.
+  std::vector<std::string> displayNames;
+  for (IZPL_Procedure& procedure : procedures) displayNames.push_back(procedure.GetDisplayName());
+  EXPECT_EQ(displayNames,
+            (std::vector<std::string>{"ADD_COUNTRY", "LIST_COUNTRIES", "\"Mixed Proc\"", "P_LATE", "PKG_LATE.P_LATE"}));
   EXPECT_EQ(procedures.FindByName("P_LATE")->GetInputCount(), 1);
+  EXPECT_EQ(procedures.FindByDisplayName("PKG_LATE.P_LATE")->GetInputCount(), 2);
   // Its result and its one argument.
   EXPECT_EQ(
       dynamic_cast<IZPL_ExternalFunction&>(*schema->FindObject(otExternalFunction, "F_LATE")).GetArguments().size(),

@@ -360,8 +360,11 @@ void TDatabaseDataWriter::PrepareTarget(TTargetDB& target, TkorFillable& item) {
                         makeCommand(CreateStoredProcedure);
                         WithPrefix("Error during database writer prepare for procedure" + suffix + ": ", [&] {
                           // The procedure's own name: the item shows it quoted where it needs quotes.
-                          std::string name = procedure.Procedure ? procedure.Procedure->GetName() : procedure.Name;
-                          static_cast<TZPL_StoredProcedure&>(*target.Command).SetProcedureName(name);
+                          auto& call = static_cast<TZPL_StoredProcedure&>(*target.Command);
+                          if (procedure.Procedure)
+                            call.SetProcedureName(procedure.Procedure->GetName(), procedure.Procedure->GetPackage());
+                          else
+                            call.SetProcedureName(procedure.Name);
                           DoMessage("Procedure: " + procedure.Name, mkMessage, procedure.Name);
                         });
                       },

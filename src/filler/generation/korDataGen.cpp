@@ -92,8 +92,11 @@ void TCustomDataGenerator::PrepareRoutine() {
   RoutineCall = CreateStoredProcedure(*connection);
   RoutineCall->SetTransaction(routineTransaction_.get());
   // The project names the routine as it is shown (quoted where needed); the call takes its own name.
-  IZPL_BaseInterface* procedure = schema.GetProcedures().FindByDisplayName(RoutineName, true);
-  RoutineCall->SetProcedureName(procedure ? procedure->GetName() : RoutineName);
+  auto* procedure = ListOf<IZPL_Procedure>(schema.GetProcedures()).FindByDisplayName(RoutineName, true);
+  if (procedure)
+    RoutineCall->SetProcedureName(procedure->GetName(), procedure->GetPackage());
+  else
+    RoutineCall->SetProcedureName(RoutineName);
   RoutineCall->Prepare();
   // The inputs by parameter, once: a row only assigns them.
   for (int i = 0; i < RoutineCall->GetParamCount(); ++i) {

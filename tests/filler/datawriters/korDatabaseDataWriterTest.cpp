@@ -266,6 +266,45 @@ TEST(DatabaseWriter, ProcedureAndStatementItemsReadOtherColumnsByPosition) {
   sql.Unprepare();
 }
 
+// A package's procedure is an item of its own, called through its package, and a routine whose
+// output a column takes; a procedure of its own of the same name stays apart.
+TEST(DatabaseWriter, APackagesProcedureIsCalledThroughItsPackage) {
+  TDatabaseProject p({"create table T (A integer, S varchar(10))", "create table U (V integer)",
+                      "create procedure ADD_T (A integer) as begin insert into T values (:A, 'own'); end",
+                      "create package PK as begin procedure ADD_T (A integer, B integer); "
+                      "procedure TWICE (X integer) returns (Y integer); end",
+                      "create package body PK as begin "
+                      "procedure ADD_T (A integer, B integer) as begin insert into T values (:A + :B, 'package'); end "
+                      "procedure TWICE (X integer) returns (Y integer) as begin Y = 2 * X; end end"});
+  auto& packaged = *p.Project.FindItem<TkorFillableStoredProcedure>("PK.ADD_T");
+  packaged.Fill = true;
+  packaged.Rows = 2;
+  auto& a = p.Field<TIntegerFillField>(packaged, "A");
+  a.SetFillType(fltIncreasingValues);
+  a.RandomFrom = 1;
+  a.FixedValue = 1;
+  p.Field<TIntegerFillField>(packaged, "B").SetFillType(fltFixedValue);
+  p.Field<TIntegerFillField>(packaged, "B").FixedValue = 10;
+  auto& own = *p.Project.FindItem<TkorFillableStoredProcedure>("ADD_T");
+  own.Fill = true;
+  own.Rows = 1;
+  p.Field<TIntegerFillField>(own, "A").SetFillType(fltFixedValue);
+  p.Field<TIntegerFillField>(own, "A").FixedValue = 5;
+  TkorFillableRelation& u = p.Table("U");
+  u.Rows = 1;
+  auto& v = p.Field<TIntegerFillField>(u, "V");
+  v.SetFillType(fltStoredRoutine);
+  v.RoutineName = "PK.TWICE";
+  v.RoutineResultParam = "Y";
+  v.RoutineInputs = {"X=21"};
+
+  p.Run();
+  EXPECT_EQ(p.Database.Query("select A, S from T order by A"),
+            (Rows{{"5", "own"}, {"11", "package"}, {"12", "package"}}))
+      << p.LogText();
+  EXPECT_EQ(p.Database.Query("select V from U"), (Rows{{"42"}})) << p.LogText();
+}
+
 TEST(DatabaseWriter, PrepareErrorsNameTheStepAndTheTarget) {
   TDatabaseProject p({"create table T (ID integer)",
                       "create procedure P (ID integer) as begin insert into T values (:ID); end"});
