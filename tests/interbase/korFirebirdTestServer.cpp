@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -43,7 +44,13 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
   argv.push_back(nullptr);
   std::vector<char*> envp;
   for (const std::string& entry : additions) envp.push_back(const_cast<char*>(entry.c_str()));
-  for (char** entry = environ; *entry; ++entry) envp.push_back(*entry);
+  // The additions replace the program's own values (the loader takes a variable's last one).
+  auto added = [&](std::string_view entry) {
+    const std::string_view name = entry.substr(0, entry.find('=') + 1);
+    return std::ranges::any_of(additions, [&](const std::string& addition) { return addition.starts_with(name); });
+  };
+  for (char** entry = environ; *entry; ++entry)
+    if (!added(*entry)) envp.push_back(*entry);
   envp.push_back(nullptr);
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
@@ -191,6 +198,13 @@ void MakeFirebirdRoot(const fs::path& root, const std::string& configuration, co
   WriteFile((root / "firebird.conf").string(), configuration);
 }
 
+std::vector<std::string> TFirebirdTestServer::Environment() const {
+  const std::string root = root_.Path().string();
+  // The install's own client, whichever this program runs on (none named: the system's).
+  return {"FIREBIRD=" + root, "FIREBIRD_LOCK=" + root + "/lock",
+          "LD_LIBRARY_PATH=" + fs::path(install_.ClientLibrary).parent_path().string()};
+}
+
 void TFirebirdTestServer::PrepareRoot() {
   const fs::path root = root_.Path();
   // The security database is made with the embedded engine before the server runs.
@@ -202,8 +216,7 @@ void TFirebirdTestServer::PrepareRoot() {
                                             password_ +
                                             "' using plugin Srp;\n"
                                             "commit;\n");
-  std::vector<std::string> environment = {"FIREBIRD=" + root.string(), "FIREBIRD_LOCK=" + (root / "lock").string()};
-  pid_t isql = Spawn({install_.Isql, "-q", "-i", root_.File("security.sql")}, environment, root_.File("isql.out"));
+  pid_t isql = Spawn({install_.Isql, "-q", "-i", root_.File("security.sql")}, Environment(), root_.File("isql.out"));
   int status = 0;
   waitpid(isql, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !fs::exists(security)) {
@@ -220,9 +233,7 @@ bool TFirebirdTestServer::Start() {
                                              "ServerMode = Super\n"
                                              "SecurityDatabase = " +
                                              root_.File(install_.SecurityFile) + "\n");
-  const std::string root = root_.Path().string();
-  pid_ = Spawn({install_.Server, "-p", std::to_string(port_)}, {"FIREBIRD=" + root, "FIREBIRD_LOCK=" + root + "/lock"},
-               root_.File("server.out"));
+  pid_ = Spawn({install_.Server, "-p", std::to_string(port_)}, Environment(), root_.File("server.out"));
   for (auto waited = 0ms; waited < 15s; waited += 100ms) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "korTestSupport.h"
 
@@ -60,6 +61,8 @@ public:
   void Stop(bool killed = false) noexcept;
 
 private:
+  // What the install's programs run with: its root folder, lock folder and client.
+  std::vector<std::string> Environment() const;
   void PrepareRoot();
   bool Start();
 

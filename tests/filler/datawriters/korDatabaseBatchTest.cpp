@@ -145,13 +145,24 @@ TEST(DatabaseBatch, BatchesAndSingleRowsGiveTheSameRun) {
   EXPECT_EQ(single.Target.size() - single.Extra.size(), static_cast<std::size_t>(count("NOT_THREE")));
 
   EXPECT_FALSE(single.Stored);
-  for (TBatchWay way : {bwBatches, bwEmbedded, bwServer}) {
-    SCOPED_TRACE(way == bwServer ? "server" : way == bwBatches ? "embedded batches" : "embedded");
-    TOutcome batched = RunWith(way, way == bwServer ? &server : nullptr);
+  // A Firebird 5 client on a Firebird 3 server, which has no batches: EXECUTE BLOCK again.
+  std::optional<TFirebirdTestServer> older;
+  if (ClientQueues()) older.emplace(Firebird3());
+  struct TWay {
+    TBatchWay Way;
+    const TFirebirdTestServer* Server;
+    const char* Name;
+  };
+  std::vector<TWay> ways = {
+      {bwBatches, nullptr, "embedded batches"}, {bwEmbedded, nullptr, "embedded"}, {bwServer, &server, "server"}};
+  if (older) ways.push_back({bwServer, &*older, "Firebird 3 server"});
+  for (const auto& [way, on, name] : ways) {
+    SCOPED_TRACE(name);
+    TOutcome batched = RunWith(way, on);
     // 300 rows per transaction: batches of 30, stored by the driver's request where the
     // writer chooses on the embedded engine; on a server the client's queue of 256 rows
-    // where it has one.
-    const bool queued = ClientQueues() && way == bwServer;
+    // where client and server have one.
+    const bool queued = ClientQueues() && on == &server;
     EXPECT_EQ(batched.Queued, queued);
     EXPECT_EQ(batched.BatchRows, queued ? 256 : 30);
     EXPECT_EQ(batched.Stored, way == bwEmbedded && !queued);
