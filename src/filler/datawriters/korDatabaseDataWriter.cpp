@@ -676,8 +676,9 @@ void TDatabaseDataWriter::FlushRows() {
   const std::size_t count = pendingCount_;
   if (count == 0) return;
   pendingCount_ = 0;
-  if (queued_ && FlushQueued(count)) return;
-  if (count == static_cast<std::size_t>(batchRows_) && ExecuteBatch(*mainTarget_, count)) {
+  if (queued_) {
+    if (FlushQueued(count)) return;
+  } else if (count == static_cast<std::size_t>(batchRows_) && ExecuteBatch(*mainTarget_, count)) {
     // Every row is in the main target; an extra target that refuses the batch takes its rows
     // one by one, in the order in which they would have come on their own.
     std::vector<TTargetDB*> refused;

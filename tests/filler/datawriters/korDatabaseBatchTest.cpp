@@ -21,7 +21,7 @@ using Rows = std::vector<std::vector<std::string>>;
 
 // The extra database also refuses every QTY of 3.
 const char* const TableDDL = "create table B (ID integer not null primary key, CODE integer not null unique, "
-                             "QTY integer check (QTY > 0), NAME varchar(12), TB blob sub_type text, "
+                             "QTY integer check (QTY > 0), AMT numeric(4, 2), NAME varchar(12), TB blob sub_type text, "
                              "BB blob sub_type binary)";
 
 // How the rows go: one statement each, in batches on the embedded engine, the writer's choice
@@ -57,6 +57,14 @@ struct TBatchProject : TDatabaseProject {
     qty.ItemGetMode = igmSequential;
     qty.ItemWrap = true;
     qty.Values = {"1", "2", "3", "4", "5", "6", "0"};
+    // One amount in twenty-one does not fit its column: a server refuses the whole batch of the
+    // client's queue for it, whose rows then go one by one.
+    auto& amount = Field<TFloatFillField>(b, "AMT");
+    amount.SetFillType(fltValuesFromList);
+    amount.ItemGetMode = igmSequential;
+    amount.ItemWrap = true;
+    amount.Values = {"0.5", "1.5", "2.5", "3.5", "4.5", "5.5", "6.5", "7.5", "8.5", "9.5",
+                     "10.5", "11.5", "12.5", "13.5", "14.5", "15.5", "16.5", "17.5", "18.5", "19.5", "1000"};
     auto& name = Field<TTextFillField>(b, "NAME");
     name.SetFillType(fltRandomValues);
     name.StringFillType = sftRandom;
@@ -114,7 +122,7 @@ TOutcome RunWith(TBatchWay way, const TFirebirdTestServer* server = nullptr, std
   runner.WaitFor();
   p.Log = runner.LogEntries();
   TOutcome outcome;
-  const char* sql = "select ID, CODE, QTY, NAME, TB, BB from B order by ID";
+  const char* sql = "select ID, CODE, QTY, AMT, NAME, TB, BB from B order by ID";
   outcome.Target = p.Database.Query(sql);
   outcome.Extra = p.Extra.Query(sql);
   // Without the speed.
@@ -140,6 +148,7 @@ TEST(DatabaseBatch, BatchesAndSingleRowsGiveTheSameRun) {
   EXPECT_GT(count("INTEG_"), 100);  // QTY = 0
   EXPECT_GT(count("UNIQUE KEY"), 10);
   EXPECT_GT(count("NOT_THREE"), 100);
+  EXPECT_GT(count("numeric overflow"), 40);  // AMT = 1000
   ASSERT_EQ(single.Summary.size(), 1u);
   EXPECT_EQ(single.Summary[0].find("1000 of 1000"), std::string::npos) << single.Summary[0];
   EXPECT_EQ(single.Target.size() - single.Extra.size(), static_cast<std::size_t>(count("NOT_THREE")));
