@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "foundation/korException.h"
@@ -231,7 +232,8 @@ void TIBBatch::Add(const XSQLDA& row, const std::vector<std::string_view>& blobs
   const auto marks = forms_.size();
   auto isNull = [&](std::size_t mark) { return *row.sqlvar[mark].sqlind == -1; };
 
-  std::vector<TForm> wanted = forms_;
+  // Other forms only where a row needs them: copied at the first.
+  std::optional<std::vector<TForm>> wanted;
   std::size_t blobBytes = 0;
   for (std::size_t mark = 0; mark < marks; ++mark) {
     if (isNull(mark)) continue;
@@ -241,13 +243,16 @@ void TIBBatch::Add(const XSQLDA& row, const std::vector<std::string_view>& blobs
     const bool fits = IsText(type)
                           ? form.Type == SQL_VARYING && form.SubType == var.sqlsubtype && var.sqllen <= form.Length
                           : form == TForm{type, var.sqlsubtype, var.sqllen, var.sqlscale};
-    if (!fits) wanted[mark] = FormOf(var, mark);
+    if (!fits) {
+      if (!wanted) wanted = forms_;
+      (*wanted)[mark] = FormOf(var, mark);
+    }
     if (type == SQL_BLOB) blobBytes += blobs[mark].size();
   }
   // No batch after a failure: the next row makes one.
-  if (wanted != forms_ || !api_->Batch) {
+  if (wanted || !api_->Batch) {
     Send(transaction);
-    Open(wanted);
+    Open(wanted ? *wanted : forms_);
   } else if (waiting_.size() == MaxMessages || (bytes_ > 0 && bytes_ + messageLength_ + blobBytes > SendAtBytes)) {
     Send(transaction);
   }

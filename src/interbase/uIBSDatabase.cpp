@@ -590,7 +590,7 @@ void TIBSDatabase::LoadProcedures(const std::string& condition, TZPL_InterfaceLi
            std::string(packages ? " and pp.rdb$package_name is not distinct from p.rdb$package_name " : " "),
        "left outer join rdb$fields f on pp.rdb$field_source = f.rdb$field_name ",
        "where (p.rdb$system_flag = 0 or p.rdb$system_flag is null)" + (condition.empty() ? "" : " and " + condition),
-       // Procedures of their own first: a name alone finds them.
+       // Each procedure's rows together, procedures of their own first.
        std::string("order by ") + (packages ? "p.rdb$package_name nulls first, " : "") +
            "p.rdb$procedure_name, pp.rdb$parameter_number"});
   TZPL_Procedure* procedure = nullptr;

@@ -89,10 +89,9 @@ std::unique_ptr<TIBClientLibrary> OpenLibrary(const std::string& fileName) {
     library->Version = text;
   }
   // The statement's and transaction's interfaces came with Firebird 4, and batches with them.
-  if (dlsym(handle, "fb_get_statement_interface")) {
+  if (void* statement = dlsym(handle, "fb_get_statement_interface")) {
     library->fb_get_master_interface = reinterpret_cast<void* (*)()>(dlsym(handle, "fb_get_master_interface"));
-    library->fb_get_statement_interface =
-        reinterpret_cast<decltype(library->fb_get_statement_interface)>(dlsym(handle, "fb_get_statement_interface"));
+    library->fb_get_statement_interface = reinterpret_cast<decltype(library->fb_get_statement_interface)>(statement);
     library->fb_get_transaction_interface = reinterpret_cast<decltype(library->fb_get_transaction_interface)>(
         dlsym(handle, "fb_get_transaction_interface"));
   }

@@ -800,7 +800,8 @@ void TIBCommandCore::Execute() {
 }
 
 namespace {
-constexpr const char* QueueSavepoint = "savepoint KORVANE_QUEUED_ROWS";
+// Over the rows queued since the last run.
+constexpr const char* QueueSavepoint = "KORVANE_QUEUED_ROWS";
 }
 
 void TIBCommandCore::ExecuteImmediate(const char* sql) {
@@ -815,7 +816,7 @@ void TIBCommandCore::UndoQueuedRows() {
   batch_->Cancel();
   queueing_ = false;
   try {
-    ExecuteImmediate("rollback to savepoint KORVANE_QUEUED_ROWS");
+    ExecuteImmediate((std::string("rollback to savepoint ") + QueueSavepoint).c_str());
   } catch (const EZPL_DatabaseError&) {
     // A lost connection took the transaction with it.
   }
@@ -829,7 +830,7 @@ void TIBCommandCore::QueueRow() {
   try {
     if (!queueing_) {
       // A savepoint of the same name replaces the one before.
-      ExecuteImmediate(QueueSavepoint);
+      ExecuteImmediate((std::string("savepoint ") + QueueSavepoint).c_str());
       queueing_ = true;
     }
     try {
@@ -845,22 +846,16 @@ void TIBCommandCore::QueueRow() {
       batch_->Add(*in_, batchBlobs_, transaction);
       return;
     }
-    // Too big for the batch's buffer: the row goes on its own, after the rows before it, with
-    // the batch closed (the outcomes of the rows sent stay).
-    batch_->Send(transaction);
-    std::vector<std::exception_ptr> sent = batch_->Run(transaction);
-    batch_->Close();
-    for (std::exception_ptr& outcome : sent) batch_->AddOutcome(std::move(outcome));
-    std::exception_ptr outcome;
+    // Too big for the batch's buffer: the row goes on its own after the rows before it, which
+    // keep their outcomes (running on its own closes the batch).
+    std::vector<std::exception_ptr> outcomes = batch_->Run(transaction);
     try {
-      BindInputs();
-      ISC_STATUS_ARRAY status{};
-      connection_->Library().isc_dsql_execute(status, transaction, &handle_, SQLDA_VERSION1, in_.get());
-      Check(status);
+      Execute();
+      outcomes.emplace_back();
     } catch (const EZPL_DatabaseError&) {
-      outcome = std::current_exception();
+      outcomes.push_back(std::current_exception());
     }
-    batch_->AddOutcome(outcome);
+    for (std::exception_ptr& outcome : outcomes) batch_->AddOutcome(std::move(outcome));
   } catch (...) {
     UndoQueuedRows();
   }
