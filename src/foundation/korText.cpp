@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <iterator>
 
 #include "foundation/korException.h"
 #include "foundation/korFormat.h"
@@ -121,6 +122,62 @@ std::vector<std::string> SplitLines(std::string_view text) {
 }
 
 std::string IntToStr(std::int64_t value) { return std::to_string(value); }
+
+std::string Int128ToStr(__int128 value) {
+  // The magnitude as unsigned: the smallest value has no positive counterpart.
+  unsigned __int128 magnitude = value < 0 ? 0 - static_cast<unsigned __int128>(value) : value;
+  char digits[40];
+  char* start = std::end(digits);
+  do {
+    *--start = static_cast<char>('0' + static_cast<int>(magnitude % 10));
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) *--start = '-';
+  return std::string(start, std::end(digits));
+}
+
+bool TryStrToInt128(std::string_view text, __int128& value) {
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) i = 1;
+  if (i == text.size()) return false;
+  constexpr unsigned __int128 Largest = ~static_cast<unsigned __int128>(0) >> 1;
+  const unsigned __int128 limit = negative ? Largest + 1 : Largest;
+  unsigned __int128 magnitude = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    const auto digit = static_cast<unsigned>(text[i] - '0');
+    if (magnitude > (limit - digit) / 10) return false;
+    magnitude = magnitude * 10 + digit;
+  }
+  value = negative ? static_cast<__int128>(0 - magnitude) : static_cast<__int128>(magnitude);
+  return true;
+}
+
+std::string ScaledDecimalText(__int128 units, int decimals) {
+  std::string digits = Int128ToStr(units);
+  if (decimals <= 0) return digits;
+  const bool negative = units < 0;
+  if (negative) digits.erase(0, 1);
+  const auto places = static_cast<std::size_t>(decimals);
+  if (digits.size() <= places) digits = std::string(places + 1 - digits.size(), '0') + digits;
+  const std::size_t whole = digits.size() - places;
+  return (negative ? "-" : "") + digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
+bool IsPlainDecimal(std::string_view text) {
+  std::size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  bool digits = false, point = false;
+  for (; i < text.size(); ++i) {
+    if (text[i] >= '0' && text[i] <= '9')
+      digits = true;
+    else if (text[i] == '.' && !point)
+      point = true;
+    else
+      return false;
+  }
+  return digits;
+}
 
 bool TryStrToInt64(std::string_view text, std::int64_t& value) {
   if (text.empty()) return false;

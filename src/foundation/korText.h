@@ -44,6 +44,16 @@ std::int64_t StrToInt64(std::string_view text);
 bool TryStrToFloat(std::string_view text, double& value, char decimalSeparator = '.');
 double StrToFloat(std::string_view text, char decimalSeparator = '.');
 
+// 128-bit integers, for INT128 columns and exact numerics of up to 38 digits.
+std::string Int128ToStr(__int128 value);
+// Decimal only, with an optional sign; false beyond 128 bits.
+bool TryStrToInt128(std::string_view text, __int128& value);
+// The exact decimal text of units counted in 10^-decimals: (-12345, 2) gives "-123.45".
+std::string ScaledDecimalText(__int128 units, int decimals);
+// An optional sign, digits and at most one point among them: a number every database and file
+// format reads as one.
+bool IsPlainDecimal(std::string_view text);
+
 // Paths: "/" inside the program; a Windows drive ("C:\", "C:/") or UNC ("\\server") start counts as absolute.
 constexpr char PathDelim = '/';
 std::string IncludeTrailingPathDelimiter(std::string_view path);

@@ -136,24 +136,50 @@ QLineEdit* TfraFieldFrame::TextEdit(QFormLayout* form, const QString& caption, s
   return edit;
 }
 
-QLineEdit* TfraFieldFrame::IntegerEdit(QFormLayout* form, const QString& caption,
-                                       std::function<std::int64_t&()> value) {
+namespace {
+
+std::string WholeNumberText(std::int64_t value) {
+  return IntToStr(value);
+}
+std::string WholeNumberText(__int128 value) {
+  return Int128ToStr(value);
+}
+bool TryWholeNumber(const std::string& text, std::int64_t& value) {
+  return TryStrToInt64(text, value);
+}
+bool TryWholeNumber(const std::string& text, __int128& value) {
+  return TryStrToInt128(text, value);
+}
+
+}  // namespace
+
+template <class Integer>
+QLineEdit* TfraFieldFrame::WholeNumberEdit(QFormLayout* form, const QString& caption, std::function<Integer&()> value) {
   auto* edit = new QLineEdit(this);
   edit->setMaximumWidth(NumberWidth);
   MakeNumberLine(edit, caption, true);
   if (form) form->addRow(caption, edit);
   OnLoad([edit, value] {
-    edit->setText(QString::number(value()));
+    edit->setText(Q(WholeNumberText(value())));
     MarkInvalid(edit, false);
   });
   connect(edit, &QLineEdit::textEdited, this, [this, edit, value](const QString& text) {
-    std::int64_t number = 0;
-    const bool valid = TryStrToInt64(Trim(text.toStdString()), number);
+    Integer number = 0;
+    const bool valid = TryWholeNumber(Trim(text.toStdString()), number);
     MarkInvalid(edit, !valid);
     if (valid) Store([&] { value() = number; });
     emit InputChecked();
   });
   return edit;
+}
+
+QLineEdit* TfraFieldFrame::IntegerEdit(QFormLayout* form, const QString& caption,
+                                       std::function<std::int64_t&()> value) {
+  return WholeNumberEdit(form, caption, std::move(value));
+}
+
+QLineEdit* TfraFieldFrame::IntegerEdit(QFormLayout* form, const QString& caption, std::function<__int128&()> value) {
+  return WholeNumberEdit(form, caption, std::move(value));
 }
 
 QLineEdit* TfraFieldFrame::NumberEdit(QFormLayout* form, const QString& caption, std::function<long double&()> value) {
@@ -320,7 +346,10 @@ bool ValueFitsDataType(TDataType dataType, const std::string& value) {
   TDateTime moment = 0;
   TGUID guid;
   switch (dataType) {
-    case dtInteger: return TryStrToInt64(Trim(value), integer);
+    case dtInteger: {
+      __int128 wide = 0;
+      return TryStrToInt64(Trim(value), integer) || TryStrToInt128(Trim(value), wide);
+    }
     case dtNumber: return TryStrToFloat(Trim(value), number);
     case dtDateTime: return TryStrToDateTime(Trim(value), moment);
     case dtGUID: return TryStringToGUID(Trim(value), guid);

@@ -55,6 +55,11 @@ signals:
   // A number line was checked: it may have become marked or clean.
   void InputChecked();
 
+private:
+  // The whole-number line of either width.
+  template <class Integer>
+  QLineEdit* WholeNumberEdit(QFormLayout* form, const QString& caption, std::function<Integer&()> value);
+
 protected:
   // A page of captioned controls for the fill type (made on first call).
   QFormLayout* PageForm(TFillType fillType);
@@ -63,6 +68,7 @@ protected:
   QLineEdit* TextEdit(QFormLayout* form, const QString& caption, std::function<std::string&()> value);
   // A text that is not a whole number (or not a number) is kept out of the field and marked.
   QLineEdit* IntegerEdit(QFormLayout* form, const QString& caption, std::function<std::int64_t&()> value);
+  QLineEdit* IntegerEdit(QFormLayout* form, const QString& caption, std::function<__int128&()> value);
   QLineEdit* NumberEdit(QFormLayout* form, const QString& caption, std::function<long double&()> value);
   QSpinBox* Count(QFormLayout* form, const QString& caption, std::function<int&()> value);
   QCheckBox* Check(QFormLayout* form, const QString& caption, std::function<bool&()> value);

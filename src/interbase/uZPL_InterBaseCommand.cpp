@@ -85,13 +85,7 @@ std::size_t Align(std::size_t offset, std::size_t alignment) { return (offset + 
 // Exact decimal text of a scaled integer.
 std::string ScaledToText(std::int64_t value, int scale) {
   if (scale >= 0) return IntToStr(value) + std::string(static_cast<std::size_t>(scale), '0');
-  bool negative = value < 0;
-  std::string digits = std::to_string(value);
-  if (negative) digits.erase(0, 1);
-  std::size_t decimals = static_cast<std::size_t>(-scale);
-  if (digits.size() <= decimals) digits.insert(0, decimals - digits.size() + 1, '0');
-  digits.insert(digits.size() - decimals, ".");
-  return negative ? "-" + digits : digits;
+  return ScaledDecimalText(value, -scale);
 }
 
 std::string VariantTypeName(const TVariant& value) {

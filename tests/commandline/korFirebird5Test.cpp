@@ -237,6 +237,97 @@ TEST_F(OnFirebird5, InitSuggestsValuesThatFillEmbeddedAndOnAServer) {
   }
 }
 
+// Integers and exact numerics beyond 64 bits: every digit the column holds, in the database and
+// in the files, whose SQL script Firebird 5 reads back.
+const char* const WideSchema =
+    "create table W (I_ALL int128, I_EDGE int128, I_ROUND int128, N25 numeric(25, 0),\n"
+    "  N_RND numeric(38, 4), N_CENTS numeric(38, 4), N_INC numeric(38, 4));\n"
+    "create table WL (I_LIST int128, N_LIST numeric(38, 4), I_REF int128);\n";
+
+const std::string WideProject =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<TEST_DATA_GENERATOR FILETYPE=\"FILLPROJECT\" DATA_TARGET=\"0\">\n<OPTIONS></OPTIONS>\n<TABLE_PROJECTS>\n" +
+    Table("W", 50,
+          Column("I_ALL",
+                 "FILL_TYPE=\"5\" RAN_FROM=\"-170141183460469231731687303715884105728\" "
+                 "RAN_TO=\"170141183460469231731687303715884105727\"") +
+              Column("I_EDGE", "FILL_TYPE=\"8\" STATIC_VALUE=\"1\" RAN_FROM=\"9223372036854775800\"") +
+              Column("I_ROUND",
+                     "FILL_TYPE=\"5\" RAN_FROM=\"1000000000000000000000000000000\" "
+                     "RAN_TO=\"2000000000000000000000000000000\" ROUND_TO=\"100000000000000000000\"") +
+              Column("N25",
+                     "FILL_TYPE=\"5\" RAN_FROM=\"-1000000000000000000000000\" "
+                     "RAN_TO=\"1000000000000000000000000\"") +
+              Column("N_RND", "FILL_TYPE=\"5\" RAN_FROM=\"0\" RAN_TO=\"1E30\"") +
+              Column("N_CENTS", "FILL_TYPE=\"5\" RAN_FROM=\"-1E30\" RAN_TO=\"1E30\" ROUND_TO=\"0.01\"") +
+              Column("N_INC", "FILL_TYPE=\"8\" RAN_FROM=\"1E25\" STATIC_VALUE=\"0.0001\"")) +
+    Table("WL", 20,
+          Column("I_LIST", "FILL_TYPE=\"4\" LIST_VALUES=\"-123456789012345678901234567890&#13;&#10;5&#13;&#10;\"") +
+              Column("N_LIST", "FILL_TYPE=\"4\" LIST_VALUES=\"1234567890123456789012345678.1234&#13;&#10;\"") +
+              Column("I_REF", "FILL_TYPE=\"6\" REF_TAB=\"W\" REF_COL=\"I_ALL\"")) +
+    "</TABLE_PROJECTS>\n</TEST_DATA_GENERATOR>\n";
+
+TEST_F(OnFirebird5, NumbersBeyond64BitsKeepEveryDigit) {
+  TFirebirdTestServer server(*install_);
+  WriteFile(folder_.File("wide.xml"), WideProject);
+  const std::string user = "-user SYSDBA -password " + server.Password();
+  const std::string login = "ISC_USER=SYSDBA ISC_PASSWORD=" + server.Password();
+  auto expectWideRows = [&](const std::string& database) {
+    ExpectRows(
+        database,
+        {
+            {"select count(distinct I_ALL) c from W where abs(I_ALL) > 9223372036854775807", "C 50"},
+            {"select min(I_EDGE) lo, max(I_EDGE) hi from W", "LO 9223372036854775800\nHI 9223372036854775849"},
+            {"select count(*) c from W where I_ROUND between 1000000000000000000000000000000 and "
+             "2000000000000000000000000000000 and mod(I_ROUND, 100000000000000000000) = 0",
+             "C 50"},
+            {"select iif(count(*) > 45, 'yes', 'no') wide from W where abs(N25) > 9223372036854775807", "WIDE yes"},
+            // Doubles would have left numbers of 10^29 without a fraction.
+            {"select iif(count(*) > 45, 'yes', 'no') fractions from W where N_RND <> trunc(N_RND)", "FRACTIONS yes"},
+            {"select count(*) c from W where N_RND between 0 and 1000000000000000000000000000000 and "
+             "abs(N_CENTS) <= 1000000000000000000000000000000 and N_CENTS * 100 = trunc(N_CENTS * 100)",
+             "C 50"},
+            {"select min(N_INC) lo, max(N_INC) hi from W",
+             "LO 10000000000000000000000000.0000\nHI 10000000000000000000000000.0049"},
+            // Lists and links of such values.
+            {"select count(*) c from WL where I_LIST in (-123456789012345678901234567890, 5) and "
+             "N_LIST = 1234567890123456789012345678.1234 and I_REF in (select I_ALL from W)",
+             "C 20"},
+        },
+        user);
+  };
+  for (bool onServer : {false, true}) {
+    SCOPED_TRACE(onServer ? "server" : "embedded");
+    const std::string file = CreateDatabase(onServer ? "wide-server.fdb" : "wide.fdb", WideSchema);
+    const std::string database = (onServer ? server.ConnectPrefix() : "") + file;
+    ProcessResult run = Korvane("run '" + folder_.File("wide.xml") + "' --database '" + database + "' --seed 3", login);
+    ASSERT_EQ(run.exitCode, ExitOk) << run.output;
+    ExpectNoFailedRows(run.output);
+    expectWideRows(database);
+  }
+
+  // The files write these numbers as numbers: bare in the script and the CSV. The links read
+  // the filled database, whose rows the same seed gives the script again.
+  const std::string filled = folder_.File("wide.fdb");
+  const std::string target = CreateDatabase("wide-loaded.fdb", WideSchema);
+  ProcessResult script = Korvane("run '" + folder_.File("wide.xml") + "' --database '" + filled +
+                                 "' --seed 3 --target sql --out '" + folder_.File("wide.sql") + "'");
+  ASSERT_EQ(script.exitCode, ExitOk) << script.output;
+  const std::string sql = ReadFile(folder_.File("wide.sql"));
+  EXPECT_FALSE(Contains(sql, "'")) << sql.substr(0, 2000);
+  EXPECT_TRUE(Contains(sql, ", 9223372036854775808, ")) << sql.substr(0, 2000);
+  ProcessResult loaded = Isql(sql, target);
+  ASSERT_EQ(loaded.exitCode, 0) << loaded.output;
+  expectWideRows(target);
+  fs::create_directories(folder_.Path() / "csv");
+  ProcessResult csv = Korvane("run '" + folder_.File("wide.xml") + "' --database '" + filled +
+                              "' --seed 3 --target csv --out '" + folder_.File("csv") + "'");
+  ASSERT_EQ(csv.exitCode, ExitOk) << csv.output;
+  const std::string rows = ReadFile(folder_.File("csv/W.csv"));
+  EXPECT_TRUE(std::regex_search(rows, std::regex(R"(\n-?\d{20,39},9223372036854775800,\d{31},-?\d+,\d+\.\d{4},)")))
+      << rows.substr(0, 1000);
+}
+
 // The example shop fills on Firebird 5 as on Firebird 3: on the embedded engine, and through
 // a server, where its rows go in the client's batches.
 TEST_F(OnFirebird5, TheExampleShopFills) {

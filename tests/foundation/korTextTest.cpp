@@ -36,6 +36,32 @@ TEST(Text, IntegerConversions) {
   EXPECT_THROW(StrToInt("x"), EConvertError);
 }
 
+TEST(Text, IntegersOf128BitsAndScaledDecimals) {
+  struct Case {
+    const char* text;
+    bool ok;
+  } cases[] = {{"170141183460469231731687303715884105727", true},
+               {"-170141183460469231731687303715884105728", true},
+               {"170141183460469231731687303715884105728", false},
+               {"-170141183460469231731687303715884105729", false},
+               {"+12", true},
+               {"0", true},
+               {"", false},
+               {"-", false},
+               {"$FF", false},
+               {"1 ", false}};
+  for (const Case& c : cases) {
+    __int128 value = 0;
+    EXPECT_EQ(TryStrToInt128(c.text, value), c.ok) << c.text;
+    if (c.ok) EXPECT_EQ(Int128ToStr(value), c.text[0] == '+' ? c.text + 1 : c.text);
+  }
+  EXPECT_EQ(ScaledDecimalText(-12345, 2), "-123.45");
+  EXPECT_EQ(ScaledDecimalText(-5, 3), "-0.005");
+  EXPECT_EQ(ScaledDecimalText(7, 0), "7");
+  for (const char* number : {"1", "-0.5", "+.5", "12."}) EXPECT_TRUE(IsPlainDecimal(number)) << number;
+  for (const char* other : {"", "-", ".", "1e5", "NaN", "1.2.3", "1,5"}) EXPECT_FALSE(IsPlainDecimal(other)) << other;
+}
+
 TEST(Text, FloatConversionIgnoresLocale) {
   EXPECT_DOUBLE_EQ(StrToFloat("1.25"), 1.25);
   EXPECT_DOUBLE_EQ(StrToFloat("-3e2"), -300);

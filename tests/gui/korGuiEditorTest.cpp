@@ -13,7 +13,9 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -23,12 +25,9 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
-#include <QTreeWidget>
-#include <QListWidget>
-#include <QPlainTextEdit>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QtTest>
-
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -46,9 +45,11 @@
 #include "filler/project/korFillProjectDocument.h"
 #include "filler/project/korFillStructureEngine.h"
 #include "foundation/korDateTime.h"
+#include "foundation/korText.h"
 #include "gui/fCustomSQL.h"
 #include "gui/fDefineLookup.h"
 #include "gui/fFieldFrame.h"
+#include "gui/fListDatabasesBaseFrame.h"
 #include "gui/fListProjectsFrame.h"
 #include "gui/fMain.h"
 #include "gui/fMessage.h"
@@ -56,7 +57,6 @@
 #include "gui/fProjectEditor.h"
 #include "gui/fSelectLookups.h"
 #include "gui/fSelectRegisteredDB.h"
-#include "gui/fListDatabasesBaseFrame.h"
 #include "gui/fTextFieldFrame.h"
 #include "gui/fValueList.h"
 #include "gui/korApplication.h"
@@ -603,24 +603,32 @@ private slots:
     editor->SelectField(id);
     QVERIFY(editor->ChooseFillType(fltFixedValue));
     auto* value = Control<QLineEdit>(editor->FieldFrame()->CurrentPage(), "Fixed value");
-    const std::vector<std::pair<QString, std::int64_t>> cases = {{"42", 42}, {"4x2", 42}, {" -7 ", -7}, {"", -7}};
-    for (const auto& [text, kept] : cases) {
+    const QString max128 = "170141183460469231731687303715884105727";
+    const std::vector<std::tuple<QString, std::string, bool>> cases = {
+        {"42", "42", true},
+        {"4x2", "42", false},
+        {" -7 ", "-7", true},
+        {"", "-7", false},
+        {max128, max128.toStdString(), true},
+        {"170141183460469231731687303715884105728", max128.toStdString(), false}};
+    for (const auto& [text, kept, valid] : cases) {
       // Pasted, as a whole.
       value->setText(text);
       emit value->textEdited(text);
-      QCOMPARE(static_cast<TIntegerFillField&>(id).FixedValue, kept);
-      QCOMPARE(value->toolTip().isEmpty(), text.trimmed() == "42" || text.trimmed() == "-7");
+      QCOMPARE(Int128ToStr(static_cast<TIntegerFillField&>(id).FixedValue), kept);
+      QCOMPARE(value->toolTip().isEmpty(), valid);
     }
   }
 
   // The list of values shows the field's values; a value is checked against the data type.
   void ValueLists() {
     const std::vector<std::tuple<TDataType, std::string, bool>> cases = {
-        {dtInteger, "12", true},          {dtInteger, "1.5", false},       {dtNumber, "1.5", true},
-        {dtNumber, "one", false},         {dtDateTime, "2020/01/31", true}, {dtDateTime, "31st", false},
-        {dtBoolean, "True", true},        {dtBoolean, "yes", false},
-        {dtGUID, "{2B6D5F7A-1C3E-4F20-9A8B-0C1D2E3F4A5B}", true},         {dtGUID, "2B6D", false},
-        {dtText, "anything", true},
+        {dtInteger, "12", true},     {dtInteger, "1.5", false},
+        {dtNumber, "1.5", true},     {dtInteger, "-123456789012345678901234567890", true},
+        {dtNumber, "one", false},    {dtDateTime, "2020/01/31", true},
+        {dtDateTime, "31st", false}, {dtBoolean, "True", true},
+        {dtBoolean, "yes", false},   {dtGUID, "{2B6D5F7A-1C3E-4F20-9A8B-0C1D2E3F4A5B}", true},
+        {dtGUID, "2B6D", false},     {dtText, "anything", true},
     };
     for (const auto& [dataType, value, fits] : cases)
       QVERIFY2(ValueFitsDataType(dataType, value) == fits, value.c_str());

@@ -6,6 +6,7 @@
 #include "filler/project/korFillOptions.h"
 #include "filler/project/korFillable.h"
 #include "foundation/korFormat.h"
+#include "foundation/korText.h"
 
 namespace kor {
 namespace {
@@ -86,29 +87,34 @@ void TCSVFileDataWriter::AppendRow(std::string& out, TRowReader& row) {
     const TFieldType fieldType = Columns.FieldTypes[static_cast<std::size_t>(column)];
     if (column > 0) out.push_back(ColumnDelimiter);
     const TVariantView value = row.Next();
-    std::visit(TOverloaded{
-                   [&](std::monostate) {
-                     if (fieldType == ftString && TextDelimiter) AppendQuoted(NullText, TextDelimiter);
-                     else out.append(NullText);
-                   },
-                   [&](bool flag) { out.append(flag ? "True" : "False"); },
-                   [&](std::int64_t integer) { AppendInteger(out, integer); },
-                   [&](double number) { AppendFloatText(out, number); },
-                   [&](TVarDateTime date) {
-                     if (fieldType == ftDateTime) {
-                       AppendDate(date.Value);
-                     } else {
-                       std::string form;
-                       AppendTextForm(form, value);
-                       AppendQuoted(form, '\'');
-                     }
-                   },
-                   [&](std::string_view text) {
-                     if (TextDelimiter) AppendQuoted(text, TextDelimiter);
-                     else out.append(text);
-                   },
-               },
-               value);
+    std::visit(
+        TOverloaded{
+            [&](std::monostate) {
+              if (fieldType == ftString && TextDelimiter)
+                AppendQuoted(NullText, TextDelimiter);
+              else
+                out.append(NullText);
+            },
+            [&](bool flag) { out.append(flag ? "True" : "False"); },
+            [&](std::int64_t integer) { AppendInteger(out, integer); },
+            [&](double number) { AppendFloatText(out, number); },
+            [&](TVarDateTime date) {
+              if (fieldType == ftDateTime) {
+                AppendDate(date.Value);
+              } else {
+                std::string form;
+                AppendTextForm(form, value);
+                AppendQuoted(form, '\'');
+              }
+            },
+            [&](std::string_view text) {
+              if (TextDelimiter && !(Columns.WideNumbers[static_cast<std::size_t>(column)] && IsPlainDecimal(text)))
+                AppendQuoted(text, TextDelimiter);
+              else
+                out.append(text);
+            },
+        },
+        value);
   }
   out.append("\r\n");
 }

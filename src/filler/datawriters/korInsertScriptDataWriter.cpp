@@ -81,7 +81,13 @@ void TInsertScriptDataWriter::WriteRow(TRowReader& row) {
                      AppendTextForm(form, value);
                      AppendSQLText(line_, form);
                    },
-                   [&](std::string_view text) { AppendSQLText(line_, text); },
+                   [&](std::string_view text) {
+                     // A number beyond 64 bits is as much a number as the others.
+                     if (Columns.WideNumbers[static_cast<std::size_t>(column)] && IsPlainDecimal(text))
+                       line_.append(text);
+                     else
+                       AppendSQLText(line_, text);
+                   },
                },
                value);
   }

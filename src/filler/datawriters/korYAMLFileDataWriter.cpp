@@ -92,10 +92,17 @@ void TYAMLFileDataWriter::WriteRow(TRowReader& row) {
                    [&](std::int64_t integer) { AppendInteger(entry_, integer); },
                    [&](double number) { AppendFloatText(entry_, number); },
                    [&](TVarDateTime date) {
-                     if (Columns.FieldTypes[c] == ftDateTime) dateDigits_.Append(entry_, date.Value);
-                     else scalar();
+                     if (Columns.FieldTypes[c] == ftDateTime)
+                       dateDigits_.Append(entry_, date.Value);
+                     else
+                       scalar();
                    },
-                   [&](std::string_view) { scalar(); },
+                   [&](std::string_view text) {
+                     if (Columns.WideNumbers[c] && IsPlainDecimal(text))
+                       entry_.append(text);
+                     else
+                       scalar();
+                   },
                },
                value);
   }

@@ -62,6 +62,15 @@ bool MatchesMask(std::string_view name, std::string_view mask) {
 
 TZPL_DataType GenericType(const IZPL_TypedObject* typed) { return typed ? typed->GetDataType() : zdtUnknown; }
 
+// The digits of an exact numeric stored in 128 bits; 0 for every other type.
+int WideExactDigits(const IZPL_TypedObject* typed) {
+  const TZPL_DataType type = GenericType(typed);
+  if (type == zdtInt128) return 38;
+  if (type != zdtNumeric && type != zdtDecimal) return 0;
+  const std::int32_t digits = StrToIntDef(typed->GetSize(), 0);
+  return digits > 18 ? std::min(digits, 38) : 0;
+}
+
 std::array<int, 6> Checked(const std::array<std::int64_t, 6>& values) {
   std::array<int, 6> result{};
   for (std::size_t i = 0; i < values.size(); ++i) result[i] = CheckedInt32(values[i]);
@@ -638,9 +647,30 @@ void TTextFillField::UnprepareInsert() {
 
 // ---- numbers
 
+bool HoldsWideNumbers(const TCustomFillField& field) {
+  if (!dynamic_cast<const TNumericFillField*>(&field)) return false;
+  const IZPL_TypedObject* typed = field.GetTypedObject();
+  return WideExactDigits(typed) > 0 || IsDecFloat(GenericType(typed));
+}
+
 bool TNumericFillField::GetReadForFilling() const {
   if (FillType == fltLinkToSequence) return !GeneratorName.empty();
   return TCustomFillField::GetReadForFilling();
+}
+
+std::unique_ptr<TCustomDataGenerator> TNumericFillField::CreateGenerator() {
+  std::unique_ptr<TCustomDataGenerator> generator = TCustomFillField::CreateGenerator();
+  // Set before a list or a link hands over its values: they are read by the column's width.
+  // Doubles hold fifteen digits, these columns up to 38.
+  if (auto* numbers = dynamic_cast<TNumericDataGenerator*>(generator.get())) {
+    const int digits = WideExactDigits(GetTypedObject());
+    numbers->Wide = GetDataType() == dtInteger && digits > 0;
+    if (GetDataType() == dtNumber && digits > 0) {
+      numbers->ExactDigits = digits;
+      numbers->ExactDecimals = std::abs(StrToIntDef(GetTypedObject()->GetScale(), 0));
+    }
+  }
+  return generator;
 }
 
 TNumericDataGenerator& TNumericFillField::NumericGenerator() const {

@@ -306,6 +306,10 @@ private:
                           std::size_t added) const;
 };
 
+// Whether the field's column holds numbers beyond 64-bit integers and doubles: INT128, the
+// exact numerics stored in it, decimal floats. Such values are made and written as exact text.
+bool HoldsWideNumbers(const TCustomFillField& field);
+
 // Integers and numbers: they may take their value from a sequence in the statement itself.
 class TNumericFillField : public TCustomFillField {
 public:
@@ -317,6 +321,7 @@ public:
   using TCustomFillField::TCustomFillField;
 
 protected:
+  std::unique_ptr<TCustomDataGenerator> CreateGenerator() override;
   TNumericDataGenerator& NumericGenerator() const;
 };
 
@@ -330,10 +335,11 @@ public:
   void PrepareInsert() override;
   TFieldType GetParamFieldType() const override;
 
-  std::int64_t FixedValue = 0;  // also the step of increasing values
-  std::int64_t RandomFrom = 0;  // also the start of increasing values
-  std::int64_t RandomTo = 0;
-  std::int64_t RoundTo = 0;
+  // 128 bits for INT128 columns; other columns keep to 64.
+  __int128 FixedValue = 0;  // also the step of increasing values
+  __int128 RandomFrom = 0;  // also the start of increasing values
+  __int128 RandomTo = 0;
+  __int128 RoundTo = 0;
 
 protected:
   void ApplyPreset(const TFillPreset& preset) override;

@@ -1,7 +1,9 @@
 #include "filler/generation/korNumericDataGen.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -18,13 +20,57 @@ TNumericDataGenerator::TNumericDataGenerator(TDataType dataType, TFillType fillT
              "TNumericDataGenerator: not a numeric data type");
 }
 
+namespace {
+
+constexpr __int128 Int128Max = static_cast<__int128>(~static_cast<unsigned __int128>(0) >> 1);
+constexpr __int128 Int128Min = -Int128Max - 1;
+
+bool FitsInt64(__int128 value) {
+  return value >= std::numeric_limits<std::int64_t>::min() && value <= std::numeric_limits<std::int64_t>::max();
+}
+
+// 64 bits where the value fits, so that such values are what they always were; else its text.
+void SetInteger(TVariant& value, __int128 integer) {
+  if (FitsInt64(integer))
+    value = static_cast<std::int64_t>(integer);
+  else
+    value = Int128ToStr(integer);
+}
+
+__int128 Pow10(int exponent) {
+  __int128 power = 1;
+  for (int i = 0; i < exponent; ++i) power *= 10;
+  return power;
+}
+
+// Quotients rounded down and up, for any signs.
+__int128 FloorDiv(__int128 n, __int128 d) {
+  return n / d - (n % d != 0 && (n < 0) != (d < 0) ? 1 : 0);
+}
+__int128 CeilDiv(__int128 n, __int128 d) {
+  return n / d + (n % d != 0 && (n < 0) == (d < 0) ? 1 : 0);
+}
+
+}  // namespace
+
 TVariant TNumericDataGenerator::ParseListText(const std::string& text) const {
   if (SameText(text, "NULL")) return {};
+  const char separator = FormatSettings ? FormatSettings->DecimalSeparator : '.';
   switch (GetDataType()) {
-    case dtInteger:
+    case dtInteger: {
+      std::int64_t integer = 0;
+      __int128 wide = 0;
+      if (Wide && !TryStrToInt64(text, integer) && TryStrToInt128(text, wide)) return Int128ToStr(wide);
       return StrToInt64(text);
+    }
     case dtNumber:
-      return StrToFloat(text, FormatSettings ? FormatSettings->DecimalSeparator : '.');
+      if (ExactDecimals >= 0) {
+        // Every digit kept: a double holds fifteen.
+        std::string dotted = text;
+        std::replace(dotted.begin(), dotted.end(), separator, '.');
+        if (IsPlainDecimal(dotted)) return dotted;
+      }
+      return StrToFloat(text, separator);
     default: {
       if (SameText(text, "True")) return true;
       if (SameText(text, "False")) return false;
@@ -54,8 +100,9 @@ void TNumericDataGenerator::Prepare() {
     if (IntFrom > IntTo) std::swap(IntFrom, IntTo);
     if (FloatFrom > FloatTo) std::swap(FloatFrom, FloatTo);
   }
-  IntCurrent = IntFrom;
-  FloatCurrent = FloatFrom;
+  if (ExactDecimals >= 0 && GetFillType() == fltRandomValues) ExactGrid(exactFirst_, exactStep_, exactCount_);
+  if (ExactDecimals >= 0 && GetFillType() == fltIncreasingValues) exactStep_ = ExactUnits(FloatTo, 0);
+  RestartIncreasing();
   // The grid of rounded numbers is the same for every value: found once, not per row.
   if (GetFillType() == fltRandomValues && GetDataType() == dtNumber && (TruncateFloat || FloatRoundTo != 0)) {
     long double last = 0;
@@ -75,18 +122,99 @@ std::uint64_t DrawIndex(unsigned __int128 count) {
   return static_cast<std::uint64_t>((bits * count) >> 32);
 }
 
+// The high half of a * b.
+unsigned __int128 MultiplyHigh(unsigned __int128 a, unsigned __int128 b) {
+  const auto a0 = static_cast<std::uint64_t>(a), a1 = static_cast<std::uint64_t>(a >> 64);
+  const auto b0 = static_cast<std::uint64_t>(b), b1 = static_cast<std::uint64_t>(b >> 64);
+  const unsigned __int128 low = static_cast<unsigned __int128>(a0) * b0;
+  const unsigned __int128 cross1 = static_cast<unsigned __int128>(a0) * b1;
+  const unsigned __int128 cross2 = static_cast<unsigned __int128>(a1) * b0;
+  const unsigned __int128 middle =
+      (low >> 64) + static_cast<std::uint64_t>(cross1) + static_cast<std::uint64_t>(cross2);
+  return static_cast<unsigned __int128>(a1) * b1 + (cross1 >> 64) + (cross2 >> 64) + (middle >> 64);
+}
+
+// An index below count (0: all 2^128 values) from four draws of 32 bits, for ranges that one
+// draw would cover with gaps.
+unsigned __int128 DrawWideIndex(unsigned __int128 count) {
+  unsigned __int128 bits = 0;
+  for (int i = 0; i < 4; ++i) bits = bits << 32 | static_cast<std::uint32_t>(Rng().RandomFloat() * 4294967296.0);
+  return count == 0 ? bits : MultiplyHigh(bits, count);
+}
+
+// Ranges of 64 bits as they always were drawn, wider ones with every bit.
+unsigned __int128 DrawIntegerIndex(unsigned __int128 count) {
+  constexpr unsigned __int128 Bits64 = static_cast<unsigned __int128>(1) << 64;
+  return count != 0 && count <= Bits64 ? DrawIndex(count) : DrawWideIndex(count);
+}
+
 }  // namespace
 
 unsigned __int128 TNumericDataGenerator::IntRandomCount() const {
-  return static_cast<unsigned __int128>(static_cast<__int128>(IntTo) - IntFrom + 1);
+  return static_cast<unsigned __int128>(IntTo) - static_cast<unsigned __int128>(IntFrom) + 1;
 }
 
 unsigned __int128 TNumericDataGenerator::IntRoundedCount(__int128& first, __int128& step) const {
-  step = IntRoundTo < 0 ? -static_cast<__int128>(IntRoundTo) : IntRoundTo;
-  auto floorDiv = [&](__int128 n) { return n / step - (n % step < 0 ? 1 : 0); };
-  first = -floorDiv(-static_cast<__int128>(IntFrom));
-  __int128 last = floorDiv(IntTo);
-  return first <= last ? static_cast<unsigned __int128>(last - first + 1) : 0;
+  step = IntRoundTo < 0 ? -IntRoundTo : IntRoundTo;
+  first = CeilDiv(IntFrom, step);
+  const __int128 last = FloorDiv(IntTo, step);
+  return first <= last ? static_cast<unsigned __int128>(last) - static_cast<unsigned __int128>(first) + 1 : 0;
+}
+
+__int128 TNumericDataGenerator::ExactUnits(long double number, int direction) const {
+  // The shortest text that reads back as the same double is the decimal the user wrote: 0.1,
+  // not the binary fraction next to it; 1e25, not a neighbour of 10^29 units.
+  char text[32];
+  const char* end = std::to_chars(std::begin(text), std::end(text), static_cast<double>(number)).ptr;
+  const char* at = text;
+  const bool negative = *at == '-';
+  if (negative) ++at;
+  __int128 digits = 0;
+  int shift = ExactDecimals, count = 0;
+  for (; at != end && *at != 'e'; ++at) {
+    if (*at == '.') {
+      shift -= static_cast<int>(std::find(at, end, 'e') - at) - 1;
+      continue;
+    }
+    digits = digits * 10 + (*at - '0');
+    if (digits != 0) ++count;
+  }
+  if (at != end) {
+    int exponent = 0;
+    std::from_chars(at + (at[1] == '+' ? 2 : 1), end, exponent);
+    shift += exponent;
+  }
+  const __int128 limit = Pow10(ExactDigits) - 1;
+  __int128 units = 0;
+  if (shift >= 0) {
+    units = count + shift > ExactDigits ? limit : std::min(limit, digits * Pow10(shift));
+  } else if (-shift <= 38) {
+    // Digits below the last decimal: rounded as asked, towards the sign's direction.
+    const __int128 unit = Pow10(-shift);
+    units = digits / unit;
+    const __int128 rest = digits % unit;
+    const int away = negative ? -direction : direction;
+    if (rest != 0 && (away > 0 || (away == 0 && rest * 2 >= unit))) ++units;
+  } else if (digits != 0 && (negative ? -direction : direction) > 0) {
+    units = 1;
+  }
+  units = std::min(units, limit);
+  return negative ? -units : units;
+}
+
+void TNumericDataGenerator::ExactGrid(__int128& first, __int128& step, unsigned __int128& count) const {
+  long double high = FloatTo;
+  step = 1;
+  if (TruncateFloat) {
+    // Whole numbers, as for other numbers.
+    if (high > FloatFrom) high = std::ceil(high) - 1;
+    step = ExactUnits(std::max(1.0L, std::round(std::fabs(FloatRoundTo))), 0);
+  } else if (FloatRoundTo != 0) {
+    step = std::max<__int128>(1, ExactUnits(std::fabs(FloatRoundTo), 0));
+  }
+  first = CeilDiv(ExactUnits(FloatFrom, 1), step);
+  const __int128 last = FloorDiv(ExactUnits(high, -1), step);
+  count = first <= last ? static_cast<unsigned __int128>(last - first) + 1 : 0;
 }
 
 bool TNumericDataGenerator::FloatGrid(long double& first, long double& last, long double& step) const {
@@ -110,20 +238,36 @@ void TNumericDataGenerator::Validate() {
   if ((GetDataType() == dtInteger || GetDataType() == dtNumber) &&
       (GetFillType() == fltValuesFromList || GetFillType() == fltReferentialLink) && ItemCount == 0)
     throw Exception("No values available for \"from list\" or \"referential\" filling type.");
-  if (GetFillType() != fltRandomValues) return;
+  const TFillType fillType = GetFillType();
+  if (GetDataType() == dtInteger && !Wide &&
+      (fillType == fltFixedValue || fillType == fltRandomValues || fillType == fltIncreasingValues))
+    for (__int128 bound : {IntFrom, IntTo, IntRoundTo})
+      if (!FitsInt64(bound))
+        throw Exception(Format("Column/parameter \"%s\": %s lies beyond the 64-bit integers its column holds.",
+                               GetColumnName(), Int128ToStr(bound)));
+  if (fillType != fltRandomValues) return;
   if (SpecialPercentage < 0 || SpecialPercentage > 100)
     throw Exception(
         Format("Column/parameter \"%s\": the share of special values is a percentage from 0 to 100, not %d.",
                GetColumnName(), SpecialPercentage));
   __int128 first = 0, step = 0;
   if (GetDataType() == dtInteger && IntRoundTo != 0 && IntRoundedCount(first, step) == 0)
-    throw Exception(Format("Column/parameter \"%s\": no multiple of %d lies between %d and %d.", GetColumnName(),
-                           IntRoundTo, IntFrom, IntTo));
+    throw Exception(Format("Column/parameter \"%s\": no multiple of %s lies between %s and %s.", GetColumnName(),
+                           Int128ToStr(IntRoundTo), Int128ToStr(IntFrom), Int128ToStr(IntTo)));
+  if (GetDataType() != dtNumber) return;
+  const bool gridded = TruncateFloat || FloatRoundTo != 0;
   long double firstFactor = 0, lastFactor = 0, grid = 0;
-  if (GetDataType() == dtNumber && (TruncateFloat || FloatRoundTo != 0) && !FloatGrid(firstFactor, lastFactor, grid))
-    throw Exception(Format("Column/parameter \"%s\": no %s lies between %s and %s.", GetColumnName(),
-                           TruncateFloat ? std::string("whole number") : "multiple of " + FloatToStr(static_cast<double>(grid)),
-                           FloatToStr(static_cast<double>(FloatFrom)), FloatToStr(static_cast<double>(FloatTo))));
+  unsigned __int128 exactCount = 0;
+  if (ExactDecimals >= 0) ExactGrid(first, step, exactCount);
+  if (ExactDecimals >= 0 ? exactCount != 0 : !gridded || FloatGrid(firstFactor, lastFactor, grid)) return;
+  const std::string from = FloatToStr(static_cast<double>(FloatFrom)), to = FloatToStr(static_cast<double>(FloatTo));
+  if (!gridded)
+    throw Exception(Format("Column/parameter \"%s\": no number of %d decimals lies between %s and %s.", GetColumnName(),
+                           ExactDecimals, from, to));
+  FloatGrid(firstFactor, lastFactor, grid);
+  throw Exception(Format(
+      "Column/parameter \"%s\": no %s lies between %s and %s.", GetColumnName(),
+      TruncateFloat ? std::string("whole number") : "multiple of " + FloatToStr(static_cast<double>(grid)), from, to));
 }
 
 TVariant TNumericDataGenerator::ListValue() {
@@ -168,32 +312,36 @@ void TNumericDataGenerator::GetValueInto(TVariant& value) {
 void TNumericDataGenerator::IntegerValueInto(TVariant& value) {
   switch (GetFillType()) {
     case fltFixedValue:
-      value = IntFrom;
+      SetInteger(value, IntFrom);
       break;
     case fltValuesFromList:
     case fltReferentialLink:
       value = ListValue();
       break;
     case fltRandomValues: {
-      if (IntRoundTo == 0) {
-        value = static_cast<std::int64_t>(IntFrom + static_cast<__int128>(DrawIndex(IntRandomCount())));
+      // A unit of 1 rounds nothing: the same draw as without one.
+      if (IntRoundTo == 0 || IntRoundTo == 1 || IntRoundTo == -1) {
+        SetInteger(value,
+                   static_cast<__int128>(static_cast<unsigned __int128>(IntFrom) + DrawIntegerIndex(IntRandomCount())));
         break;
       }
       // Multiples of the rounding unit inside the range, each equally likely.
       __int128 first = 0, step = 0;
       unsigned __int128 count = IntRoundedCount(first, step);
-      value = static_cast<std::int64_t>((first + static_cast<__int128>(DrawIndex(count))) * step);
+      SetInteger(value, (first + static_cast<__int128>(DrawIntegerIndex(count))) * step);
       break;
     }
-    case fltIncreasingValues:
-      // A value past the 64-bit range is an error, never a wrap to the other end.
+    case fltIncreasingValues: {
+      // A value past the column's integers is an error, never a wrap to the other end.
+      const __int128 lowest = Wide ? Int128Min : std::numeric_limits<std::int64_t>::min();
+      const __int128 highest = Wide ? Int128Max : std::numeric_limits<std::int64_t>::max();
       if (intPastEnd_)
-        throw Exception(Format("Increasing values went past %d.", IntTo < 0
-                                                                      ? std::numeric_limits<std::int64_t>::min()
-                                                                      : std::numeric_limits<std::int64_t>::max()));
-      value = IntCurrent;
-      intPastEnd_ = __builtin_add_overflow(IntCurrent, IntTo, &IntCurrent);
+        throw Exception(Format("Increasing values went past %s.", Int128ToStr(IntTo < 0 ? lowest : highest)));
+      SetInteger(value, IntCurrent);
+      intPastEnd_ =
+          __builtin_add_overflow(IntCurrent, IntTo, &IntCurrent) || IntCurrent < lowest || IntCurrent > highest;
       break;
+    }
     case fltValueFromMaster:
       value = MasterValue();
       break;
@@ -205,8 +353,36 @@ void TNumericDataGenerator::IntegerValueInto(TVariant& value) {
   }
 }
 
-void TNumericDataGenerator::NumberValueInto(TVariant& value) {
+void TNumericDataGenerator::ExactValueInto(TVariant& value) {
   switch (GetFillType()) {
+    case fltFixedValue:
+      value = ScaledDecimalText(ExactUnits(FloatFrom, 0), ExactDecimals);
+      break;
+    case fltRandomValues:
+      value = ScaledDecimalText((exactFirst_ + static_cast<__int128>(DrawWideIndex(exactCount_))) * exactStep_,
+                                ExactDecimals);
+      break;
+    default: {
+      const __int128 limit = Pow10(ExactDigits) - 1;
+      if (intPastEnd_)
+        throw Exception(Format("Increasing values went past %s.",
+                               ScaledDecimalText(exactStep_ < 0 ? -limit : limit, ExactDecimals)));
+      value = ScaledDecimalText(IntCurrent, ExactDecimals);
+      IntCurrent += exactStep_;
+      intPastEnd_ = IntCurrent > limit || IntCurrent < -limit;
+      break;
+    }
+  }
+}
+
+void TNumericDataGenerator::NumberValueInto(TVariant& value) {
+  const TFillType fillType = GetFillType();
+  if (ExactDecimals >= 0 &&
+      (fillType == fltFixedValue || fillType == fltRandomValues || fillType == fltIncreasingValues)) {
+    ExactValueInto(value);
+    return;
+  }
+  switch (fillType) {
     case fltFixedValue:
       value = static_cast<double>(FloatFrom);
       break;
@@ -256,14 +432,17 @@ void TNumericDataGenerator::BooleanValueInto(TVariant& value) {
   }
 }
 
+void TNumericDataGenerator::RestartIncreasing() {
+  // Exact numbers count in units of their last decimal.
+  IntCurrent = ExactDecimals >= 0 ? ExactUnits(FloatFrom, 0) : IntFrom;
+  FloatCurrent = FloatFrom;
+  intPastEnd_ = false;
+}
+
 void TNumericDataGenerator::MasterHasAdvanced() {
   TCustomDataGenerator::MasterHasAdvanced();
   if (!ResetForEachMaster) return;
-  if (GetFillType() == fltIncreasingValues) {
-    IntCurrent = IntFrom;
-    intPastEnd_ = false;
-    FloatCurrent = FloatFrom;
-  }
+  if (GetFillType() == fltIncreasingValues) RestartIncreasing();
   if (GetFillType() == fltValuesFromList && GetItemGetMode() == igmSequential) ItemIndex = 0;
 }
 

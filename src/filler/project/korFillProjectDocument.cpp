@@ -284,10 +284,10 @@ void TDocumentWriter::WriteColumn(const TCustomFillField& field, TlxXMLNode& par
                           if (number.ResetForEachMaster) node.AddAttribute("RESET_FOR_EACH_MASTER", reset);
                         },
                         [&](const TIntegerFillField& integer) {
-                          node.AddIntegerAttribute("STATIC_VALUE", integer.FixedValue);
-                          node.AddIntegerAttribute("RAN_FROM", integer.RandomFrom);
-                          node.AddIntegerAttribute("RAN_TO", integer.RandomTo);
-                          node.AddIntegerAttribute("ROUND_TO", integer.RoundTo);
+                          node.AddAttribute("STATIC_VALUE", Int128ToStr(integer.FixedValue));
+                          node.AddAttribute("RAN_FROM", Int128ToStr(integer.RandomFrom));
+                          node.AddAttribute("RAN_TO", Int128ToStr(integer.RandomTo));
+                          node.AddAttribute("ROUND_TO", Int128ToStr(integer.RoundTo));
                           node.AddStringAttributeIfNotDefault("GEN_NAME", integer.GeneratorName, "");
                           node.AddAttribute("RESET_FOR_EACH_MASTER", reset);
                         },
@@ -450,6 +450,16 @@ public:
   std::int64_t Int64(std::string_view name, std::int64_t fallback) const {
     const TlxXMLAttribute* attribute = node_.FindAttribute(name);
     return attribute ? Integer(*attribute, true) : fallback;
+  }
+  // 0 when absent; a number beyond 128 bits reads as 0, as one beyond 64 bits once did.
+  __int128 Int128(std::string_view name) const {
+    const TlxXMLAttribute* attribute = node_.FindAttribute(name);
+    if (!attribute) return 0;
+    std::int64_t narrow = 0;
+    __int128 value = 0;
+    if (TryStrToInt64(attribute->Value, narrow)) return narrow;  // hex as well, as ever
+    if (TryStrToInt128(attribute->Value, value)) return value;
+    return Integer(*attribute, true);
   }
   // "0" and "1", otherwise "true" in any case.
   bool Flag(std::string_view name, bool fallback) const {
@@ -786,10 +796,10 @@ void TDocumentReader::ReadColumn(TElement column, TCustomFillField& field) const
                           number.SpecialPercentage = column.Int32("SPECIAL_PERC", 0);
                         },
                         [&](TIntegerFillField& integer) {
-                          integer.FixedValue = column.Int64("STATIC_VALUE", 0);
-                          integer.RandomFrom = column.Int64("RAN_FROM", 0);
-                          integer.RandomTo = column.Int64("RAN_TO", 0);
-                          integer.RoundTo = column.Int64("ROUND_TO", 0);
+                          integer.FixedValue = column.Int128("STATIC_VALUE");
+                          integer.RandomFrom = column.Int128("RAN_FROM");
+                          integer.RandomTo = column.Int128("RAN_TO");
+                          integer.RoundTo = column.Int128("ROUND_TO");
                           integer.GeneratorName = column.String("GEN_NAME", "");
                         },
                         [&](TDateFillField& date) { ReadDateField(column, date); },

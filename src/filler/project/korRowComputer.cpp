@@ -18,6 +18,7 @@ void TColumnLayout::Reset(int columnCount, int fieldCount) {
   IsBLOB.assign(n, false);
   IncludeNulls.assign(n, false);
   NullPercentage.assign(n, 0);
+  WideNumbers.assign(n, false);
   CopySources.assign(n, -1);
   NotSameColumns.assign(n, -1);
   ColumnMap.assign(static_cast<std::size_t>(fieldCount), -1);
@@ -29,6 +30,7 @@ void TColumnLayout::SetUp(int column, const TCustomFillField& field) {
   IsBLOB[c] = field.GetDataType() == dtLargeBinary || field.GetDataType() == dtLargeText;
   IncludeNulls[c] = field.IncludeNulls;
   NullPercentage[c] = field.NullPercentage;
+  WideNumbers[c] = HoldsWideNumbers(field);
   FieldTypes[c] = CanonicalFieldType(field.GetParamFieldType());
   Generators[c] = field.GetGenerator();
 }

@@ -31,6 +31,8 @@ struct TColumnLayout {
   std::vector<bool> IsBLOB;
   std::vector<bool> IncludeNulls;
   std::vector<int> NullPercentage;
+  // Per column: it holds numbers beyond 64 bits and doubles, which come as text.
+  std::vector<bool> WideNumbers;
   // Per column: the column a copy takes its value from, and the column a referential link
   // must differ from; -1 for none.
   std::vector<int> CopySources;

@@ -2137,7 +2137,7 @@ bool TSuggester::KeyValues(TCustomFillField& field, IZPL_TypedObject& typed, con
       integer->RandomFrom = !limit.Low ? 1
                             : static_cast<std::int64_t>(limit.LowStrict ? std::floor(*limit.Low) + 1 : std::ceil(*limit.Low));
       integer->RandomTo = static_cast<std::int64_t>(std::min({maximum, 9.0e15, limit.High.value_or(9.0e15)}));
-      out = {Format("random from %d to %d", integer->RandomFrom, integer->RandomTo),
+      out = {Format("random from %s to %s", Int128ToStr(integer->RandomFrom), Int128ToStr(integer->RandomTo)),
              "unique key without a generator → random over the type's range, so later runs rarely meet it"};
     } else {
       integer->SetFillType(fltIncreasingValues);

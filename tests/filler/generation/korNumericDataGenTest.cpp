@@ -1,12 +1,14 @@
-#include "filler/generation/korNumericDataGen.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
+#include <regex>
 #include <set>
 
+#include "filler/generation/korNumericDataGen.h"
 #include "foundation/korRandom.h"
+#include "foundation/korText.h"
 #include "korGenerationTestSupport.h"
 
 namespace kor {
@@ -244,6 +246,181 @@ TEST(NumericDataGenerator, IncreasingValuesAndTheirResetPerMaster) {
   numbers->Prepare();
   EXPECT_EQ(Text(numbers->GetValue()), "0.5");
   EXPECT_EQ(Text(numbers->GetValue()), "0.75");
+}
+
+// The value's text as an integer of its last decimal's units: "-12.50" is -1250.
+__int128 Units(const std::string& text) {
+  std::string digits = text;
+  std::erase(digits, '.');
+  __int128 units = 0;
+  EXPECT_TRUE(TryStrToInt128(digits, units)) << text;
+  return units;
+}
+
+__int128 Power10(int exponent) {
+  __int128 power = 1;
+  while (exponent-- > 0) power *= 10;
+  return power;
+}
+
+TEST(NumericDataGenerator, IntegersOfMoreThan64Bits) {
+  const __int128 max128 = static_cast<__int128>(~static_cast<unsigned __int128>(0) >> 1);
+  const __int128 max64 = std::numeric_limits<std::int64_t>::max();
+  struct Case {
+    const char* what;
+    __int128 from, to, roundTo;
+    std::size_t distinct;  // at least, of 500 draws
+  };
+  const Case cases[] = {
+      {"every INT128", -max128 - 1, max128, 0, 500},
+      {"rounded to 10^20", Power10(30), 2 * Power10(30), Power10(20), 490},
+      {"across the 64-bit edge", max64 - 1, max64 + 1, 0, 3},
+  };
+  Rng().SetSeed(11);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto generator = Numbers(dtInteger, fltRandomValues);
+    generator->Wide = true;
+    generator->IntFrom = c.from;
+    generator->IntTo = c.to;
+    generator->IntRoundTo = c.roundTo;
+    generator->Prepare();
+    generator->Validate();
+    EXPECT_TRUE(generator->DatabaseReadsTexts());
+    std::set<std::string> seen;
+    int beyond64 = 0;
+    for (int i = 0; i < 500; ++i) {
+      const TVariant value = generator->GetValue();
+      // 64-bit values stay integers; only wider ones are texts.
+      const __int128 number = Units(Text(value));
+      EXPECT_EQ(std::holds_alternative<std::string>(value), number > max64 || number < -max64 - 1);
+      EXPECT_TRUE(number >= c.from && number <= c.to) << Text(value);
+      if (c.roundTo != 0) EXPECT_EQ(number % c.roundTo, 0) << Text(value);
+      beyond64 += std::holds_alternative<std::string>(value);
+      seen.insert(Text(value));
+    }
+    EXPECT_GE(seen.size(), c.distinct);
+    EXPECT_GT(beyond64, 0);
+  }
+
+  // Increasing values cross the 64-bit edge and stop at the 128-bit one.
+  auto increasing = Numbers(dtInteger, fltIncreasingValues);
+  increasing->Wide = true;
+  increasing->IntFrom = max64;
+  increasing->IntTo = 1;
+  increasing->Prepare();
+  EXPECT_EQ(Text(increasing->GetValue()), "9223372036854775807");
+  EXPECT_EQ(Text(increasing->GetValue()), "9223372036854775808");
+  increasing->IntFrom = max128;
+  increasing->Prepare();
+  EXPECT_EQ(Text(increasing->GetValue()), "170141183460469231731687303715884105727");
+  EXPECT_EQ(MessageOf([&] { increasing->GetValue(); }),
+            "Increasing values went past 170141183460469231731687303715884105727.");
+
+  // A column of 64 bits refuses what it cannot hold, naming the bound.
+  auto narrow = Numbers(dtInteger, fltRandomValues);
+  narrow->IntFrom = 1;
+  narrow->IntTo = max64 + 1;
+  narrow->Prepare();
+  EXPECT_EQ(MessageOf([&] { narrow->Validate(); }),
+            "Column/parameter \"N\": 9223372036854775808 lies beyond the 64-bit integers its column holds.");
+
+  // Lists and links keep every digit.
+  auto list = Numbers(dtInteger, fltValuesFromList, igmSequential);
+  list->Wide = true;
+  list->SetValues({"-123456789012345678901234567890", "5"});
+  list->Prepare();
+  EXPECT_EQ(Text(list->GetValue()), "-123456789012345678901234567890");
+  EXPECT_EQ(list->GetValue(), TVariant(std::int64_t{5}));
+}
+
+TEST(NumericDataGenerator, ExactNumbersOfMoreThan18Digits) {
+  struct Case {
+    const char* what;
+    int digits, decimals;
+    long double from, to, roundTo;
+    bool truncate;
+    __int128 lowest, highest, step;  // in units of the last decimal
+    int fractions;                   // at least this many of 500 values have a fraction
+  };
+  const Case cases[] = {
+      {"numeric(38, 4)", 38, 4, 0, 1e30L, 0, false, 0, Power10(34), 1, 450},
+      {"rounded to cents", 38, 4, -1e30L, 1e30L, 0.01L, false, -Power10(34), Power10(34), 100, 450},
+      {"bounds beyond the column", 20, 4, -1e30L, 1e30L, 0, false, 1 - Power10(20), Power10(20) - 1, 1, 450},
+      {"whole numbers", 38, 2, 1, 1e25L, 0, true, 100, Power10(27) - 100, 100, 0},
+  };
+  Rng().SetSeed(5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto generator = Numbers(dtNumber, fltRandomValues);
+    generator->ExactDigits = c.digits;
+    generator->ExactDecimals = c.decimals;
+    generator->FloatFrom = c.from;
+    generator->FloatTo = c.to;
+    generator->FloatRoundTo = c.roundTo;
+    generator->TruncateFloat = c.truncate;
+    generator->Prepare();
+    generator->Validate();
+    std::set<std::string> seen;
+    int fractions = 0;
+    const std::regex form("-?[0-9]+\\.[0-9]{" + std::to_string(c.decimals) + "}");
+    for (int i = 0; i < 500; ++i) {
+      const std::string text = Text(generator->GetValue());
+      EXPECT_TRUE(std::regex_match(text, form)) << text;
+      const __int128 units = Units(text);
+      EXPECT_TRUE(units >= c.lowest && units <= c.highest) << text;
+      EXPECT_EQ(units % c.step, 0) << text;
+      fractions += units % Power10(c.decimals) != 0;
+      seen.insert(text);
+    }
+    // A double would have given every value of 10^25 and more without a fraction.
+    EXPECT_GE(fractions, c.fractions);
+    EXPECT_GE(seen.size(), 495u);
+  }
+
+  auto fixed = Numbers(dtNumber, fltFixedValue);
+  fixed->ExactDigits = 38;
+  fixed->ExactDecimals = 4;
+  fixed->FloatFrom = 0.1L;
+  fixed->Prepare();
+  EXPECT_EQ(Text(fixed->GetValue()), "0.1000");
+
+  // Steps far below what a double of the start keeps, and the column's last value.
+  auto increasing = Numbers(dtNumber, fltIncreasingValues);
+  increasing->ExactDigits = 38;
+  increasing->ExactDecimals = 4;
+  increasing->FloatFrom = 1e25L;
+  increasing->FloatTo = 0.0001L;
+  increasing->Prepare();
+  EXPECT_EQ(Text(increasing->GetValue()), "10000000000000000000000000.0000");
+  EXPECT_EQ(Text(increasing->GetValue()), "10000000000000000000000000.0001");
+  increasing->ResetForEachMaster = true;
+  increasing->MasterHasAdvanced();
+  EXPECT_EQ(Text(increasing->GetValue()), "10000000000000000000000000.0000");
+  increasing->ResetForEachMaster = false;
+  increasing->ExactDigits = 20;
+  increasing->FloatFrom = 0;
+  increasing->FloatTo = 5e15L;
+  increasing->Prepare();
+  EXPECT_EQ(Text(increasing->GetValue()), "0.0000");
+  EXPECT_EQ(Text(increasing->GetValue()), "5000000000000000.0000");
+  EXPECT_EQ(MessageOf([&] { increasing->GetValue(); }), "Increasing values went past 9999999999999999.9999.");
+
+  auto empty = Numbers(dtNumber, fltRandomValues);
+  empty->ExactDigits = 38;
+  empty->ExactDecimals = 2;
+  empty->FloatFrom = 0.001L;
+  empty->FloatTo = 0.009L;
+  empty->Prepare();
+  EXPECT_EQ(MessageOf([&] { empty->Validate(); }),
+            "Column/parameter \"N\": no number of 2 decimals lies between 0.001 and 0.009.");
+
+  auto list = Numbers(dtNumber, fltValuesFromList, igmSequential);
+  list->ExactDigits = 38;
+  list->ExactDecimals = 4;
+  list->SetValues({"1234567890123456789012345678.1234"});
+  list->Prepare();
+  EXPECT_EQ(Text(list->GetValue()), "1234567890123456789012345678.1234");
 }
 
 TEST(NumericDataGenerator, ListTextsByDataType) {

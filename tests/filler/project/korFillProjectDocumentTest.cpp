@@ -904,6 +904,30 @@ TEST_F(ProjectDocumentOnSchema, AHandWrittenWindowsDocumentLoads) {
   EXPECT_EQ(FieldOf<TGUIDFillField>(command, "REF").FixedValue, "{6B29FC40-CA47-1067-B31D-00DD010662DA}");
 }
 
+TEST_F(ProjectDocumentOnSchema, IntegerSettingsOf128Bits) {
+  const std::string text =
+      "<TEST_DATA_GENERATOR>\r\n<TABLE_PROJECTS>\r\n"
+      "<TABLE_PROJECT NAME=\"&quot;Customer&quot;\" SEQUENCE=\"1\" ROWS=\"1\" PER_TRANSACTION=\"1\" "
+      "DISABLE_INDICES=\"1\" DISABLE_TRIGGERS=\"1\" EMPTY_TABLE=\"0\">\r\n<COLUMNS>\r\n"
+      "<COLUMN NAME=\"ID\" FILL_TYPE=\"5\" STATIC_VALUE=\"$10\" RAN_FROM=\"-170141183460469231731687303715884105728\" "
+      "RAN_TO=\"170141183460469231731687303715884105727\" ROUND_TO=\"999999999999999999999999999999999999999\">"
+      "\r\n</COLUMN>\r\n</COLUMNS>\r\n</TABLE_PROJECT>\r\n</TABLE_PROJECTS>\r\n</TEST_DATA_GENERATOR>\r\n";
+  auto project = NewProject();
+  LoadProjectFromText(*project, text, false);
+  auto& id = FieldOf<TIntegerFillField>(project->Item(0), "ID");
+  EXPECT_EQ(Int128ToStr(id.RandomFrom), "-170141183460469231731687303715884105728");
+  EXPECT_EQ(Int128ToStr(id.RandomTo), "170141183460469231731687303715884105727");
+  // Hex as ever; beyond 128 bits reads as 0, as beyond 64 bits did.
+  EXPECT_EQ(id.FixedValue, 16);
+  EXPECT_EQ(id.RoundTo, 0);
+  const std::string written = ProjectDocumentText(*project);
+  EXPECT_NE(written.find("RAN_FROM=\"-170141183460469231731687303715884105728\" "
+                         "RAN_TO=\"170141183460469231731687303715884105727\" ROUND_TO=\"0\""),
+            std::string::npos)
+      << written;
+  EXPECT_EQ(Reloaded(written), written);
+}
+
 TEST_F(ProjectDocumentOnSchema, ValueFormsOfOtherVersions) {
   const std::string head =
       "<TEST_DATA_GENERATOR>\r\n<TABLE_PROJECTS>\r\n"

@@ -49,6 +49,23 @@ public:
   TTestColumn(TTestSchema* schema, std::string name, TDataType dataType)
       : TTestObject(schema, std::move(name), otColumn), DataType(dataType) {}
   std::string GetSize() const override { return Size; }
+  // A server type of that kind: the fields ask what their column holds.
+  TZPL_DataType GetDataType() const override {
+    switch (DataType) {
+      case dtInteger:
+        return zdtInt64;
+      case dtNumber:
+        return zdtDoublePrecision;
+      case dtDateTime:
+        return zdtDateTime;
+      case dtBoolean:
+        return zdtBoolean;
+      case dtLargeBinary:
+        return zdtBLOB;
+      default:
+        return zdtVarChar;
+    }
+  }
   TDataType DataType;
   std::string Size;
 };
