@@ -81,6 +81,7 @@ TfraDateFieldFrame::TfraDateFieldFrame(QWidget* parent) : TfraFieldFrame(parent)
   auto* zoneForm = new QFormLayout(zoneRow);
   zoneForm->setContentsMargins(0, 0, 0, 0);
   auto* zones = new QLineEdit(zoneRow);
+  zones->setAccessibleName("Time zones");
   zones->setPlaceholderText("the session's zone");
   zones->setToolTip("Zones of the time zone database or offsets, separated by commas, e.g. Europe/Berlin, UTC, +05:30");
   zoneForm->addRow("Time zones", zones);

@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/korAppDatabases.h"
 #include "app/korAppProjects.h"
@@ -62,6 +63,7 @@
 #include "gui/korApplication.h"
 #include "gui/korProjectItemsModel.h"
 #include "korCountRows.h"
+#include "korFirebirdTestServer.h"
 #include "korProcess.h"
 
 namespace kor::test {
@@ -88,6 +90,16 @@ CREATE PROCEDURE ADD_NOTE (ID INTEGER, TEXT VARCHAR(50)) AS BEGIN INSERT INTO NO
 SET TERM ; ^
 COMMIT;
 )";
+
+// Types only Firebird 4 and later have, for the run on Firebird 5's client.
+const char* NewTypesDDL = R"(
+CREATE TABLE RATES (RATE DECFLOAT(34), AMOUNT NUMERIC(10, 2), SEEN TIMESTAMP WITH TIME ZONE, AT_TIME TIMESTAMP);
+COMMIT;
+)";
+
+bool OnFirebird5() {
+  return &ProcessFirebird() != &Firebird3();
+}
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -396,7 +408,8 @@ private slots:
     folder_ = std::make_unique<TempFolder>();
     const std::string home = folder_->File("home");
     setenv("KORVANE_HOME", home.c_str(), 1);
-    const std::string database = CreateDatabase(*folder_, "target.fdb", TargetDDL);
+    const std::string database =
+        CreateDatabase(*folder_, "target.fdb", std::string(TargetDDL) + (OnFirebird5() ? NewTypesDDL : ""));
     QCOMPARE(RunKorvane("env KORVANE_HOME='" + home + "'", "database add target --database '" + database + "'").exitCode, 0);
     // Dates the fields take as their defaults are the same in every project made here.
     now_ = EncodeDateTime(2026, 6, 1, 12, 0, 0, 0);
@@ -618,6 +631,57 @@ private slots:
       QCOMPARE(Int128ToStr(static_cast<TIntegerFillField&>(id).FixedValue), kept);
       QCOMPARE(value->toolTip().isEmpty(), valid);
     }
+  }
+
+  // The rows only some types have: decimal floats' special values, zoned times' zones. The
+  // packages' Firebird 3 has neither type, so the test runs again on Firebird 5's client.
+  void RowsOfTheNewTypes() {
+    if (!OnFirebird5()) {
+      const std::optional<TFirebirdInstall> firebird5 = Firebird5();
+      if (!firebird5) QSKIP(Firebird5Missing);
+      auto [exitCode, output] = RunThisProgramOn(*firebird5, "RowsOfTheNewTypes");
+      QVERIFY2(exitCode == 0 && output.find("Totals: 3 passed, 0 failed, 0 skipped") != std::string::npos,
+               output.c_str());
+      return;
+    }
+    std::unique_ptr<TkorFillProjectInfo> header;
+    std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
+    QVERIFY(editor);
+    TkorFillProject& project = editor->Project();
+    const QString specialsCaption = "NaN and ±Infinity, %";
+    auto& rate = static_cast<TFloatFillField&>(FieldOf(project, "RATES", "RATE"));
+    editor->SelectField(rate);
+    QVERIFY(editor->ChooseFillType(fltRandomValues));
+    QWidget* page = editor->FieldFrame()->CurrentPage();
+    auto* specials = Control<QSpinBox>(page, specialsCaption);
+    QVERIFY(specials && specials->isVisibleTo(page));
+    specials->setValue(10);
+    QCOMPARE(rate.SpecialPercentage, 10);
+    editor->SelectField(FieldOf(project, "RATES", "AMOUNT"));
+    QVERIFY(editor->ChooseFillType(fltRandomValues));
+    QVERIFY(!specials->isVisibleTo(page));
+
+    auto& seen = static_cast<TDateFillField&>(FieldOf(project, "RATES", "SEEN"));
+    editor->SelectField(seen);
+    QVERIFY(editor->ChooseFillType(fltRandomValues));
+    QLineEdit* zones = nullptr;
+    for (QLineEdit* line : editor->FieldFrame()->findChildren<QLineEdit*>())
+      if (line->placeholderText() == "the session's zone") zones = line;
+    QVERIFY(zones && zones->isVisibleTo(editor->FieldFrame()));
+    Type(zones, "Europe/Berlin, +05:30");
+    QCOMPARE(seen.TimeZones, (std::vector<std::string>{"Europe/Berlin", "+05:30"}));
+    // A zone the time zone database does not know is kept out and marked (pasted as a whole).
+    zones->setText("Mars/Olympus");
+    emit zones->textEdited(zones->text());
+    QCOMPARE(seen.TimeZones, (std::vector<std::string>{"Europe/Berlin", "+05:30"}));
+    QVERIFY(!zones->toolTip().isEmpty());
+    QString told;
+    AnswerNext(&told);
+    editor->SelectField(FieldOf(project, "RATES", "AT_TIME"));
+    QCOMPARE(
+        told,
+        QString("RATES.SEEN: \"Mars/Olympus\" is not a valid value for \"Time zones\"; the value before it is kept."));
+    QVERIFY(!zones->isVisibleTo(editor->FieldFrame()));
   }
 
   // The list of values shows the field's values; a value is checked against the data type.

@@ -142,10 +142,10 @@ std::string ClientEnvironment(const TFirebirdInstall& install, const std::string
          install.Shared.string() + "' FIREBIRD_LOCK='" + lockFolder + "'";
 }
 
-std::pair<int, std::string> RunThisProgramOn(const TFirebirdInstall& install, const std::string& filter) {
+std::pair<int, std::string> RunThisProgramOn(const TFirebirdInstall& install, const std::string& arguments) {
   TempFolder lock;
   const std::string command = ClientEnvironment(install, lock.Path().string()) + " '" +
-                              fs::read_symlink("/proc/self/exe").string() + "' --gtest_filter='" + filter + "' 2>&1";
+                              fs::read_symlink("/proc/self/exe").string() + "' " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) throw std::runtime_error("cannot start " + command);
   std::string output;

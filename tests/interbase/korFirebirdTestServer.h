@@ -38,8 +38,9 @@ const TFirebirdInstall& ProcessFirebird();
 // with a lock folder of its own.
 std::string ClientEnvironment(const TFirebirdInstall& install, const std::string& lockFolder);
 // Runs this test program again under ClientEnvironment of the install (with a lock folder of
-// its own), on the tests the gtest filter names; the exit code and the output.
-std::pair<int, std::string> RunThisProgramOn(const TFirebirdInstall& install, const std::string& filter);
+// its own), with the arguments that name its tests (quoted for the shell, e.g. a gtest filter
+// or QTest functions); the exit code and the output.
+std::pair<int, std::string> RunThisProgramOn(const TFirebirdInstall& install, const std::string& arguments);
 // The line a test skipped for want of Firebird 5 says.
 inline constexpr const char* Firebird5Missing =
     "Firebird 5 is not built; bash scripts/firebird5.sh builds it (about 25 minutes)";

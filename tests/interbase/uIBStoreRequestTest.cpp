@@ -331,7 +331,8 @@ TEST(IBStoreRequest, OnAFirebird5Client) {
   const std::optional<test::TFirebirdInstall> firebird5 = test::Firebird5();
   if (!firebird5) GTEST_SKIP() << test::Firebird5Missing;
   if (test::ProcessFirebird().ClientLibrary != test::Firebird3().ClientLibrary) GTEST_SKIP() << "this is that run";
-  auto [exitCode, output] = test::RunThisProgramOn(*firebird5, "IBStoreRequest.*:-*OnAFirebird5Client");
+  auto [exitCode, output] =
+      test::RunThisProgramOn(*firebird5, "--gtest_filter='IBStoreRequest.*:-*OnAFirebird5Client'");
   EXPECT_EQ(exitCode, 0) << output;
   EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
 }

@@ -203,7 +203,7 @@ TEST(DatabaseBatch, OnAFirebird5Client) {
   if (ClientQueues()) GTEST_SKIP() << "this is the run on Firebird 5";
   const std::optional<TFirebirdInstall> firebird5 = Firebird5();
   if (!firebird5) GTEST_SKIP() << Firebird5Missing;
-  auto [exitCode, output] = RunThisProgramOn(*firebird5, "DatabaseBatch.*:-*OnAFirebird5Client");
+  auto [exitCode, output] = RunThisProgramOn(*firebird5, "--gtest_filter='DatabaseBatch.*:-*OnAFirebird5Client'");
   EXPECT_EQ(exitCode, 0) << output;
   EXPECT_NE(output.find("[  PASSED  ] 2 tests"), std::string::npos) << output;
 }
