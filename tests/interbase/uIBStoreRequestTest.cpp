@@ -60,7 +60,9 @@ struct TTwoWays {
       insert->Prepare();
       EXPECT_EQ(insert->StoresDirectly(), db == &Stored && !connection->IsRemote());
       const bool queued = queue && db == &Stored;
-      if (queued) EXPECT_TRUE(insert->QueuesRows());
+      if (queued) {
+        EXPECT_TRUE(insert->QueuesRows());
+      }
       const auto width = rows.front().size();
       auto bind = [&](std::size_t r) {
         for (std::size_t k = 0; k < static_cast<std::size_t>(block); ++k) {
