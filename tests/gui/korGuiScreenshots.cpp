@@ -246,12 +246,16 @@ int main(int argc, char* argv[]) {
       QStringList columns;
       for (const auto& each : project.FindItem(item)->GetFields())
         if (each->FilledOnInsert()) columns << QString::fromStdString(each->GetName());
-      QTest::qWaitFor([&] {
-        QStringList shown;
-        for (int c = 0; c < editor->tblPreview->columnCount(); ++c)
-          if (QTableWidgetItem* heading = editor->tblPreview->horizontalHeaderItem(c)) shown << heading->text();
-        return shown == columns;
-      }, 10000);
+      const bool previewed = QTest::qWaitFor(
+          [&] {
+            QStringList shown;
+            for (int c = 0; c < editor->tblPreview->columnCount(); ++c)
+              if (QTableWidgetItem* heading = editor->tblPreview->horizontalHeaderItem(c)) shown << heading->text();
+            return shown == columns;
+          },
+          10000);
+      if (!previewed)
+        std::fprintf(stderr, "The preview of %s did not come; the picture shows it empty.\n", item.c_str());
       QTest::qWait(200);
       if (!Save(*editor, out.filePath(file))) return 1;
     }

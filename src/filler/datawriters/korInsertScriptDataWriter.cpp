@@ -32,7 +32,7 @@ void TInsertScriptDataWriter::PrepareItem(TkorFillable& item) {
   RejectUnsupported(item, true);
   TFileDataWriter::PrepareItem(item);
   StatementDelimiter = GetOptionValue(SCRIPT_STATEMENT_DELIMITER);
-  if (StatementDelimiter.empty()) StatementDelimiter = ";";
+  if (StatementDelimiter.empty()) StatementDelimiter.push_back(';');
 
   std::string statement = Trim(item.GetStatementText());
   std::size_t params = statement.find("/* PARAMS */ ");
