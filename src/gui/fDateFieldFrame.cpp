@@ -85,7 +85,7 @@ TfraDateFieldFrame::TfraDateFieldFrame(QWidget* parent) : TfraFieldFrame(parent)
   zones->setPlaceholderText("the session's zone");
   zones->setToolTip("Zones of the time zone database or offsets, separated by commas, e.g. Europe/Berlin, UTC, +05:30");
   zoneForm->addRow("Time zones", zones);
-  static_cast<QVBoxLayout*>(layout())->addWidget(zoneRow);
+  AddRow(zoneRow);
   OnLoad([this, zoneRow, zones, date] {
     const IZPL_TypedObject* typed = Field()->GetTypedObject();
     zoneRow->setVisible(typed && IsZoned(typed->GetDataType()));

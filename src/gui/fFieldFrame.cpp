@@ -70,6 +70,14 @@ QLineEdit* FirstInvalidLine(const QWidget* parent) {
   return nullptr;
 }
 
+void ShowInStack(QStackedWidget* stack, QWidget* page) {
+  for (int i = 0; i < stack->count(); ++i)
+    stack->widget(i)->setSizePolicy(QSizePolicy::Preferred,
+                                    stack->widget(i) == page ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+  stack->setCurrentWidget(page);
+  stack->adjustSize();
+}
+
 QDateTime ToQDateTime(TDateTime value) {
   return DayZero.addMSecs(static_cast<qint64>(value * MSecsPerDay + (value < 0 ? -0.5 : 0.5)));
 }
@@ -86,6 +94,46 @@ TfraFieldFrame::TfraFieldFrame(QWidget* parent) : QWidget(parent) {
   pages_->addWidget(emptyPage_);
   layout->addWidget(pages_);
   BuildCommonPages();
+  BuildDistributionRow();
+  layout->addStretch();
+}
+
+void TfraFieldFrame::AddRow(QWidget* row) {
+  // Before the closing stretch, which keeps the rows up under the page.
+  auto* rows = static_cast<QVBoxLayout*>(layout());
+  rows->insertWidget(rows->count() > 1 ? rows->count() - 1 : rows->count(), row);
+}
+
+void TfraFieldFrame::BuildDistributionRow() {
+  // Under every page; shown for the fill types whose values or picks are random.
+  distributionRow_ = new QWidget(this);
+  // The pages' margins: its caption stands under theirs.
+  auto* form = new QFormLayout(distributionRow_);
+  const QMargins margins = form->contentsMargins();
+  form->setContentsMargins(margins.left(), 0, margins.right(), 0);
+  auto* shape = new QLineEdit(distributionRow_);
+  shape->setAccessibleName("Distribution");
+  shape->setPlaceholderText("uniform");
+  shape->setToolTip(
+      "How the random values spread: normal(50, 10), lognormal(50, 1.2), exponential(30) (from the lower bound; "
+      "-30 from the upper one); picks from a list, parents or a lookup: zipf(1.1), weighted(70, 20, 10)");
+  form->addRow("Distribution", shape);
+  AddRow(distributionRow_);
+  OnLoad([this, shape] {
+    shape->setText(Q(field_->Distribution.Text()));
+    MarkInvalid(shape, false);
+  });
+  connect(shape, &QLineEdit::textEdited, this, [this, shape](const QString& text) {
+    try {
+      TDistribution parsed = TDistribution::Parse(text.toStdString());
+      MarkInvalid(shape, false);
+      Store([&] { field_->Distribution = std::move(parsed); });
+    } catch (const EConvertError& e) {
+      MarkInvalid(shape, true);
+      shape->setToolTip(Q(e.what()));
+    }
+    emit InputChecked();
+  });
 }
 
 QFormLayout* TfraFieldFrame::PageForm(TFillType fillType) {
@@ -118,7 +166,16 @@ void TfraFieldFrame::SetField(TCustomFillField* field, TkorFillable* item) {
 }
 
 void TfraFieldFrame::ShowFillTypePage() {
-  if (field_) pages_->setCurrentWidget(Page(field_->GetFillType()));
+  if (!field_) return;
+  ShowInStack(pages_, Page(field_->GetFillType()));
+  const TFillType fillType = field_->GetFillType();
+  const TDataType dataType = field_->GetDataType();
+  const bool randomValues =
+      fillType == fltRandomValues && (dataType == dtInteger || dataType == dtNumber || dataType == dtDateTime);
+  const bool randomPicks =
+      field_->ItemGetMode == igmRandom &&
+      (fillType == fltValuesFromList || fillType == fltReferentialLink || fillType == fltValueFromLookup);
+  distributionRow_->setVisible(randomValues || randomPicks);
 }
 
 void TfraFieldFrame::Store(const std::function<void()>& change) {
@@ -318,8 +375,12 @@ void TfraFieldFrame::SelectMode(QFormLayout* form, bool lookupDefined) {
   QStringList modes;
   for (int mode = igmRandom; mode <= (lookupDefined ? igmLookupDefined : igmUnique); ++mode)
     modes << Q(ItemGetModeText(static_cast<TItemGetMode>(mode)));
-  Choice(form, "Select-mode", modes, [this] { return static_cast<int>(field_->ItemGetMode); },
-         [this](int mode) { field_->ItemGetMode = static_cast<TItemGetMode>(mode); });
+  Choice(
+      form, "Select-mode", modes, [this] { return static_cast<int>(field_->ItemGetMode); },
+      [this](int mode) {
+        field_->ItemGetMode = static_cast<TItemGetMode>(mode);
+        ShowFillTypePage();  // only random picks take a distribution
+      });
   Check(form, "Wrap?", [this]() -> bool& { return field_->ItemWrap; });
 }
 

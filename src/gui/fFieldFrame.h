@@ -55,14 +55,11 @@ signals:
   // A number line was checked: it may have become marked or clean.
   void InputChecked();
 
-private:
-  // The whole-number line of either width.
-  template <class Integer>
-  QLineEdit* WholeNumberEdit(QFormLayout* form, const QString& caption, std::function<Integer&()> value);
-
 protected:
   // A page of captioned controls for the fill type (made on first call).
   QFormLayout* PageForm(TFillType fillType);
+  // A row under the pages, shown whatever the page.
+  void AddRow(QWidget* row);
   // Reads the field's value into the control when a field is shown, and stores the user's
   // changes into the field. Without a form the caller places the control.
   QLineEdit* TextEdit(QFormLayout* form, const QString& caption, std::function<std::string&()> value);
@@ -96,6 +93,11 @@ protected:
 
 private:
   void BuildCommonPages();
+  // The line of the shape random values and picks take.
+  void BuildDistributionRow();
+  // The whole-number line of either width.
+  template <class Integer>
+  QLineEdit* WholeNumberEdit(QFormLayout* form, const QString& caption, std::function<Integer&()> value);
   void SelectMode(QFormLayout* form, bool lookupDefined);
   void ShowRoutineInputs(QTreeWidget* inputs) const;
 
@@ -103,6 +105,7 @@ private:
   TkorFillable* item_ = nullptr;
   bool loading_ = false;
   QStackedWidget* pages_;
+  QWidget* distributionRow_ = nullptr;
   QWidget* emptyPage_;
   std::map<TFillType, QWidget*> byFillType_;
   std::vector<std::function<void()>> loaders_;
@@ -110,6 +113,10 @@ private:
 
 // Whether a list value reads as a value of the data type.
 bool ValueFitsDataType(TDataType dataType, const std::string& value);
+
+// Shows the page; the stack takes that page's height, not its tallest page's, so that what lies
+// under the stack follows the page shown.
+void ShowInStack(QStackedWidget* stack, QWidget* page);
 
 // QDateTime and TDateTime both ways, to the millisecond.
 QDateTime ToQDateTime(TDateTime value);

@@ -833,7 +833,7 @@ void TfrmProjectEditor::LoadField(TCustomFillField& field) {
   chkIncludeNulls->setChecked(field.IncludeNulls);
   edNullPercentage->setValue(field.NullPercentage);
   TfraFieldFrame* frame = frameByType_.at(field.GetDataType());
-  frames->setCurrentWidget(frame);
+  ShowInStack(frames, frame);
   frame->SetField(&field, &item);
   loading_ = false;
 }

@@ -684,6 +684,42 @@ private slots:
     QVERIFY(!zones->isVisibleTo(editor->FieldFrame()));
   }
 
+  // The distribution line: shown for random values and random picks, stored when it reads.
+  void DistributionLine() {
+    std::unique_ptr<TkorFillProjectInfo> header;
+    std::unique_ptr<TfrmProjectEditor> editor = NewEditor(header);
+    QVERIFY(editor);
+    TkorFillProject& project = editor->Project();
+    // Each data type has a frame of its own: the line of the frame shown.
+    QLineEdit* shape = nullptr;
+    auto shown = [&] {
+      for (QLineEdit* line : editor->FieldFrame()->findChildren<QLineEdit*>())
+        if (line->accessibleName() == "Distribution") shape = line;
+      return shape && shape->isVisibleTo(editor->FieldFrame());
+    };
+    TCustomFillField& amount = FieldOf(project, "CHILD", "AMOUNT");
+    editor->SelectField(amount);
+    QVERIFY(editor->ChooseFillType(fltRandomValues));
+    QVERIFY(shown());
+    Type(shape, "lognormal(50, 1)");
+    QCOMPARE(amount.Distribution.Text(), std::string("lognormal(50, 1)"));
+    shape->setText("normal(1)");
+    emit shape->textEdited(shape->text());
+    QCOMPARE(amount.Distribution.Text(), std::string("lognormal(50, 1)"));
+    QCOMPARE(shape->toolTip(),
+             QString("\"normal(1)\": normal takes a mean and a standard deviation, e.g. normal(50, 10)."));
+    Type(shape, "lognormal(50, 1)");
+    QVERIFY(editor->ChooseFillType(fltFixedValue));
+    QVERIFY(!shown());
+    // Picks of parents: random ones only.
+    editor->SelectField(FieldOf(project, "CHILD", "PARENT_ID"));
+    QVERIFY(editor->ChooseFillType(fltReferentialLink));
+    QVERIFY(shown());
+    QCOMPARE(shape->text(), QString());
+    Control<QComboBox>(editor->FieldFrame()->CurrentPage(), "Select-mode")->setCurrentIndex(igmSequential);
+    QVERIFY(!shown());
+  }
+
   // The list of values shows the field's values; a value is checked against the data type.
   void ValueLists() {
     const std::vector<std::tuple<TDataType, std::string, bool>> cases = {

@@ -120,6 +120,20 @@ void TCustomDataGenerator::Validate() {
     throw Exception(Format("LookupColumn for column \"%s\" cannot be below 0.", columnName_));
   if (fillType_ == fltValueFromMaster && MasterColumn.empty())
     throw Exception(Format("MasterColumn for column \"%s\" cannot be empty.", columnName_));
+  // Random picks from a list, the parents or a lookup take ranks.
+  if (itemGetMode_ == igmRandom &&
+      (fillType_ == fltValuesFromList || fillType_ == fltReferentialLink || fillType_ == fltValueFromLookup))
+    CheckDistribution(fillType_ == fltValueFromLookup ? 0 : static_cast<std::uint64_t>(ItemCount), true, false);
+}
+
+void TCustomDataGenerator::CheckDistribution(std::uint64_t count, bool ranks, bool values) const {
+  if (const std::string why = Distribution.Unsuitable(count, ranks, values); !why.empty())
+    throw Exception(Format("Column/parameter \"%s\": %s.", columnName_, why));
+}
+
+std::uint32_t TCustomDataGenerator::RandomPick(std::uint32_t count) const {
+  // Uniform picks draw as they always did.
+  return Distribution.IsUniform() ? Rng().Random(count) : static_cast<std::uint32_t>(Distribution.DrawRank(count));
 }
 
 TVariant TCustomDataGenerator::GetValue() { throw Exception("No implemented for class " + ClassName()); }
@@ -152,7 +166,7 @@ void TCustomDataGenerator::FillTypeNotSupported() const {
 int TCustomDataGenerator::NextItemIndex(const char* otherModeMessage) {
   switch (itemGetMode_) {
     case igmRandom:
-      return static_cast<int>(Rng().Random(static_cast<std::uint32_t>(ItemCount)));
+      return static_cast<int>(RandomPick(static_cast<std::uint32_t>(ItemCount)));
     case igmSequential: {
       if (ItemIndex == ItemCount) throw EDataListExhausted();
       int index = ItemIndex++;
@@ -176,7 +190,7 @@ std::string TCustomDataGenerator::TakeUniqueItem(std::vector<std::string>& left)
 TVariant TCustomDataGenerator::LookupValue(const char* otherModeMessage) {
   switch (itemGetMode_) {
     case igmRandom:
-      return lookup_->GetValue(LookupColumn, Rng().Random(static_cast<std::uint32_t>(lookup_->RowCount())));
+      return lookup_->GetValue(LookupColumn, RandomPick(static_cast<std::uint32_t>(lookup_->RowCount())));
     case igmSequential:
       if (ItemIndex == ItemCount) throw EDataListExhausted();
       return lookup_->GetValue(LookupColumn, ItemIndex);

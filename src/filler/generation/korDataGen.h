@@ -13,10 +13,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include "filler/generation/korColumnCharset.h"
+#include "filler/generation/korDistribution.h"
 #include "filler/generation/korFillTypes.h"
 #include "filler/generation/korFillableItem.h"
 #include "filler/generation/korMaskedValue.h"
-#include "filler/generation/korColumnCharset.h"
 #include "filler/generation/korTextPattern.h"
 #include "foundation/korException.h"
 #include "foundation/korRandom.h"
@@ -111,6 +112,8 @@ public:
   // Set by a writer that turns the date texts of this column into dates: date values may
   // come as the dates those texts stand for, without the text in between.
   bool DatesAsValues = false;
+  // How random values and random picks spread; uniform unless the field sets a shape.
+  TDistribution Distribution;
   int ItemCount = 0;
   int ItemIndex = 0;
   int BasedOnIndex = -1;
@@ -134,6 +137,10 @@ public:
   void SetMasterDataset(TZPL_Dataset* dataset);
 
 protected:
+  // Raises naming the column when the shape cannot serve the field (see Unsuitable).
+  void CheckDistribution(std::uint64_t count, bool ranks, bool values) const;
+  // A random pick of [0, count) by the shape.
+  std::uint32_t RandomPick(std::uint32_t count) const;
   // Random and sequential picks from a source of ItemCount items; unique mode is the caller's.
   int NextItemIndex(const char* otherModeMessage);
   // A random one of the items left in unique mode, taken out of them; the last item takes

@@ -162,6 +162,7 @@ void TDateTimeDataGenerator::Prepare() {
 void TDateTimeDataGenerator::Validate() {
   TCustomDataGenerator::Validate();
   if (GetFillType() == fltValuesFromList && ItemCount == 0) throw Exception("No values available.");
+  if (GetFillType() == fltRandomValues) CheckDistribution(0, false, true);
   for (const std::string& zone : TimeZones)
     if (!IsTimeZone(zone))
       throw Exception(Format("\"%s\" is neither a zone of the time zone database nor an offset like +02:00.", zone));
@@ -177,18 +178,23 @@ TDateTime TDateTimeDataGenerator::ListValue() {
 }
 
 TDateTime TDateTimeDataGenerator::RandomValue() {
+  // A shape spreads the days after the range's start; the time of a separate time stays even.
+  auto spread = [this](double span) {
+    return Distribution.IsUniform() ? Rng().RandomFloat() * span
+                                    : (span < 0 ? -1 : 1) * Distribution.DrawValue(0, std::fabs(span));
+  };
   TDateTime value = 0;
   if (HasDate && HasTime && TimeSeparate) {
-    TDateTime date = DateFrom + Rng().RandomFloat() * (DateTo - DateFrom);
+    TDateTime date = DateFrom + spread(DateTo - DateFrom);
     double from = TimePart(TimeFrom);
     value = ReplaceTime(date, from + Rng().RandomFloat() * (TimePart(TimeTo) - from));
   } else if (HasDate && HasTime) {
-    value = StampFrom + Rng().RandomFloat() * std::fabs(StampTo - StampFrom);
+    value = StampFrom + spread(std::fabs(StampTo - StampFrom));
   } else if (HasDate) {
-    value = DateFrom + Rng().RandomFloat() * (DateTo - DateFrom);
+    value = DateFrom + spread(DateTo - DateFrom);
   } else if (HasTime) {
     double from = TimePart(TimeFrom);
-    value = ReplaceTime(Clock(), from + Rng().RandomFloat() * (TimePart(TimeTo) - from));
+    value = ReplaceTime(Clock(), from + spread(TimePart(TimeTo) - from));
   } else {
     value = Clock();
   }

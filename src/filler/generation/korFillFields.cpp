@@ -165,6 +165,7 @@ void TCustomFillField::PrepareInsert() {
   Generator.reset();
   Generator = CreateGenerator();
   if (!Generator) throw Exception(Format("Column/parameter \"%s\" has a data type that cannot be filled.", GetName()));
+  Generator->Distribution = Distribution;
   KOR_ASSERT(!IsItemFillType(FillType) || Generator->GetItemGetMode() == ItemGetMode,
              "TCustomFillField.PrepareInsert: the generator's item get mode differs from the field's");
   switch (FillType) {

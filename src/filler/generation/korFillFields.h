@@ -187,6 +187,8 @@ public:
   TItemGetMode ItemGetMode = igmRandom;
   bool ItemWrap = false;
   bool ResetForEachMaster = false;
+  // How random values and random picks (lists, parents, lookups) spread.
+  TDistribution Distribution;
   std::vector<std::string> RefOrderBy;
   TLaterLink Later;
   // name=value; an empty value means NULL.

@@ -246,6 +246,16 @@ void TNumericDataGenerator::Validate() {
         throw Exception(Format("Column/parameter \"%s\": %s lies beyond the 64-bit integers its column holds.",
                                GetColumnName(), Int128ToStr(bound)));
   if (fillType != fltRandomValues) return;
+  // Integers and numbers on a grid take ranks (a weight per value); numbers take values.
+  if (GetDataType() == dtInteger || GetDataType() == dtNumber) {
+    __int128 first = 0, step = 0;
+    const bool grid = GetDataType() == dtInteger || TruncateFloat || FloatRoundTo != 0 || ExactDecimals >= 0;
+    const unsigned __int128 count = GetDataType() == dtNumber ? (ExactDecimals >= 0 ? exactCount_ : gridCount_)
+                                    : IntRoundTo == 0         ? IntRandomCount()
+                                                              : IntRoundedCount(first, step);
+    CheckDistribution(count > std::numeric_limits<std::uint64_t>::max() ? 0 : static_cast<std::uint64_t>(count), grid,
+                      true);
+  }
   if (SpecialPercentage < 0 || SpecialPercentage > 100)
     throw Exception(
         Format("Column/parameter \"%s\": the share of special values is a percentage from 0 to 100, not %d.",
@@ -319,6 +329,14 @@ void TNumericDataGenerator::IntegerValueInto(TVariant& value) {
       value = ListValue();
       break;
     case fltRandomValues: {
+      if (!Distribution.IsUniform()) {
+        __int128 first = IntFrom, step = 1;
+        const unsigned __int128 count = IntRoundTo == 0 ? IntRandomCount() : IntRoundedCount(first, step);
+        SetInteger(value, (first + static_cast<__int128>(ShapedIndex(count, static_cast<long double>(first) * step,
+                                                                     static_cast<long double>(step)))) *
+                              step);
+        break;
+      }
       // A unit of 1 rounds nothing: the same draw as without one.
       if (IntRoundTo == 0 || IntRoundTo == 1 || IntRoundTo == -1) {
         SetInteger(value,
@@ -358,10 +376,15 @@ void TNumericDataGenerator::ExactValueInto(TVariant& value) {
     case fltFixedValue:
       value = ScaledDecimalText(ExactUnits(FloatFrom, 0), ExactDecimals);
       break;
-    case fltRandomValues:
-      value = ScaledDecimalText((exactFirst_ + static_cast<__int128>(DrawWideIndex(exactCount_))) * exactStep_,
-                                ExactDecimals);
+    case fltRandomValues: {
+      const long double unit = std::pow(10.0L, ExactDecimals);
+      const unsigned __int128 index =
+          Distribution.IsUniform() ? DrawWideIndex(exactCount_)
+                                   : ShapedIndex(exactCount_, static_cast<long double>(exactFirst_ * exactStep_) / unit,
+                                                 static_cast<long double>(exactStep_) / unit);
+      value = ScaledDecimalText((exactFirst_ + static_cast<__int128>(index)) * exactStep_, ExactDecimals);
       break;
+    }
     default: {
       const __int128 limit = Pow10(ExactDigits) - 1;
       if (intPastEnd_)
@@ -398,10 +421,16 @@ void TNumericDataGenerator::NumberValueInto(TVariant& value) {
         break;
       }
       if (!TruncateFloat && FloatRoundTo == 0) {
-        value = static_cast<double>(Rng().RandomFloat() * (FloatTo - FloatFrom) + FloatFrom);
+        value = Distribution.IsUniform()
+                    ? static_cast<double>(Rng().RandomFloat() * (FloatTo - FloatFrom) + FloatFrom)
+                    : Distribution.DrawValue(static_cast<double>(FloatFrom), static_cast<double>(FloatTo));
         break;
       }
-      value = static_cast<double>((gridFirst_ + static_cast<long double>(DrawIndex(gridCount_))) * gridStep_);
+      value = static_cast<double>(
+          (gridFirst_ + static_cast<long double>(Distribution.IsUniform()
+                                                     ? DrawIndex(gridCount_)
+                                                     : ShapedIndex(gridCount_, gridFirst_ * gridStep_, gridStep_))) *
+          gridStep_);
       break;
     }
     case fltIncreasingValues:
@@ -430,6 +459,20 @@ void TNumericDataGenerator::BooleanValueInto(TVariant& value) {
     default:
       FillTypeNotSupported();
   }
+}
+
+unsigned __int128 TNumericDataGenerator::ShapedIndex(unsigned __int128 count, long double first,
+                                                     long double step) const {
+  if (count == 0) count = ~static_cast<unsigned __int128>(0);
+  if (Distribution.DrawsRanks())
+    return Distribution.DrawRank(static_cast<std::uint64_t>(
+        std::min(count, static_cast<unsigned __int128>(std::numeric_limits<std::int64_t>::max()))));
+  const long double last = first + static_cast<long double>(count - 1) * step;
+  const long double drawn = Distribution.DrawValue(static_cast<double>(first), static_cast<double>(last));
+  const long double index = std::round((drawn - first) / step);
+  return index <= 0                                     ? 0
+         : index >= static_cast<long double>(count - 1) ? count - 1
+                                                        : static_cast<unsigned __int128>(index);
 }
 
 void TNumericDataGenerator::RestartIncreasing() {

@@ -57,6 +57,9 @@ private:
   void ExactValueInto(TVariant& value);
   // Increasing values from their start again.
   void RestartIncreasing();
+  // An index of [0, count) of the grid first, first + step, ... by the shape: a rank, or the
+  // grid point nearest a drawn value.
+  unsigned __int128 ShapedIndex(unsigned __int128 count, long double first, long double step) const;
   // The exact numbers' grid in units of their last decimal: the multiples first * step to
   // (first + count - 1) * step; count 0 when none lies inside the range.
   void ExactGrid(__int128& first, __int128& step, unsigned __int128& count) const;

@@ -264,6 +264,7 @@ void TDocumentWriter::WriteColumn(const TCustomFillField& field, TlxXMLNode& par
     node.AddAttribute("LIST_VALUES", JoinedLines(lines));
   }
   node.AddStringAttributeIfNotDefault("PRESETID", field.PresetID, "");
+  node.AddStringAttributeIfNotDefault("DISTRIBUTION", field.Distribution.Text(), "");
 
   // The per-master reset only counts while the item runs for each master row.
   const char* reset = field.GetResetForEachMaster() ? "1" : "0";
@@ -450,6 +451,17 @@ public:
   std::int64_t Int64(std::string_view name, std::int64_t fallback) const {
     const TlxXMLAttribute* attribute = node_.FindAttribute(name);
     return attribute ? Integer(*attribute, true) : fallback;
+  }
+  // Uniform when absent.
+  TDistribution Shape(std::string_view name) const {
+    const TlxXMLAttribute* attribute = node_.FindAttribute(name);
+    if (!attribute) return {};
+    try {
+      return TDistribution::Parse(attribute->Value);
+    } catch (const EConvertError& e) {
+      throw EConvertError(Format("Attribute \"%s\" of node \"%s\": %s", attribute->Name, node_.Name, e.what()) +
+                          LineOf(node_));
+    }
   }
   // 0 when absent; a number beyond 128 bits reads as 0, as one beyond 64 bits once did.
   __int128 Int128(std::string_view name) const {
@@ -782,6 +794,7 @@ void TDocumentReader::ReadColumn(TElement column, TCustomFillField& field) const
   if (std::string preset = column.String("PRESET", ""); field.PresetID.empty() && !preset.empty() && PresetNameFinder())
     field.PresetID = PresetNameFinder()(preset, field.GetDataType());
   field.ResetForEachMaster = column.Flag("RESET_FOR_EACH_MASTER", field.ResetForEachMaster);
+  field.Distribution = column.Shape("DISTRIBUTION");
 
   VisitField(field, TOverloaded{
                         [&](TTextFillField& text) { ReadTextField(column, text); },

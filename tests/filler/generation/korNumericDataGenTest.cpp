@@ -295,7 +295,9 @@ TEST(NumericDataGenerator, IntegersOfMoreThan64Bits) {
       const __int128 number = Units(Text(value));
       EXPECT_EQ(std::holds_alternative<std::string>(value), number > max64 || number < -max64 - 1);
       EXPECT_TRUE(number >= c.from && number <= c.to) << Text(value);
-      if (c.roundTo != 0) EXPECT_EQ(number % c.roundTo, 0) << Text(value);
+      if (c.roundTo != 0) {
+        EXPECT_EQ(number % c.roundTo, 0) << Text(value);
+      }
       beyond64 += std::holds_alternative<std::string>(value);
       seen.insert(Text(value));
     }

@@ -1,0 +1,62 @@
+#pragma once
+// How random values spread: evenly (the default), or in one of the shapes real data has. A
+// shape is written as text, "lognormal(50, 1.2)", in the project document and the editor.
+//
+// Values: normal(mean, standard deviation) and lognormal(median, sigma) in the field's own
+// units; exponential(mean) measured from the lower bound, or from the upper one when the mean
+// is negative. Ranks (list entries, parents, whole steps of a range): zipf(exponent), the first
+// most often; weighted(w1, w2, ...), one weight per entry. Dates count in days after the
+// range's first day. A drawn value outside the range is drawn again, and after 100 tries it is
+// clamped to the range.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kor {
+
+enum TDistributionKind : std::uint8_t { dsUniform, dsNormal, dsLogNormal, dsExponential, dsZipf, dsWeighted };
+
+class TDistribution {
+public:
+  TDistribution() = default;
+  // The text form; empty or "uniform" is uniform. Raises EConvertError saying what is wrong.
+  static TDistribution Parse(std::string_view text);
+  // The text form Parse reads; empty for uniform.
+  std::string Text() const;
+
+  TDistributionKind Kind() const { return kind_; }
+  bool IsUniform() const { return kind_ == dsUniform; }
+  // Zipf and weighted draw ranks; the others draw values.
+  bool DrawsRanks() const { return kind_ == dsZipf || kind_ == dsWeighted; }
+  const std::vector<double>& Parameters() const { return parameters_; }
+
+  // A value of [low, high] for the value shapes.
+  double DrawValue(double low, double high) const;
+  // A rank of [0, count) for the rank shapes; rank 0 is the first entry.
+  std::uint64_t DrawRank(std::uint64_t count) const;
+  // Why the shape cannot serve a field that takes ranks (of count, 0: not known yet), values
+  // or both; empty when it can.
+  std::string Unsuitable(std::uint64_t count, bool ranks, bool values) const;
+
+  bool operator==(const TDistribution& other) const { return kind_ == other.kind_ && parameters_ == other.parameters_; }
+
+private:
+  // Zipf by rejection-inversion (Hörmann and Derflinger): constant time for any count.
+  void PrepareZipf(std::uint64_t count) const;
+  double ZipfH(double x) const;
+  double ZipfHIntegral(double x) const;
+  double ZipfHIntegralInverse(double x) const;
+
+  TDistributionKind kind_ = dsUniform;
+  std::vector<double> parameters_;
+  // Set on the first draw of a count: the weights' running sums, Zipf's constants.
+  mutable std::vector<double> cumulative_;
+  mutable std::uint64_t zipfCount_ = 0;
+  mutable double zipfIntegralX1_ = 0;
+  mutable double zipfIntegralCount_ = 0;
+  mutable double zipfS_ = 0;
+};
+
+}  // namespace kor
