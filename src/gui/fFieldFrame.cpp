@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "app/korAppLookups.h"
 #include "config/korPresetObjects.h"
@@ -37,8 +38,8 @@ namespace {
 // Numbers and dates need no more room than this.
 constexpr int NumberWidth = 170;
 
-// Days since 1899-12-30, the fraction being the time of day.
-const QDateTime DayZero(QDate(1899, 12, 30), QTime(0, 0));
+// 1899-12-30, day 0 of a TDateTime.
+constexpr qint64 JulianDayOfZero = 2415019;
 
 // The field keeps a routine's inputs as name=value lines; an empty value is NULL.
 void SetRoutineInput(std::vector<std::string>& inputs, const std::string& name, const std::string& value) {
@@ -78,12 +79,18 @@ void ShowInStack(QStackedWidget* stack, QWidget* page) {
   stack->adjustSize();
 }
 
+// Day and time of day apart: counting milliseconds from day 0 in local time would move the
+// wall clock by a summer time's hour (and by 1899's local mean time).
 QDateTime ToQDateTime(TDateTime value) {
-  return DayZero.addMSecs(static_cast<qint64>(value * MSecsPerDay + (value < 0 ? -0.5 : 0.5)));
+  const auto msecs = static_cast<qint64>(std::llround(value * static_cast<double>(MSecsPerDay)));
+  const qint64 day = msecs / MSecsPerDay - (msecs % MSecsPerDay < 0 ? 1 : 0);
+  return QDateTime(QDate::fromJulianDay(JulianDayOfZero + day),
+                   QTime(0, 0).addMSecs(static_cast<int>(msecs - day * MSecsPerDay)));
 }
 
 TDateTime FromQDateTime(const QDateTime& value) {
-  return static_cast<double>(DayZero.msecsTo(QDateTime(value.date(), value.time()))) / static_cast<double>(MSecsPerDay);
+  return static_cast<double>(value.date().toJulianDay() - JulianDayOfZero) +
+         static_cast<double>(value.time().msecsSinceStartOfDay()) / static_cast<double>(MSecsPerDay);
 }
 
 TfraFieldFrame::TfraFieldFrame(QWidget* parent) : QWidget(parent) {
@@ -329,7 +336,7 @@ QDateTimeEdit* TfraFieldFrame::DateTimeEdit(QFormLayout* form, const QString& ca
   auto* edit = new QDateTimeEdit(this);
   edit->setDisplayFormat(displayFormat);
   edit->setMaximumWidth(NumberWidth);
-  edit->setMinimumDateTime(DayZero.addYears(-1799));
+  edit->setMinimumDateTime(QDateTime(QDate(100, 12, 30), QTime(0, 0)));
   edit->setCalendarPopup(displayFormat.contains("yyyy"));
   if (form) form->addRow(caption, edit);
   OnLoad([edit, value] { edit->setDateTime(ToQDateTime(value())); });

@@ -19,8 +19,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
-
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -34,6 +34,7 @@
 #include "foundation/lxSettings.h"
 #include "gui/fAbout.h"
 #include "gui/fCommandLineRunFrame.h"
+#include "gui/fFieldFrame.h"
 #include "gui/fListProjectsFrame.h"
 #include "gui/fMain.h"
 #include "gui/fMessage.h"
@@ -136,6 +137,33 @@ private slots:
 
   // The welcome page first; the navigation bar switches frames, and the frame shown already
   // is not made again.
+  // Dates shown and read back keep their wall-clock time in a zone with summer time, and in
+  // 1899, when local mean time had no whole-hour offset.
+  void DatesKeepTheirWallClockTime() {
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    struct Case {
+      TDateTime value;
+      QDateTime shown;
+    };
+    const Case cases[] = {
+        {45474.5, QDateTime(QDate(2024, 7, 1), QTime(12, 0))},
+        {45292.25, QDateTime(QDate(2024, 1, 1), QTime(6, 0))},
+        {0.75, QDateTime(QDate(1899, 12, 30), QTime(18, 0))},
+        {-1.25, QDateTime(QDate(1899, 12, 28), QTime(18, 0))},
+    };
+    for (const Case& c : cases) {
+      QCOMPARE(ToQDateTime(c.value), c.shown);
+      QCOMPARE(FromQDateTime(c.shown), c.value);
+    }
+    if (zone.isNull())
+      qunsetenv("TZ");
+    else
+      qputenv("TZ", zone);
+    tzset();
+  }
+
   void NavigationSwitchesFrames() {
     QVERIFY(qobject_cast<TfrmWelcomeFrame*>(main_->CurrentFrame()));
     QTreeWidgetItem* list = NavigationItem("Show Project List");
@@ -436,7 +464,8 @@ private slots:
     QCOMPARE(Korvane("init '" + shop_ + "' --out '" + file + "' --rows 50").exitCode, 0);
     ImportProject(file, *FindRegistrationByAlias("shop"), "Suggested");
     std::vector<std::string> tables;
-    for (const std::string& table : {"CATEGORY", "CUSTOMER", "PRODUCT", "ORDERS", "ORDER_LINE", "REVIEW"}) tables.push_back(table);
+    for (const char* table : {"CATEGORY", "CUSTOMER", "PRODUCT", "ORDERS", "ORDER_LINE", "REVIEW"})
+      tables.push_back(table);
     auto counts = [&] {
       std::vector<std::int64_t> n;
       for (const std::string& table : tables) n.push_back(Count(shop_, "select count(*) from " + table));
