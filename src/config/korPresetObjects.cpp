@@ -186,12 +186,19 @@ void TMultiValuePreset::AddValues(std::vector<std::string>& values) const {
 }
 
 void TMultiValuePreset::BuildOptions(TNameValueList& options) const {
+  // Only written when set: a preset without one keeps its stored options.
+  if (!settings_.Distribution.IsUniform()) AddOption(options, "DISTRIBUTION", settings_.Distribution.Text());
   if (settings_.FillType != fltValuesFromList) return;
   AddOption(options, "GETITEMSMODE", IntToStr(settings_.ItemGetMode));
   if (settings_.Wrap) AddOption(options, "WRAP", "1");
 }
 
 void TMultiValuePreset::Parse(const std::vector<std::string>& values, const TNameValueList& options) {
+  try {
+    settings_.Distribution = TDistribution::Parse(OptionValue(options, "DISTRIBUTION"));
+  } catch (const EConvertError& e) {
+    throw EConvertError(Format("Template \"%s\": %s", Alias, e.what()));
+  }
   settings_.ItemGetMode = static_cast<TItemGetMode>(ToInt(OptionValue(options, "GETITEMSMODE")));
   settings_.Wrap = ToInt(OptionValue(options, "WRAP")) != 0;
 }

@@ -24,6 +24,7 @@
 #include "foundation/korEncoding.h"
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
+#include "gui/fFieldFrame.h"
 #include "gui/fMacroEditor.h"
 #include "gui/fMessage.h"
 #include "gui/fValueList.h"
@@ -32,19 +33,7 @@ namespace kor {
 
 namespace {
 constexpr int TextLimit = 255;
-constexpr int JulianDayOfZero = 2415019;  // 1899-12-30, day 0 of a TDateTime
 constexpr const char* kTextFilter = "Text Files (*.txt);;All Files (*)";
-
-QDateTime ToQDateTime(TDateTime value) {
-  const double day = std::floor(value);
-  const auto msecs = static_cast<int>(std::lround((value - day) * 86400000.0));
-  return QDateTime(QDate::fromJulianDay(JulianDayOfZero + static_cast<qint64>(day)), QTime(0, 0).addMSecs(msecs));
-}
-
-TDateTime FromQDateTime(const QDateTime& value) {
-  return static_cast<double>(value.date().toJulianDay() - JulianDayOfZero) +
-         value.time().msecsSinceStartOfDay() / 86400000.0;
-}
 
 std::size_t Characters(const std::string& text) { return UTF8ToCodePoints(text).size(); }
 
@@ -165,6 +154,28 @@ QCheckBox* TfrmPresetOptionsFrame::CheckField(QFormLayout* form, const QString& 
   return check;
 }
 
+QLineEdit* TfrmPresetOptionsFrame::DistributionField(QFormLayout* form, TDataType dataType) {
+  auto* edit = new QLineEdit;
+  edit->setAccessibleName("Distribution");
+  edit->setPlaceholderText("uniform");
+  form->addRow("&Distribution", edit);
+  OnLoad(dataType, [edit](const TCustomPreset& preset) {
+    edit->setText(QString::fromStdString(preset.Settings().Distribution.Text()));
+    MarkInvalid(edit, false);
+  });
+  connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString& text) {
+    try {
+      TDistribution shape = TDistribution::Parse(text.toStdString());
+      MarkInvalid(edit, false);
+      Write([&](TCustomPreset& preset) { preset.Set(&TFillPreset::Distribution, std::move(shape)); });
+    } catch (const EConvertError& e) {
+      MarkInvalid(edit, true);
+      edit->setToolTip(QString::fromStdString(e.what()));
+    }
+  });
+  return edit;
+}
+
 QDateTimeEdit* TfrmPresetOptionsFrame::DateField(QFormLayout* form, const QString& label, TDataType dataType,
                                                  double TFillPreset::*field) {
   auto* edit = new QDateTimeEdit;
@@ -241,6 +252,7 @@ QWidget* TfrmPresetOptionsFrame::SubPage(TDataType dataType, TFillType fillType)
     Write([&](TCustomPreset& preset) { preset.Set(&TFillPreset::ItemGetMode, static_cast<TItemGetMode>(index)); });
   });
   CheckField(form, "&Wrap?", dataType, &TFillPreset::Wrap);
+  DistributionField(form, dataType);
   return page;
 }
 
@@ -312,6 +324,7 @@ void TfrmPresetOptionsFrame::BuildInteger() {
   IntField(form, "&Between", dtInteger, &TFillPreset::IntValue1);
   IntField(form, "&and", dtInteger, &TFillPreset::IntValue2);
   IntField(form, "&Round to", dtInteger, &TFillPreset::IntRoundTo);
+  DistributionField(form, dtInteger);
   pages->addWidget(random);
   auto* increasing = new QWidget;
   form = NewForm(increasing);
@@ -332,6 +345,7 @@ void TfrmPresetOptionsFrame::BuildNumber() {
   FloatField(form, "&and", dtNumber, &TFillPreset::FloatValue2);
   FloatField(form, "&Round to", dtNumber, &TFillPreset::FloatRoundTo);
   CheckField(form, "&Truncate to whole numbers", dtNumber, &TFillPreset::Truncate);
+  DistributionField(form, dtNumber);
   pages->addWidget(random);
   auto* increasing = new QWidget;
   form = NewForm(increasing);
@@ -351,6 +365,7 @@ void TfrmPresetOptionsFrame::BuildDateTime() {
   DateField(form, "&and", dtDateTime, &TFillPreset::DateValue2);
   CheckField(form, "Use fi&xed time", dtDateTime, &TFillPreset::UseFixedTime);
   CheckField(form, "Use &separate time boundaries", dtDateTime, &TFillPreset::TimeSeparate);
+  DistributionField(form, dtDateTime);
   pages->addWidget(random);
 
   auto* increasing = new QWidget;

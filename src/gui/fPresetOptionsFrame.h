@@ -77,6 +77,8 @@ private:
   QLineEdit* TextField(QFormLayout* form, const QString& label, TDataType dataType, std::string TFillPreset::*field,
                        int maxLength = 32767);
   QCheckBox* CheckField(QFormLayout* form, const QString& label, TDataType dataType, bool TFillPreset::*field);
+  // The shape of random values or picks; a text that is none is marked and kept out.
+  QLineEdit* DistributionField(QFormLayout* form, TDataType dataType);
   QDateTimeEdit* DateField(QFormLayout* form, const QString& label, TDataType dataType, double TFillPreset::*field);
   // "Use directory", "File filter" and the most files of a folder page.
   void FolderFields(QFormLayout* form, TDataType dataType, const QString& maxLabel);

@@ -92,6 +92,19 @@ TEST_F(Presets, EveryClassAndFillTypeStoresItsGrammarAndReadsBackEqual) {
        {"1,1,1"}, ""},
       {"integer list", dtInteger, fltValuesFromList, [](TCustomPreset& p) { p.SetValueList({"3", "5", "8"}); },
        {"3", "5", "8"}, "GETITEMSMODE=0"},
+      {"integer list with weights", dtInteger, fltValuesFromList,
+       [](TCustomPreset& p) {
+         p.SetValueList({"3", "5"});
+         p.Set(&TFillPreset::Distribution, TDistribution::Parse("weighted(3, 1)"));
+       },
+       {"3", "5"}, "DISTRIBUTION=weighted(3, 1)|GETITEMSMODE=0"},
+      {"integer random, Zipf", dtInteger, fltRandomValues,
+       [](TCustomPreset& p) {
+         p.Set(&TFillPreset::IntValue1, std::int64_t{1});
+         p.Set(&TFillPreset::IntValue2, std::int64_t{100});
+         p.Set(&TFillPreset::Distribution, TDistribution::Parse("zipf(1.1)"));
+       },
+       {"1,100,0"}, "DISTRIBUTION=zipf(1.1)"},
       {"float random", dtNumber, fltRandomValues,
        [](TCustomPreset& p) {
          p.Set(&TFillPreset::FloatValue1, 0.5L);
@@ -298,6 +311,32 @@ TEST_F(Presets, SampleLevelsDecideWhatIsAdded) {
   const TFillPreset& phone = manager.FindPreset("Phonenr: NL", dtText)->Settings();
   EXPECT_EQ(phone.StringFillType, sftMacro);
   EXPECT_EQ(phone.FixedText, "[0]#R:3:100:800;[-]#R:6:100000:780000;");
+}
+
+// A preset's shape goes with it into the column that takes it: every pick the first value.
+TEST_F(Presets, ATemplateBringsItsDistribution) {
+  TPresetManager presets(config_.DB());
+  presets.Install();
+  auto made = TPresetManager::CreatePreset(dtInteger);
+  made->Alias = "Mostly seven";
+  made->SetFillType(fltValuesFromList);
+  made->SetValueList({"7", "8", "9"});
+  made->Set(&TFillPreset::Distribution, TDistribution::Parse("weighted(1, 0, 0)"));
+  TCustomPreset& preset = presets.SavePreset(std::move(made));
+
+  test::TDatabaseProject p({"create table ORDERS (ID integer not null primary key, QTY integer)"});
+  TkorFillableRelation& orders = p.Table("ORDERS");
+  orders.Rows = 20;
+  auto& quantity = p.Field<TIntegerFillField>(orders, "QTY");
+  quantity.SetFillType(fltTemplate);
+  quantity.PresetID = preset.GID;
+  auto& id = p.Field<TIntegerFillField>(orders, "ID");
+  id.SetFillType(fltIncreasingValues);
+  id.RandomFrom = id.FixedValue = 1;
+  p.Run();
+  EXPECT_EQ(p.Database.Query("select QTY, count(*) from ORDERS group by QTY"),
+            (std::vector<std::vector<std::string>>{{"7", "20"}}))
+      << p.LogText();
 }
 
 // A stored project with a template column: the run takes the stored preset, saving records it,

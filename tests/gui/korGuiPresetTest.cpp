@@ -221,6 +221,18 @@ private slots:
     options.lstIntegers->aAddValues->trigger();
     QCOMPARE(told, QString("One or more values were no proper integer values, these values have been removed."));
     QCOMPARE(integers->Settings().ValueList, (std::vector<std::string>{"1", "-2147483648"}));
+    // The list's shape: one that reads is kept, one that does not is marked and kept out.
+    QLineEdit* shape = nullptr;
+    for (QLineEdit* line : options.findChildren<QLineEdit*>())
+      if (line->accessibleName() == "Distribution" && line->isVisibleTo(&options)) shape = line;
+    QVERIFY(shape);
+    shape->setText("weighted(3, 1)");
+    emit shape->textEdited(shape->text());
+    QCOMPARE(integers->Settings().Distribution.Text(), std::string("weighted(3, 1)"));
+    shape->setText("weighted(3,");
+    emit shape->textEdited(shape->text());
+    QCOMPARE(integers->Settings().Distribution.Text(), std::string("weighted(3, 1)"));
+    QVERIFY(!shape->toolTip().isEmpty());
   }
 
   // A copy offers the name with "_Copy", editable, and becomes a template of its own.

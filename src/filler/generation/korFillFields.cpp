@@ -263,7 +263,10 @@ void TCustomFillField::PrepareLookup() {
   Generator->LookupColumn = StrToIntDef(lookup->Columns.ValueFromIndex(entry), 0) - 1;
 }
 
-void TCustomFillField::ApplyPreset(const TFillPreset& preset) { Generator->SetFillType(preset.FillType); }
+void TCustomFillField::ApplyPreset(const TFillPreset& preset) {
+  Generator->SetFillType(preset.FillType);
+  Generator->Distribution = preset.Distribution;
+}
 
 void TCustomFillField::PrepareGenerator() {
   Generator->Prepare();

@@ -38,6 +38,8 @@ struct TFillPreset {
   std::vector<std::string> ValueList;
   TItemGetMode ItemGetMode = igmRandom;
   bool Wrap = false;
+  // How random values and random list picks spread.
+  TDistribution Distribution;
   // Text.
   TStringFillType StringFillType = sftNothing;
   std::string FixedText;  // also the text of a fixed text-BLOB preset
