@@ -185,7 +185,7 @@ std::uint64_t TDistribution::DrawRank(std::uint64_t count) const {
         static_cast<std::uint64_t>(std::upper_bound(cumulative_.begin(), cumulative_.end(), r) - cumulative_.begin());
     return std::min(rank, count - 1);
   }
-  if (kind_ != dsZipf) return static_cast<std::uint64_t>(Rng().RandomFloat() * static_cast<double>(count));
+  KOR_ASSERT(kind_ == dsZipf, "TDistribution.DrawRank: not a shape of ranks");
   if (zipfCount_ != count) PrepareZipf(count);
   for (;;) {
     const double u = zipfIntegralCount_ + Rng().RandomFloat() * (zipfIntegralX1_ - zipfIntegralCount_);

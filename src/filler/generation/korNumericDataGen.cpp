@@ -100,10 +100,21 @@ void TNumericDataGenerator::Prepare() {
     if (IntFrom > IntTo) std::swap(IntFrom, IntTo);
     if (FloatFrom > FloatTo) std::swap(FloatFrom, FloatTo);
   }
-  if (ExactDecimals >= 0 && GetFillType() == fltRandomValues) ExactGrid(exactFirst_, exactStep_, exactCount_);
-  if (ExactDecimals >= 0 && GetFillType() == fltIncreasingValues) exactStep_ = ExactUnits(FloatTo, 0);
+  // The grids are the same for every value: found once, not per row. A unit of 1 rounds
+  // nothing: the same draw as without one.
+  if (GetFillType() == fltRandomValues && GetDataType() == dtInteger) {
+    intFirst_ = IntFrom;
+    intStep_ = 1;
+    intCount_ = IntRoundTo == 0 || IntRoundTo == 1 || IntRoundTo == -1 ? IntRandomCount()
+                                                                       : IntRoundedCount(intFirst_, intStep_);
+  }
+  if (ExactDecimals >= 0) {
+    exactLimit_ = Pow10(ExactDigits) - 1;
+    if (GetFillType() == fltRandomValues) ExactGrid(exactFirst_, exactStep_, exactCount_);
+    if (GetFillType() == fltFixedValue) exactFirst_ = ExactUnits(FloatFrom, 0);
+    if (GetFillType() == fltIncreasingValues) exactStep_ = ExactUnits(FloatTo, 0);
+  }
   RestartIncreasing();
-  // The grid of rounded numbers is the same for every value: found once, not per row.
   if (GetFillType() == fltRandomValues && GetDataType() == dtNumber && (TruncateFloat || FloatRoundTo != 0)) {
     long double last = 0;
     // An empty grid is refused by Validate before any value is asked for.
@@ -248,11 +259,9 @@ void TNumericDataGenerator::Validate() {
   if (fillType != fltRandomValues) return;
   // Integers and numbers on a grid take ranks (a weight per value); numbers take values.
   if (GetDataType() == dtInteger || GetDataType() == dtNumber) {
-    __int128 first = 0, step = 0;
     const bool grid = GetDataType() == dtInteger || TruncateFloat || FloatRoundTo != 0 || ExactDecimals >= 0;
-    const unsigned __int128 count = GetDataType() == dtNumber ? (ExactDecimals >= 0 ? exactCount_ : gridCount_)
-                                    : IntRoundTo == 0         ? IntRandomCount()
-                                                              : IntRoundedCount(first, step);
+    const unsigned __int128 count =
+        GetDataType() == dtNumber ? (ExactDecimals >= 0 ? exactCount_ : gridCount_) : intCount_;
     CheckDistribution(count > std::numeric_limits<std::uint64_t>::max() ? 0 : static_cast<std::uint64_t>(count), grid,
                       true);
   }
@@ -329,24 +338,14 @@ void TNumericDataGenerator::IntegerValueInto(TVariant& value) {
       value = ListValue();
       break;
     case fltRandomValues: {
-      if (!Distribution.IsUniform()) {
-        __int128 first = IntFrom, step = 1;
-        const unsigned __int128 count = IntRoundTo == 0 ? IntRandomCount() : IntRoundedCount(first, step);
-        SetInteger(value, (first + static_cast<__int128>(ShapedIndex(count, static_cast<long double>(first) * step,
-                                                                     static_cast<long double>(step)))) *
-                              step);
-        break;
-      }
-      // A unit of 1 rounds nothing: the same draw as without one.
-      if (IntRoundTo == 0 || IntRoundTo == 1 || IntRoundTo == -1) {
-        SetInteger(value,
-                   static_cast<__int128>(static_cast<unsigned __int128>(IntFrom) + DrawIntegerIndex(IntRandomCount())));
-        break;
-      }
-      // Multiples of the rounding unit inside the range, each equally likely.
-      __int128 first = 0, step = 0;
-      unsigned __int128 count = IntRoundedCount(first, step);
-      SetInteger(value, (first + static_cast<__int128>(DrawIntegerIndex(count))) * step);
+      // The multiples of the rounding unit inside the range, each equally likely unless shaped.
+      const unsigned __int128 index = Distribution.IsUniform()
+                                          ? DrawIntegerIndex(intCount_)
+                                          : ShapedIndex(intCount_, static_cast<long double>(intFirst_ * intStep_),
+                                                        static_cast<long double>(intStep_));
+      // Unsigned: the whole INT128 range starts at its lowest value and counts up through 0.
+      const auto step = static_cast<unsigned __int128>(intStep_);
+      SetInteger(value, static_cast<__int128>(static_cast<unsigned __int128>(intFirst_) * step + index * step));
       break;
     }
     case fltIncreasingValues: {
@@ -374,27 +373,28 @@ void TNumericDataGenerator::IntegerValueInto(TVariant& value) {
 void TNumericDataGenerator::ExactValueInto(TVariant& value) {
   switch (GetFillType()) {
     case fltFixedValue:
-      value = ScaledDecimalText(ExactUnits(FloatFrom, 0), ExactDecimals);
+      value = ScaledDecimalText(exactFirst_, ExactDecimals);
       break;
     case fltRandomValues: {
-      const long double unit = std::pow(10.0L, ExactDecimals);
-      const unsigned __int128 index =
-          Distribution.IsUniform() ? DrawWideIndex(exactCount_)
-                                   : ShapedIndex(exactCount_, static_cast<long double>(exactFirst_ * exactStep_) / unit,
-                                                 static_cast<long double>(exactStep_) / unit);
+      unsigned __int128 index = 0;
+      if (Distribution.IsUniform()) {
+        index = DrawWideIndex(exactCount_);
+      } else {
+        const long double unit = std::pow(10.0L, ExactDecimals);
+        index = ShapedIndex(exactCount_, static_cast<long double>(exactFirst_ * exactStep_) / unit,
+                            static_cast<long double>(exactStep_) / unit);
+      }
       value = ScaledDecimalText((exactFirst_ + static_cast<__int128>(index)) * exactStep_, ExactDecimals);
       break;
     }
-    default: {
-      const __int128 limit = Pow10(ExactDigits) - 1;
+    default:
       if (intPastEnd_)
         throw Exception(Format("Increasing values went past %s.",
-                               ScaledDecimalText(exactStep_ < 0 ? -limit : limit, ExactDecimals)));
+                               ScaledDecimalText(exactStep_ < 0 ? -exactLimit_ : exactLimit_, ExactDecimals)));
       value = ScaledDecimalText(IntCurrent, ExactDecimals);
       IntCurrent += exactStep_;
-      intPastEnd_ = IntCurrent > limit || IntCurrent < -limit;
+      intPastEnd_ = IntCurrent > exactLimit_ || IntCurrent < -exactLimit_;
       break;
-    }
   }
 }
 

@@ -83,6 +83,12 @@ private:
   __int128 exactFirst_ = 0;
   __int128 exactStep_ = 0;
   unsigned __int128 exactCount_ = 0;
+  // The column's largest exact number, in units of its last decimal.
+  __int128 exactLimit_ = 0;
+  // Random integers: the multiples intFirst_ * intStep_ on, intCount_ of them (0: all 2^128).
+  __int128 intFirst_ = 0;
+  __int128 intStep_ = 1;
+  unsigned __int128 intCount_ = 0;
   bool intPastEnd_ = false;
   std::vector<TVariant> ListValues;
   std::vector<std::string> UniqueValues;
