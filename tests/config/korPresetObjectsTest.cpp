@@ -330,9 +330,7 @@ TEST_F(Presets, ATemplateBringsItsDistribution) {
   auto& quantity = p.Field<TIntegerFillField>(orders, "QTY");
   quantity.SetFillType(fltTemplate);
   quantity.PresetID = preset.GID;
-  auto& id = p.Field<TIntegerFillField>(orders, "ID");
-  id.SetFillType(fltIncreasingValues);
-  id.RandomFrom = id.FixedValue = 1;
+  p.Increasing(orders, "ID");
   p.Run();
   EXPECT_EQ(p.Database.Query("select QTY, count(*) from ORDERS group by QTY"),
             (std::vector<std::vector<std::string>>{{"7", "20"}}))
@@ -353,9 +351,7 @@ TEST_F(Presets, ATemplateColumnRunsFromTheStoreAndHoldsItsPreset) {
   auto& code = p.Field<TTextFillField>(orders, "CODE");
   code.SetFillType(fltTemplate);
   code.PresetID = sequence.GID;
-  auto& id = p.Field<TIntegerFillField>(orders, "ID");
-  id.SetFillType(fltIncreasingValues);
-  id.RandomFrom = id.FixedValue = 1;
+  p.Increasing(orders, "ID");
   p.Run();
   EXPECT_EQ(p.Database.Query("select CODE from ORDERS order by ID"),
             (std::vector<std::vector<std::string>>{{"0001"}, {"0002"}, {"0003"}}))

@@ -221,10 +221,7 @@ TEST(DatabaseWriter, ProcedureAndStatementItemsReadOtherColumnsByPosition) {
   auto& procedure = *p.Project.FindItem<TkorFillableStoredProcedure>("ADD_T");
   procedure.Fill = true;
   procedure.Rows = 2;
-  auto& a = p.Field<TIntegerFillField>(procedure, "A");
-  a.SetFillType(fltIncreasingValues);
-  a.RandomFrom = 1;
-  a.FixedValue = 1;
+  p.Increasing(procedure, "A");
   p.Field<TCustomFillField>(procedure, "B").SetFillType(fltCopyColumn);
   p.Field<TCustomFillField>(procedure, "B").CopyColumn = "A";
 
@@ -279,10 +276,7 @@ TEST(DatabaseWriter, APackagesProcedureIsCalledThroughItsPackage) {
   auto& packaged = *p.Project.FindItem<TkorFillableStoredProcedure>("PK.ADD_T");
   packaged.Fill = true;
   packaged.Rows = 2;
-  auto& a = p.Field<TIntegerFillField>(packaged, "A");
-  a.SetFillType(fltIncreasingValues);
-  a.RandomFrom = 1;
-  a.FixedValue = 1;
+  p.Increasing(packaged, "A");
   p.Field<TIntegerFillField>(packaged, "B").SetFillType(fltFixedValue);
   p.Field<TIntegerFillField>(packaged, "B").FixedValue = 10;
   auto& own = *p.Project.FindItem<TkorFillableStoredProcedure>("ADD_T");

@@ -173,13 +173,6 @@ struct TShopProject : TDatabaseProject {
     Project.ShuffleTables(smAllTables);
   }
 
-  TIntegerFillField& Increasing(TkorFillable& item, const std::string& name) {
-    auto& field = Field<TIntegerFillField>(item, name);
-    field.SetFillType(fltIncreasingValues);
-    field.RandomFrom = 1;
-    field.FixedValue = 1;
-    return field;
-  }
   TTextFillField& RandomText(TkorFillable& item, const std::string& name) {
     auto& field = Field<TTextFillField>(item, name);
     field.SetFillType(fltRandomValues);
@@ -471,11 +464,6 @@ TEST(DatabaseRun, LinksSetAfterTheRowsMakeTreesAndCloseCycles) {
   TCustomDBRegistration registration = TDatabaseProject::Registration(extra, "Extra");
   p.Writer().AddTargetDatabase(registration);
 
-  auto increasing = [&](TkorFillable& item, std::int64_t from) {
-    auto& id = p.Field<TIntegerFillField>(item, "ID");
-    id.SetFillType(fltIncreasingValues);
-    id.RandomFrom = id.FixedValue = from;
-  };
   auto later = [&](TkorFillable& item, const std::string& column, const std::string& table) -> TLaterLink& {
     auto& field = p.Field<TCustomFillField>(item, column);
     field.SetFillType(fltReferentialLink);
@@ -500,9 +488,9 @@ TEST(DatabaseRun, LinksSetAfterTheRowsMakeTreesAndCloseCycles) {
   aID.SetFillType(fltReferentialLink);
   aID.RefTable = "A";
   aID.RefColumn = "ID";
-  increasing(node, 1);
-  increasing(a, 1);
-  increasing(b, 1);
+  p.Increasing(node, "ID");
+  p.Increasing(a, "ID");
+  p.Increasing(b, "ID");
   p.Project.ShuffleTables(smAllTables);
 
   p.Run();
@@ -546,9 +534,9 @@ TEST(DatabaseRun, LinksSetAfterTheRowsMakeTreesAndCloseCycles) {
 
   // A second run links its own rows only: the first run's stay as they were.
   const Rows first = p.Database.Query("select * from NODE order by ID");
-  increasing(node, 1001);
-  increasing(a, 1001);
-  increasing(b, 1001);
+  p.Increasing(node, "ID", 1001);
+  p.Increasing(a, "ID", 1001);
+  p.Increasing(b, "ID", 1001);
   p.Run();
   EXPECT_EQ(p.Database.Query("select * from NODE where ID < 1000 order by ID"), first);
   EXPECT_EQ(p.Database.Query("select count(*) from NODE where ID > 1000 and PARENT_ID < 1000"), (Rows{{"0"}}));

@@ -47,6 +47,14 @@ struct TDatabaseProject {
       if (field->GetName() == name) return dynamic_cast<T&>(*field);
     throw Exception("no field " + name);
   }
+  // The integer field counting up by 1 from `from`.
+  TIntegerFillField& Increasing(TkorFillable& item, const std::string& name, std::int64_t from = 1) {
+    auto& field = Field<TIntegerFillField>(item, name);
+    field.SetFillType(fltIncreasingValues);
+    field.RandomFrom = from;
+    field.FixedValue = 1;
+    return field;
+  }
   TDatabaseDataWriter& Writer() { return dynamic_cast<TDatabaseDataWriter&>(Project.GetDataWriter()); }
 
   // A registration of another test database, as the configuration store would hold it.

@@ -21,6 +21,15 @@ std::unique_ptr<TNumericDataGenerator> Numbers(TDataType type, TFillType fillTyp
   return std::make_unique<TNumericDataGenerator>(type, fillType, mode, "N", nullptr);
 }
 
+// Numbers of an exact numeric column of that many digits and decimals.
+std::unique_ptr<TNumericDataGenerator> ExactNumbers(TFillType fillType, int digits, int decimals,
+                                                    TItemGetMode mode = igmRandom) {
+  auto generator = Numbers(dtNumber, fillType, mode);
+  generator->ExactDigits = digits;
+  generator->ExactDecimals = decimals;
+  return generator;
+}
+
 // How often each value came out of count draws.
 // A prepared random generator over from..to; the bounds serve integers and numbers alike.
 std::unique_ptr<TNumericDataGenerator> RandomRange(TDataType type, long double from, long double to,
@@ -354,9 +363,7 @@ TEST(NumericDataGenerator, ExactNumbersOfMoreThan18Digits) {
   Rng().SetSeed(5);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto generator = Numbers(dtNumber, fltRandomValues);
-    generator->ExactDigits = c.digits;
-    generator->ExactDecimals = c.decimals;
+    auto generator = ExactNumbers(fltRandomValues, c.digits, c.decimals);
     generator->FloatFrom = c.from;
     generator->FloatTo = c.to;
     generator->FloatRoundTo = c.roundTo;
@@ -380,17 +387,13 @@ TEST(NumericDataGenerator, ExactNumbersOfMoreThan18Digits) {
     EXPECT_GE(seen.size(), 495u);
   }
 
-  auto fixed = Numbers(dtNumber, fltFixedValue);
-  fixed->ExactDigits = 38;
-  fixed->ExactDecimals = 4;
+  auto fixed = ExactNumbers(fltFixedValue, 38, 4);
   fixed->FloatFrom = 0.1L;
   fixed->Prepare();
   EXPECT_EQ(Text(fixed->GetValue()), "0.1000");
 
   // Steps far below what a double of the start keeps, and the column's last value.
-  auto increasing = Numbers(dtNumber, fltIncreasingValues);
-  increasing->ExactDigits = 38;
-  increasing->ExactDecimals = 4;
+  auto increasing = ExactNumbers(fltIncreasingValues, 38, 4);
   increasing->FloatFrom = 1e25L;
   increasing->FloatTo = 0.0001L;
   increasing->Prepare();
@@ -408,18 +411,14 @@ TEST(NumericDataGenerator, ExactNumbersOfMoreThan18Digits) {
   EXPECT_EQ(Text(increasing->GetValue()), "5000000000000000.0000");
   EXPECT_EQ(MessageOf([&] { increasing->GetValue(); }), "Increasing values went past 9999999999999999.9999.");
 
-  auto empty = Numbers(dtNumber, fltRandomValues);
-  empty->ExactDigits = 38;
-  empty->ExactDecimals = 2;
+  auto empty = ExactNumbers(fltRandomValues, 38, 2);
   empty->FloatFrom = 0.001L;
   empty->FloatTo = 0.009L;
   empty->Prepare();
   EXPECT_EQ(MessageOf([&] { empty->Validate(); }),
             "Column/parameter \"N\": no number of 2 decimals lies between 0.001 and 0.009.");
 
-  auto list = Numbers(dtNumber, fltValuesFromList, igmSequential);
-  list->ExactDigits = 38;
-  list->ExactDecimals = 4;
+  auto list = ExactNumbers(fltValuesFromList, 38, 4, igmSequential);
   list->SetValues({"1234567890123456789012345678.1234"});
   list->Prepare();
   EXPECT_EQ(Text(list->GetValue()), "1234567890123456789012345678.1234");
