@@ -22,14 +22,34 @@ struct TShape {
   const char* Takes;
 };
 
-constexpr std::array<TShape, 6> Shapes = {{
+constexpr std::array<TShape, 8> Shapes = {{
     {dsUniform, "uniform", 0, "no parameters"},
     {dsNormal, "normal", 2, "a mean and a standard deviation, e.g. normal(50, 10)"},
     {dsLogNormal, "lognormal", 2, "a median and a sigma, e.g. lognormal(50, 1.2)"},
     {dsExponential, "exponential", 1, "a mean, e.g. exponential(30)"},
     {dsZipf, "zipf", 1, "an exponent, e.g. zipf(1.1)"},
     {dsWeighted, "weighted", -1, "a weight per entry, e.g. weighted(70, 20, 10)"},
+    {dsPoisson, "poisson", 1, "a mean, e.g. poisson(3)"},
+    {dsHistogram, "histogram", -1,
+     "rising bin edges, a colon and a weight per bin, e.g. histogram(0, 10, 100: 30, 70)"},
 }};
+
+std::vector<double> ParseNumbers(const std::string& text, const std::string& whole) {
+  std::vector<double> numbers;
+  if (Trim(text).empty()) return numbers;
+  for (const std::string& part : SplitString(text, ',')) {
+    double value = 0;
+    if (!TryStrToFloat(Trim(part), value) || !std::isfinite(value))
+      throw EConvertError(Format("\"%s\": \"%s\" is not a number.", whole, Trim(part)));
+    numbers.push_back(value);
+  }
+  return numbers;
+}
+
+bool Weights(const std::vector<double>& weights) {
+  return std::ranges::all_of(weights, [](double w) { return w >= 0; }) &&
+         std::ranges::any_of(weights, [](double w) { return w > 0; });
+}
 
 const TShape& ShapeOf(TDistributionKind kind) {
   return Shapes[kind];
@@ -46,6 +66,19 @@ double StandardNormal() {
 double Helper1(double x) {
   return std::fabs(x) > 1e-8 ? std::log1p(x) / x : 1 - x * (0.5 - x * (1.0 / 3 - 0.25 * x));
 }
+// Knuth's product of uniforms for small means; a rounded normal draw for large ones.
+double DrawPoisson(double mean) {
+  if (mean > 30) return std::max(0.0, std::round(mean + std::sqrt(mean) * StandardNormal()));
+  const double limit = std::exp(-mean);
+  double product = Rng().RandomFloat();
+  int k = 0;
+  while (product > limit) {
+    ++k;
+    product *= Rng().RandomFloat();
+  }
+  return k;
+}
+
 double Helper2(double x) {
   return std::fabs(x) > 1e-8 ? std::expm1(x) / x : 1 + x * 0.5 * (1 + x * (1.0 / 3) * (1 + 0.25 * x));
 }
@@ -62,22 +95,29 @@ TDistribution TDistribution::Parse(std::string_view text) {
   for (const TShape& each : Shapes)
     if (name == each.Name) shape = &each;
   if (!shape)
-    throw EConvertError(
-        Format("\"%s\" is no distribution: uniform, normal, lognormal, exponential, zipf or weighted.", trimmed));
+    throw EConvertError(Format(
+        "\"%s\" is no distribution: uniform, normal, lognormal, exponential, poisson, histogram, zipf or weighted.",
+        trimmed));
   result.kind_ = shape->Kind;
+  std::size_t edges = 0;
   if (open != std::string::npos) {
     if (trimmed.back() != ')') throw EConvertError(Format("\"%s\": the parameters end with \")\".", trimmed));
     const std::string inner = trimmed.substr(open + 1, trimmed.size() - open - 2);
-    if (!Trim(inner).empty())
-      for (const std::string& part : SplitString(inner, ',')) {
-        double value = 0;
-        if (!TryStrToFloat(Trim(part), value) || !std::isfinite(value))
-          throw EConvertError(Format("\"%s\": \"%s\" is not a number.", trimmed, Trim(part)));
-        result.parameters_.push_back(value);
-      }
+    const std::size_t colon = inner.find(':');
+    if (colon != std::string::npos && result.kind_ != dsHistogram)
+      throw EConvertError(Format("\"%s\": only a histogram takes a colon.", trimmed));
+    result.parameters_ = ParseNumbers(inner.substr(0, colon), trimmed);
+    edges = result.parameters_.size();
+    if (colon != std::string::npos) {
+      const std::vector<double> weights = ParseNumbers(inner.substr(colon + 1), trimmed);
+      result.parameters_.insert(result.parameters_.end(), weights.begin(), weights.end());
+      if (edges < 2 || weights.size() + 1 != edges) edges = 0;
+    } else if (result.kind_ == dsHistogram) {
+      edges = 0;
+    }
   }
   const auto count = static_cast<int>(result.parameters_.size());
-  if (shape->Count >= 0 ? count != shape->Count : count == 0)
+  if (shape->Count >= 0 ? count != shape->Count : count == 0 || (result.kind_ == dsHistogram && edges == 0))
     throw EConvertError(Format("\"%s\": %s takes %s.", trimmed, shape->Name, shape->Takes));
   const std::vector<double>& p = result.parameters_;
   const char* wrong = nullptr;
@@ -95,11 +135,19 @@ TDistribution TDistribution::Parse(std::string_view text) {
       wrong = p[0] > 0 ? nullptr : "the exponent is above 0";
       break;
     case dsWeighted:
-      wrong = std::ranges::all_of(p, [](double w) { return w >= 0; }) &&
-                      std::ranges::any_of(p, [](double w) { return w > 0; })
-                  ? nullptr
-                  : "the weights are 0 or more, and one is above 0";
+      wrong = Weights(p) ? nullptr : "the weights are 0 or more, and one is above 0";
       break;
+    case dsPoisson:
+      wrong = p[0] > 0 ? nullptr : "the mean is above 0";
+      break;
+    case dsHistogram: {
+      const std::vector<double> weights(p.begin() + static_cast<std::ptrdiff_t>(edges), p.end());
+      wrong = !std::ranges::is_sorted(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(edges), std::less_equal<>())
+                  ? "the bin edges rise"
+              : !Weights(weights) ? "the weights are 0 or more, and one is above 0"
+                                  : nullptr;
+      break;
+    }
     default:
       break;
   }
@@ -111,7 +159,10 @@ std::string TDistribution::Text() const {
   if (IsUniform()) return {};
   std::string text = ShapeOf(kind_).Name;
   text += '(';
-  for (std::size_t i = 0; i < parameters_.size(); ++i) text += (i > 0 ? ", " : "") + FloatToStr(parameters_[i]);
+  // A histogram's weights follow its edges after a colon.
+  const std::size_t colon = kind_ == dsHistogram ? HistogramBins() + 1 : parameters_.size();
+  for (std::size_t i = 0; i < parameters_.size(); ++i)
+    text += (i == 0 ? "" : i == colon ? ": " : ", ") + FloatToStr(parameters_[i]);
   return text + ')';
 }
 
@@ -119,7 +170,7 @@ std::string TDistribution::Unsuitable(std::uint64_t count, bool ranks, bool valu
   if (IsUniform()) return {};
   if (!(DrawsRanks() ? ranks : values))
     return Format("%s draws %s; this field takes %s", Text(), DrawsRanks() ? "ranks" : "values",
-                  ranks ? "zipf or weighted" : "normal, lognormal or exponential");
+                  ranks ? "zipf or weighted" : "normal, lognormal, exponential, poisson or histogram");
   if (kind_ == dsWeighted && count > 0 && parameters_.size() != count)
     return Format("%s gives %d weights for %d values", Text(), static_cast<std::int64_t>(parameters_.size()),
                   static_cast<std::int64_t>(count));
@@ -140,6 +191,17 @@ double TDistribution::DrawValue(double low, double high) const {
       case dsExponential: {
         const double spread = -std::log(1.0 - Rng().RandomFloat());
         value = parameters_[0] > 0 ? low + parameters_[0] * spread : high + parameters_[0] * spread;
+        break;
+      }
+      case dsPoisson:
+        value = DrawPoisson(parameters_[0]);
+        break;
+      case dsHistogram: {
+        const std::vector<double>& sums = Cumulative();
+        const auto bin = static_cast<std::size_t>(
+            std::upper_bound(sums.begin(), sums.end(), Rng().RandomFloat() * sums.back()) - sums.begin());
+        const std::size_t b = std::min(bin, sums.size() - 1);
+        value = parameters_[b] + Rng().RandomFloat() * (parameters_[b + 1] - parameters_[b]);
         break;
       }
       default:
@@ -172,14 +234,74 @@ double TDistribution::ZipfHIntegralInverse(double x) const {
   return std::exp(Helper1(t) * x);
 }
 
+const std::vector<double>& TDistribution::Cumulative() const {
+  if (cumulative_.empty()) {
+    double sum = 0;
+    for (std::size_t i = kind_ == dsHistogram ? HistogramBins() + 1 : 0; i < parameters_.size(); ++i)
+      cumulative_.push_back(sum += parameters_[i]);
+  }
+  return cumulative_;
+}
+
+std::int64_t TDistribution::DrawWhole(std::int64_t low, std::int64_t high) const {
+  if (high <= low) return low;
+  if (IsUniform()) return low + static_cast<std::int64_t>(Rng().Random(static_cast<std::uint64_t>(high - low) + 1));
+  if (DrawsRanks()) return low + static_cast<std::int64_t>(DrawRank(static_cast<std::uint64_t>(high - low) + 1));
+  const double drawn = DrawValue(static_cast<double>(low) - 0.5, static_cast<double>(high) + 0.5);
+  return std::clamp(static_cast<std::int64_t>(std::llround(drawn)), low, high);
+}
+
+TDistribution TDistribution::HistogramOf(const std::vector<double>& sorted, double unit, int bins) {
+  TDistribution result;
+  if (sorted.empty()) return result;
+  result.kind_ = dsHistogram;
+  std::vector<double> edges, weights;
+  // Few values: a bin around each, so each keeps its share.
+  std::vector<std::pair<double, double>> counts;
+  for (double value : sorted) {
+    if (counts.empty() || counts.back().first != value) {
+      if (static_cast<int>(counts.size()) == bins) break;
+      counts.emplace_back(value, 0);
+    }
+    ++counts.back().second;
+  }
+  if (counts.back().first == sorted.back() && unit > 0 &&
+      std::ranges::adjacent_find(counts, [unit](const auto& a, const auto& b) { return b.first - a.first < unit; }) ==
+          counts.end()) {
+    for (const auto& [value, count] : counts) {
+      if (edges.empty() || edges.back() < value - unit / 2) {
+        if (!edges.empty()) weights.push_back(0);
+        edges.push_back(value - unit / 2);
+      }
+      edges.push_back(value + unit / 2);
+      weights.push_back(count);
+    }
+  } else {
+    // Many: bins between quantiles; a value that fills several quantiles gets one bin with their share.
+    const auto size = static_cast<double>(sorted.size());
+    edges.push_back(sorted.front());
+    std::size_t taken = 0;
+    for (int b = 1; b <= bins; ++b) {
+      const auto at = std::min(sorted.size(), static_cast<std::size_t>(std::ceil(size * b / bins)));
+      const double edge = at < sorted.size() ? sorted[at]
+                          : unit > 0         ? sorted.back() + unit
+                                             : sorted.back() + std::max(std::fabs(sorted.back()) * 1e-9, 1e-9);
+      if (edge <= edges.back()) continue;
+      const auto upTo = static_cast<std::size_t>(std::lower_bound(sorted.begin(), sorted.end(), edge) - sorted.begin());
+      edges.push_back(edge);
+      weights.push_back(static_cast<double>(upTo - taken));
+      taken = upTo;
+    }
+  }
+  result.parameters_ = std::move(edges);
+  result.parameters_.insert(result.parameters_.end(), weights.begin(), weights.end());
+  return result;
+}
+
 std::uint64_t TDistribution::DrawRank(std::uint64_t count) const {
   if (count <= 1) return 0;
   if (kind_ == dsWeighted) {
-    if (cumulative_.size() != parameters_.size()) {
-      cumulative_.clear();
-      double sum = 0;
-      for (double weight : parameters_) cumulative_.push_back(sum += weight);
-    }
+    Cumulative();
     const double r = Rng().RandomFloat() * cumulative_.back();
     const auto rank =
         static_cast<std::uint64_t>(std::upper_bound(cumulative_.begin(), cumulative_.end(), r) - cumulative_.begin());

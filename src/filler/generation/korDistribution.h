@@ -4,8 +4,9 @@
 //
 // Values: normal(mean, standard deviation) and lognormal(median, sigma) in the field's own
 // units; exponential(mean) measured from the lower bound, or from the upper one when the mean
-// is negative. Ranks (list entries, parents, whole steps of a range): zipf(exponent), the first
-// most often; weighted(w1, w2, ...), one weight per entry. Dates count in days after the
+// is negative; poisson(mean), whole numbers; histogram(e0, e1, ..., en: w1, ..., wn), bins
+// [e0, e1), [e1, e2), ... with their weights, even within a bin. Ranks (list entries, parents, whole steps of a range):
+// zipf(exponent), the first most often; weighted(w1, w2, ...), one weight per entry. Dates count in days after the
 // range's first day. A drawn value outside the range is drawn again, and after 100 tries it is
 // clamped to the range.
 
@@ -16,7 +17,16 @@
 
 namespace kor {
 
-enum TDistributionKind : std::uint8_t { dsUniform, dsNormal, dsLogNormal, dsExponential, dsZipf, dsWeighted };
+enum TDistributionKind : std::uint8_t {
+  dsUniform,
+  dsNormal,
+  dsLogNormal,
+  dsExponential,
+  dsZipf,
+  dsWeighted,
+  dsPoisson,
+  dsHistogram
+};
 
 class TDistribution {
 public:
@@ -34,6 +44,11 @@ public:
 
   // A value of [low, high] for the value shapes.
   double DrawValue(double low, double high) const;
+  // A whole number of [low, high]: a rank counted from low, or the nearest to a drawn value.
+  std::int64_t DrawWhole(std::int64_t low, std::int64_t high) const;
+  // A histogram's bin edges and weights, from a sample's sorted values: equal shares between
+  // quantiles, or a bin of width `unit` around each value when there are few.
+  static TDistribution HistogramOf(const std::vector<double>& sorted, double unit, int bins);
   // A rank of [0, count) for the rank shapes; rank 0 is the first entry.
   std::uint64_t DrawRank(std::uint64_t count) const;
   // Why the shape cannot serve a field that takes ranks (of count, 0: not known yet), values
@@ -45,6 +60,9 @@ public:
 private:
   // Zipf by rejection-inversion (Hörmann and Derflinger): constant time for any count.
   void PrepareZipf(std::uint64_t count) const;
+  // The running sums of the weights (of weighted, or of a histogram's bins).
+  const std::vector<double>& Cumulative() const;
+  std::size_t HistogramBins() const { return parameters_.size() / 2; }
   double ZipfH(double x) const;
   double ZipfHIntegral(double x) const;
   double ZipfHIntegralInverse(double x) const;

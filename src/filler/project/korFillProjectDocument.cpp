@@ -120,7 +120,10 @@ void TDocumentWriter::WriteItem(TkorFillable& item, TlxXMLNode& parent, int sequ
   node.AddIntegerAttribute("ROWS", item.Rows);
   node.AddStringAttributeIfNotDefault("EVENT_BEFORE", item.EventBefore, "");
   node.AddStringAttributeIfNotDefault("EVENT_AFTER", item.EventAfter, "");
-  if (mode == fmRandomRows || mode == fmForEachMaster) node.AddIntegerAttribute("ROWS_TO", item.RowsTo);
+  if (mode == fmRandomRows || mode == fmForEachMaster) {
+    node.AddIntegerAttribute("ROWS_TO", item.RowsTo);
+    node.AddStringAttributeIfNotDefault("ROWS_DISTRIBUTION", item.RowsDistribution.Text(), "");
+  }
   if (mode == fmForEachMaster) {
     node.AddAttribute("MASTER_OBJECT", item.MasterObject);
     node.AddIntegerAttribute("MASTER_OBJECT_TYPE", item.MasterObjectType);
@@ -686,7 +689,10 @@ void TDocumentReader::ReadRows(TElement entry, TkorFillable& item) const {
 void TDocumentReader::ReadFillMode(TElement entry, TkorFillable& item) const {
   const TItemFillMode mode = entry.Enum("FILLMODE", fmFixedRows, fmAllFromLookup);
   item.SetFillMode(mode);
-  if (mode == fmRandomRows || mode == fmForEachMaster) item.RowsTo = entry.Int64("ROWS_TO", item.RowsTo);
+  if (mode == fmRandomRows || mode == fmForEachMaster) {
+    item.RowsTo = entry.Int64("ROWS_TO", item.RowsTo);
+    item.RowsDistribution = entry.Shape("ROWS_DISTRIBUTION");
+  }
   if (mode == fmForEachMaster) {
     item.MasterObject = entry.String("MASTER_OBJECT", "");
     item.MasterObjectType = entry.Enum("MASTER_OBJECT_TYPE", motRelation, motLookup);

@@ -197,6 +197,7 @@ std::string TkorFillable::GetReadableInsertText() {
 
 std::int64_t TkorFillable::DrawPerMasterRows() const {
   // An upper bound below the lower one counts as equal to it.
+  if (!RowsDistribution.IsUniform()) return RowsDistribution.DrawWhole(Rows, std::max(RowsTo, Rows));
   return Rows + DrawBelow(std::max(RowsTo, Rows) + 1 - Rows);
 }
 
@@ -220,12 +221,18 @@ void TkorFillable::Prepare() {
           Format("There are no items available for lookup \"%s\" - cannot continue.", lookup->GetName()));
   }
 
+  if (FillMode == fmRandomRows || FillMode == fmForEachMaster) {
+    const std::string unsuitable = RowsDistribution.Unsuitable(
+        static_cast<std::uint64_t>(std::max<std::int64_t>(RowsTo - Rows, 0) + 1), true, true);
+    if (!unsuitable.empty()) throw EKORProject(Format("Item \"%s\": %s.", Name, unsuitable));
+  }
   switch (FillMode) {
     case fmFixedRows:
       RowsToGenerate = Rows;
       break;
     case fmRandomRows:
-      RowsToGenerate = Rows + DrawBelow(std::max(RowsTo, Rows) - Rows);
+      RowsToGenerate = RowsDistribution.IsUniform() ? Rows + DrawBelow(std::max(RowsTo, Rows) - Rows)
+                                                    : RowsDistribution.DrawWhole(Rows, std::max(RowsTo, Rows));
       break;
     case fmForEachMaster:
       PerMasterRows = DrawPerMasterRows();

@@ -154,6 +154,8 @@ public:
   std::int64_t PerMasterRows = 0;
   std::int64_t Rows = 0;
   std::int64_t RowsTo = 0;
+  // How the rows between Rows and RowsTo spread: per master row, or over the whole run.
+  TDistribution RowsDistribution;
   std::int64_t RowsPerTransaction = 0;
   std::string AllFromLookupName;
   std::string MasterObject;

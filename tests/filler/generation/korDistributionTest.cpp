@@ -31,7 +31,8 @@ TEST(Distribution, TextFormsAndTheirMistakes) {
       {"zipf(1.1)", "zipf(1.1)", nullptr},
       {"weighted(70,20,10)", "weighted(70, 20, 10)", nullptr},
       {"gauss(1, 2)", nullptr,
-       "\"gauss(1, 2)\" is no distribution: uniform, normal, lognormal, exponential, zipf or weighted."},
+       "\"gauss(1, 2)\" is no distribution: uniform, normal, lognormal, exponential, poisson, histogram, zipf or "
+       "weighted."},
       {"normal(50)", nullptr, "\"normal(50)\": normal takes a mean and a standard deviation, e.g. normal(50, 10)."},
       {"normal(50, 0)", nullptr, "\"normal(50, 0)\": the standard deviation is above 0."},
       {"lognormal(-1, 1)", nullptr, "\"lognormal(-1, 1)\": the median and sigma are above 0."},
@@ -39,6 +40,18 @@ TEST(Distribution, TextFormsAndTheirMistakes) {
       {"weighted()", nullptr, "\"weighted()\": weighted takes a weight per entry, e.g. weighted(70, 20, 10)."},
       {"weighted(0, -1)", nullptr, "\"weighted(0, -1)\": the weights are 0 or more, and one is above 0."},
       {"normal(1, 2", nullptr, "\"normal(1, 2\": the parameters end with \")\"."},
+      {"poisson(2.5)", "poisson(2.5)", nullptr},
+      {"poisson(0)", nullptr, "\"poisson(0)\": the mean is above 0."},
+      {"histogram(0,10,100:30,70)", "histogram(0, 10, 100: 30, 70)", nullptr},
+      {"histogram(0, 10: 1, 2)", nullptr,
+       "\"histogram(0, 10: 1, 2)\": histogram takes rising bin edges, a colon and a weight per bin, e.g. "
+       "histogram(0, 10, 100: 30, 70)."},
+      {"histogram(0, 10, 100)", nullptr,
+       "\"histogram(0, 10, 100)\": histogram takes rising bin edges, a colon and a weight per bin, e.g. "
+       "histogram(0, 10, 100: 30, 70)."},
+      {"histogram(10, 0: 1)", nullptr, "\"histogram(10, 0: 1)\": the bin edges rise."},
+      {"histogram(0, 1: 0)", nullptr, "\"histogram(0, 1: 0)\": the weights are 0 or more, and one is above 0."},
+      {"weighted(1: 2)", nullptr, "\"weighted(1: 2)\": only a histogram takes a colon."},
   };
   for (const Case& c : cases) {
     if (c.canonical) {
@@ -68,6 +81,10 @@ TEST(Distribution, ValuesFollowTheirQuantiles) {
       {"exponential(-30)", 0, 1000, {{0.5, 1000 - 30 * ln2, 0.5}, {0.1, 1000 - 30 * ln10, 1.5}}},
       // Drawn again outside the bounds: the lower half of a normal cut at its mean.
       {"normal(50, 10)", 50, 1e9, {{0.5, 50 + 10 * z75, 0.3}}},
+      // Poisson(4): P(X <= 2) = 0.238, P(X <= 4) = 0.629, P(X <= 6) = 0.889.
+      {"poisson(4)", 0, 1e9, {{0.2, 2, 0}, {0.6, 4, 0}, {0.88, 6, 0}}},
+      // Bins [0, 10) with 30 %, [10, 100) with 70 %, even within each.
+      {"histogram(0, 10, 100: 30, 70)", 0, 100, {{0.15, 5, 0.15}, {0.3, 10, 0.15}, {0.65, 55, 0.6}}},
   };
   Rng().SetSeed(17);
   for (const Case& c : cases) {
@@ -122,11 +139,56 @@ TEST(Distribution, RanksFollowTheirShares) {
   }
 }
 
+TEST(Distribution, WholeNumbersAndLearnedHistograms) {
+  Rng().SetSeed(29);
+  // Whole numbers: a rank from the low end, or the nearest whole number to a drawn value.
+  struct Whole {
+    const char* shape;
+    std::int64_t low, high, value;
+    double share;
+  };
+  const Whole wholes[] = {
+      {"", 1, 4, 4, 0.25},
+      {"weighted(10, 0, 90)", 1, 3, 3, 0.9},
+      {"poisson(2)", 0, 100, 0, std::exp(-2.0)},
+      {"histogram(-0.5, 0.5, 1.5, 2.5: 20, 0, 80)", 0, 5, 2, 0.8},
+  };
+  for (const Whole& w : wholes) {
+    SCOPED_TRACE(w.shape);
+    const TDistribution shape = TDistribution::Parse(w.shape);
+    int hits = 0;
+    for (int i = 0; i < Draws; ++i) {
+      const std::int64_t drawn = shape.DrawWhole(w.low, w.high);
+      ASSERT_GE(drawn, w.low);
+      ASSERT_LE(drawn, w.high);
+      hits += drawn == w.value;
+    }
+    EXPECT_NEAR(hits / static_cast<double>(Draws), w.share, 0.006);
+  }
+
+  // Learned from a sample: few values keep their shares in bins of a unit around each; many
+  // get bins of equal shares between quantiles.
+  struct Learned {
+    std::vector<double> sorted;
+    double unit;
+    const char* text;
+  };
+  std::vector<double> many;
+  for (int i = 0; i < 1000; ++i) many.push_back(i * i);
+  const Learned learned[] = {
+      {{1, 1, 1, 2, 4}, 1, "histogram(0.5, 1.5, 2.5, 3.5, 4.5: 3, 1, 0, 1)"},
+      {{0.25, 0.25, 0.5}, 0.25, "histogram(0.125, 0.375, 0.625: 2, 1)"},
+      {{7, 7, 7}, 0, "histogram(7, 7.000000007: 3)"},
+      {many, 1, "histogram(0, 62500, 250000, 562500, 998002: 250, 250, 250, 250)"},
+  };
+  for (const Learned& l : learned) EXPECT_EQ(TDistribution::HistogramOf(l.sorted, l.unit, 4).Text(), l.text);
+}
+
 TEST(Distribution, AFieldTakesTheShapesItCanDraw) {
   EXPECT_EQ(TDistribution::Parse("normal(1, 2)").Unsuitable(3, true, false),
             "normal(1, 2) draws values; this field takes zipf or weighted");
   EXPECT_EQ(TDistribution::Parse("zipf(1)").Unsuitable(0, false, true),
-            "zipf(1) draws ranks; this field takes normal, lognormal or exponential");
+            "zipf(1) draws ranks; this field takes normal, lognormal, exponential, poisson or histogram");
   EXPECT_EQ(TDistribution::Parse("weighted(1, 2)").Unsuitable(3, true, true),
             "weighted(1, 2) gives 2 weights for 3 values");
   EXPECT_EQ(TDistribution::Parse("weighted(1, 2)").Unsuitable(2, true, false), "");
