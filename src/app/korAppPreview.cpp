@@ -1,16 +1,22 @@
 #include "app/korAppPreview.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <numeric>
 
 #include "filler/generation/korDataGen.h"
+#include "filler/generation/korDataLookup.h"
 #include "filler/generation/korFillFields.h"
 #include "filler/project/korDataGenRunner.h"
 #include "filler/project/korFillProject.h"
+#include "filler/project/korFillProjectDocument.h"
+#include "filler/project/korFillStructureEngine.h"
 #include "filler/project/korFillable.h"
 #include "foundation/korDateTime.h"
 #include "foundation/korEncoding.h"
 #include "foundation/korFormat.h"
+#include "foundation/korRandom.h"
 #include "foundation/korText.h"
 #include "schema/korDBObjects.h"
 
@@ -130,7 +136,159 @@ std::string PreviewItem(TkorFillable& item, TPreviewWriter& writer, int rows, co
   return error;
 }
 
+// Any fixed seed: the same settings show the same spread.
+constexpr std::uint32_t SpreadSeed = 1;
+
+// Beyond this a double no longer holds every whole number.
+constexpr double WholeLimit = 9007199254740992.0;
+
+// The value's place on the number line: dates in days; none for NULL, a flag, or a text that is
+// no number (a zoned time, NaN).
+std::optional<double> PlaceOf(const TVariant& value) {
+  auto finite = [](double number) { return std::isfinite(number) ? std::optional(number) : std::nullopt; };
+  return std::visit(TOverloaded{
+                        [](std::int64_t integer) { return std::optional(static_cast<double>(integer)); },
+                        [&](double number) { return finite(number); },
+                        [](TVarDateTime date) { return std::optional(date.Value); },
+                        [&](const std::string& text) {
+                          double number = 0;
+                          return TryStrToFloat(Trim(text), number) ? finite(number) : std::nullopt;
+                        },
+                        [](const auto&) { return std::optional<double>(); },
+                    },
+                    value);
+}
+
+// Cells 0 .. cells - 1 (the possible values, in order) counted into at most `bars` bars of
+// neighbouring cells. Bars that hold a cell more than others are scaled to the average: 31
+// values over 24 bars must not show every fourth bar twice as high.
+std::vector<double> GridBars(const std::vector<std::uint64_t>& drawn, std::uint64_t cells, int bars) {
+  using Wide = unsigned __int128;
+  const std::uint64_t count = std::min<std::uint64_t>(cells, static_cast<std::uint64_t>(bars));
+  // Bar b holds the cells from First(b) on: those whose cell * count / cells is b.
+  auto first = [&](std::uint64_t bar) { return static_cast<std::uint64_t>((Wide{bar} * cells + count - 1) / count); };
+  std::vector<double> result(count);
+  for (std::uint64_t cell : drawn) result[static_cast<std::size_t>(Wide{cell} * count / cells)] += 1;
+  const double average = static_cast<double>(cells) / static_cast<double>(count);
+  for (std::uint64_t bar = 0; bar < count; ++bar)
+    result[bar] *= average / static_cast<double>(first(bar + 1) - first(bar));
+  return result;
+}
+
+// Values on a grid (whole numbers, days, rounded integers) get a cell per possible value, so
+// that each bar spans as many of them as the next; other values get bars of equal width.
+std::vector<double> ValueBars(const std::vector<double>& places, double low, double high, int bars) {
+  const bool whole = std::ranges::all_of(
+      places, [](double place) { return std::fabs(place) < WholeLimit && place == std::floor(place); });
+  // A single value is a grid of one.
+  if (whole || high == low) {
+    std::uint64_t step = 0;
+    for (double place : places) step = std::gcd(step, static_cast<std::uint64_t>(place - low));
+    step = std::max<std::uint64_t>(step, 1);
+    std::vector<std::uint64_t> cells;
+    cells.reserve(places.size());
+    for (double place : places) cells.push_back(static_cast<std::uint64_t>(place - low) / step);
+    return GridBars(cells, static_cast<std::uint64_t>(high - low) / step + 1, bars);
+  }
+  std::vector<double> result(static_cast<std::size_t>(bars));
+  for (double place : places) {
+    const auto bar = static_cast<int>((place - low) / (high - low) * bars);
+    result[static_cast<std::size_t>(std::clamp(bar, 0, bars - 1))] += 1;
+  }
+  return result;
+}
+
+// Random values: binned from the lowest to the highest drawn.
+std::optional<TValueSpread> SpreadOfValues(TCustomDataGenerator& generator, int sample, int bars) {
+  // Dates come as dates, not as the texts a writer would be given.
+  generator.DatesAsValues = true;
+  std::vector<double> places;
+  TVariant value, low, high;
+  double lowPlace = 0, highPlace = 0;
+  for (int i = 0; i < sample; ++i) {
+    generator.GetValueInto(value);
+    const std::optional<double> place = PlaceOf(value);
+    if (!place) continue;
+    if (places.empty() || *place < lowPlace) {
+      lowPlace = *place;
+      low = value;
+    }
+    if (places.empty() || *place > highPlace) {
+      highPlace = *place;
+      high = value;
+    }
+    places.push_back(*place);
+  }
+  if (places.empty()) return std::nullopt;
+  return TValueSpread{ValueBars(places, lowPlace, highPlace, bars), ValueText(ViewOf(low)), ValueText(ViewOf(high))};
+}
+
+// Random picks: the ranks drawn, a cell per entry.
+std::optional<TValueSpread> SpreadOfPicks(const TCustomFillField& field, TCustomDataGenerator& generator, int sample,
+                                          int bars) {
+  if (generator.ItemCount <= 0) return std::nullopt;
+  const auto count = static_cast<std::uint32_t>(generator.ItemCount);
+  std::vector<std::uint64_t> ranks;
+  ranks.reserve(static_cast<std::size_t>(sample));
+  for (int i = 0; i < sample; ++i) ranks.push_back(generator.RandomPick(count));
+  auto entry = [&](std::uint32_t rank) {
+    const TCustomDataLookup* lookup = generator.GetLookup();
+    return lookup ? ValueText(ViewOf(lookup->GetValue(generator.LookupColumn, rank))) : field.Values.at(rank);
+  };
+  return TValueSpread{GridBars(ranks, count, bars), entry(0), entry(count - 1)};
+}
+
 }  // namespace
+
+bool TakesDistribution(const TCustomFillField& field) {
+  const TFillType fillType = field.GetFillType();
+  const TDataType dataType = field.GetDataType();
+  const bool randomValues =
+      fillType == fltRandomValues && (dataType == dtInteger || dataType == dtNumber || dataType == dtDateTime);
+  const bool randomPicks =
+      field.ItemGetMode == igmRandom &&
+      (fillType == fltValuesFromList || fillType == fltReferentialLink || fillType == fltValueFromLookup);
+  return randomValues || randomPicks;
+}
+
+std::optional<TValueSpread> SampleValueSpread(TkorFillable& item, const TCustomFillField& field, int sample, int bars) {
+  const TFillType fillType = field.GetFillType();
+  // BLOB picks are drawn evenly whatever the shape: no picture that says otherwise.
+  if (!TakesDistribution(field) || !field.GetReadForFilling() || field.GetDataType() == dtLargeBinary ||
+      field.GetDataType() == dtLargeText)
+    return std::nullopt;
+  TFillStructureEngine& engine = item.GetStructureEngine();
+  const bool readsRows = fillType == fltReferentialLink || fillType == fltValueFromLookup;
+  if (readsRows && !(engine.GetConnection() && engine.GetConnection()->GetConnected())) return std::nullopt;
+  // A copy of this thread's context on a seed of its own: this thread's sequence does not move.
+  TGenerationContext context = GenerationContext();
+  context.Random.SetSeed(SpreadSeed);
+  TGenerationContextScope scope(context);
+  try {
+    // The field is prepared in a copy of the project: preparing a link fills its values, a lookup
+    // loads its rows, and the item's own stay as the user left them.
+    TkorFillProject project;
+    project.SetNew();
+    project.SetStructureEngine(&engine);
+    LoadProjectFromText(project, ProjectDocumentText(item.GetProject()), false);
+    TkorFillable* copy = project.FindItem(item.Name);
+    if (!copy) return std::nullopt;
+    auto same =
+        std::ranges::find_if(copy->GetFields(), [&](const auto& each) { return each->GetName() == field.GetName(); });
+    if (same == copy->GetFields().end()) return std::nullopt;
+    TCustomFillField& sampled = **same;
+    if (fillType == fltValueFromLookup)
+      if (TCustomDataLookup* lookup = copy->FindLookup(sampled.LookupName)) lookup->Prepare({});
+    sampled.PrepareInsert();
+    sampled.PrepareGenerator();
+    TCustomDataGenerator& generator = *sampled.GetGenerator();
+    return fillType == fltRandomValues ? SpreadOfValues(generator, sample, bars)
+                                       : SpreadOfPicks(sampled, generator, sample, bars);
+  } catch (const std::exception&) {
+    // Settings a run would refuse: nothing to show.
+    return std::nullopt;
+  }
+}
 
 std::size_t DisplayWidth(std::string_view text) { return CharacterCount(text); }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The first rows the items of a project would get, as text, with nothing written: the
-// command line prints them as tables and the project editor shows them under an item.
+// command line prints them as tables and the project editor shows them under an item. And how
+// a field's values spread, from a larger sample of them.
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,7 @@
 
 namespace kor {
 
+class TCustomFillField;
 class TkorFillable;
 
 // Characters, not bytes, for the column widths of UTF-8 text.
@@ -55,5 +58,29 @@ class TkorFillProject;
 void PreviewProject(TkorFillProject& project, TFillStructureEngine& engine, int rows, const std::string& only,
                     const std::function<void(TkorFillable& item, const TPreviewWriter& preview,
                                              const std::string& error)>& shown);
+
+// Whether the field's values follow its distribution: random numbers, integers and dates, and
+// random picks from a list, the referenced rows or a lookup.
+bool TakesDistribution(const TCustomFillField& field);
+
+// How a field's values spread, counted from a sample.
+struct TValueSpread {
+  // From the lowest value to the highest; picks from the first entry to the last, a bar per
+  // entry or per run of neighbouring entries. A bar spanning more possible values than the
+  // others is scaled to their width, so that an even spread stands level.
+  std::vector<double> Bars;
+  // The lowest and the highest value (picks: the first and the last entry) as the preview
+  // shows them.
+  std::string Low;
+  std::string High;
+};
+
+// The spread of `sample` values of the field as a run of its item's project would draw them,
+// from a copy of that project on the item's connection and with a fixed seed: the same settings
+// give the same bars, and neither the item's objects nor this thread's random sequence change.
+// Nothing when the settings make no values, when picks need rows and there is no connection,
+// or when the values have no place on a line (texts, zoned times).
+std::optional<TValueSpread> SampleValueSpread(TkorFillable& item, const TCustomFillField& field, int sample = 2000,
+                                              int bars = 24);
 
 }  // namespace kor

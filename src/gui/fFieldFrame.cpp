@@ -13,12 +13,14 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "app/korAppLookups.h"
+#include "app/korAppPreview.h"
 #include "config/korPresetObjects.h"
 #include "filler/project/korFillProject.h"
 #include "filler/project/korFillable.h"
@@ -29,6 +31,7 @@
 #include "gui/fOrderBy.h"
 #include "gui/fValueList.h"
 #include "gui/korQtText.h"
+#include "gui/korValueHistogram.h"
 #include "schema/korDBObjects.h"
 
 namespace kor {
@@ -125,7 +128,22 @@ void TfraFieldFrame::BuildDistributionRow() {
       "How the random values spread: normal(50, 10), lognormal(50, 1.2), exponential(30) (from the lower bound; "
       "-30 from the upper one); picks from a list, parents or a lookup: zipf(1.1), weighted(70, 20, 10)");
   form->addRow("Distribution", shape);
+  histogram_ = new TValueHistogram(distributionRow_);
+  form->addRow(QString(), histogram_);
+  histogram_->hide();
   AddRow(distributionRow_);
+  histogramTimer_ = new QTimer(this);
+  histogramTimer_->setSingleShot(true);
+  histogramTimer_->setInterval(200);
+  connect(histogramTimer_, &QTimer::timeout, this, &TfraFieldFrame::ShowHistogram);
+  connect(this, &TfraFieldFrame::Changed, histogramTimer_, qOverload<>(&QTimer::start));
+  // A marked line hides the picture at once; a line read again brings it back.
+  connect(this, &TfraFieldFrame::InputChecked, this, [this] {
+    if (FirstInvalidLine(this))
+      histogram_->hide();
+    else
+      histogramTimer_->start();
+  });
   OnLoad([this, shape] {
     shape->setText(Q(field_->Distribution.Text()));
     MarkInvalid(shape, false);
@@ -170,19 +188,22 @@ void TfraFieldFrame::SetField(TCustomFillField* field, TkorFillable* item) {
   for (const auto& loader : loaders_) loader();
   loading_ = false;
   ShowFillTypePage();
+  // Another field's picture goes at once; this one's comes with the timer.
+  histogram_->hide();
+  histogramTimer_->start();
 }
 
 void TfraFieldFrame::ShowFillTypePage() {
   if (!field_) return;
   ShowInStack(pages_, Page(field_->GetFillType()));
-  const TFillType fillType = field_->GetFillType();
-  const TDataType dataType = field_->GetDataType();
-  const bool randomValues =
-      fillType == fltRandomValues && (dataType == dtInteger || dataType == dtNumber || dataType == dtDateTime);
-  const bool randomPicks =
-      field_->ItemGetMode == igmRandom &&
-      (fillType == fltValuesFromList || fillType == fltReferentialLink || fillType == fltValueFromLookup);
-  distributionRow_->setVisible(randomValues || randomPicks);
+  distributionRow_->setVisible(TakesDistribution(*field_));
+}
+
+void TfraFieldFrame::ShowHistogram() {
+  std::optional<TValueSpread> spread;
+  if (field_ && TakesDistribution(*field_) && !FirstInvalidLine(this)) spread = SampleValueSpread(*item_, *field_);
+  if (spread) histogram_->SetSpread(*spread);
+  histogram_->setVisible(spread.has_value());
 }
 
 void TfraFieldFrame::Store(const std::function<void()>& change) {

@@ -21,11 +21,13 @@ class QFormLayout;
 class QLineEdit;
 class QSpinBox;
 class QStackedWidget;
+class QTimer;
 class QTreeWidget;
 
 namespace kor {
 
 class TCustomFillField;
+class TValueHistogram;
 class TkorFillable;
 
 // A line for a number named by its caption: letters cannot be typed in. A text that is not a
@@ -93,8 +95,11 @@ protected:
 
 private:
   void BuildCommonPages();
-  // The line of the shape random values and picks take.
+  // The line of the shape random values and picks take, with the histogram of their spread.
   void BuildDistributionRow();
+  // The histogram of the field's values as its settings are now; hidden while a line is marked
+  // or the settings make no values.
+  void ShowHistogram();
   // The whole-number line of either width.
   template <class Integer>
   QLineEdit* WholeNumberEdit(QFormLayout* form, const QString& caption, std::function<Integer&()> value);
@@ -106,6 +111,9 @@ private:
   bool loading_ = false;
   QStackedWidget* pages_;
   QWidget* distributionRow_ = nullptr;
+  TValueHistogram* histogram_ = nullptr;
+  // Typing runs the sample once it pauses, not at every key.
+  QTimer* histogramTimer_ = nullptr;
   QWidget* emptyPage_;
   std::map<TFillType, QWidget*> byFillType_;
   std::vector<std::function<void()>> loaders_;

@@ -129,6 +129,10 @@ public:
   // The BLOB chosen for the current row; not owned.
   const TBLOBItem* CurrentBLOB = nullptr;
 
+  // A random pick of [0, count) by the shape: what every random pick of an entry, a parent or
+  // a lookup row draws.
+  std::uint32_t RandomPick(std::uint32_t count) const;
+
   TCustomDataLookup* GetLookup() const { return lookup_; }
   void SetLookup(TCustomDataLookup* lookup);
   TCustomDataLookup* GetMasterLookup() const { return masterLookup_; }
@@ -139,8 +143,6 @@ public:
 protected:
   // Raises naming the column when the shape cannot serve the field (see Unsuitable).
   void CheckDistribution(std::uint64_t count, bool ranks, bool values) const;
-  // A random pick of [0, count) by the shape.
-  std::uint32_t RandomPick(std::uint32_t count) const;
   // Random and sequential picks from a source of ItemCount items; unique mode is the caller's.
   int NextItemIndex(const char* otherModeMessage);
   // A random one of the items left in unique mode, taken out of them; the last item takes
