@@ -2,7 +2,7 @@
 // xvfb-run) and saves what they show: the welcome page, the project list, the run window
 // after a run of the first stored project, the database screens, the project logs, the
 // transfer dialogs, the preferences, the macro editor, the template screens, and the
-// project editor with its lookup wizard.
+// project editor with its lookup wizard and a column's histogram of values.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -233,6 +233,8 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitFor([&] { return editor->tblPreview->rowCount() > 0; }, 20000))
       std::fprintf(stderr, "The preview shows no rows\n");
     if (!Save(*editor, out.filePath("editor-item-settings.png"))) return 1;
+    // Prices spread as prices do: the number column's histogram shows the shape.
+    field("PRODUCT", "PRICE").Distribution = kor::TDistribution::Parse("lognormal(50, 1)");
     const std::vector<std::tuple<std::string, std::string, QString>> shots = {
         {"CUSTOMER", "FIRST_NAME", "editor-text.png"},     {"CATEGORY", "ID", "editor-integer.png"},
         {"PRODUCT", "PRICE", "editor-number.png"},          {"CUSTOMER", "CREATED", "editor-date.png"},
