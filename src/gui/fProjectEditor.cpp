@@ -45,6 +45,7 @@
 #include "filler/project/korFillProjectDocument.h"
 #include "filler/suggest/korFillSuggest.h"
 #include "foundation/korDateTime.h"
+#include "foundation/korException.h"
 #include "foundation/korFormat.h"
 #include "foundation/korText.h"
 #include "gui/fBlobFieldFrame.h"
@@ -109,6 +110,17 @@ bool ReadInteger(QLineEdit* edit, std::int64_t& value) {
   const bool valid = TryStrToInt64(Trim(edit->text().toStdString()), value);
   MarkInvalid(edit, !valid);
   return valid;
+}
+
+const QString RowsDistributionHint =
+    "How the rows between the bounds spread, per master row for \"For each in ...\": poisson(3); "
+    "histogram(-0.5, 0.5, 1.5, 4.5: 20, 50, 30) for 20 % none, 50 % one, 30 % two to four; zipf(1.2) or "
+    "weighted(20, 50, 30), one weight per row count from the lower bound";
+
+// Marked with the reason, or given its hint back (MarkInvalid leaves a valid line none).
+void MarkRowsDistribution(QLineEdit* edit, const std::string& error) {
+  MarkInvalid(edit, !error.empty());
+  edit->setToolTip(error.empty() ? RowsDistributionHint : Q(error));
 }
 }  // namespace
 
@@ -524,6 +536,10 @@ QWidget* TfrmProjectEditor::BuildItemSettings() {
   betweenLayout->addWidget(new QLabel("rows", between));
   betweenLayout->addStretch();
   form->addRow("Between", between);
+  edRowsDistribution = new QLineEdit(rows);
+  edRowsDistribution->setAccessibleName("Rows distribution");
+  edRowsDistribution->setPlaceholderText("uniform");
+  form->addRow("Distribution", edRowsDistribution);
   cbMasterItem = new QComboBox(rows);
   form->addRow("Master item", cbMasterItem);
   cbLookup = new QComboBox(rows);
@@ -584,6 +600,15 @@ QWidget* TfrmProjectEditor::BuildItemSettings() {
   connect(edRowsTo, &QLineEdit::textEdited, this, [this, store] {
     std::int64_t rows = 0;
     if (ReadInteger(edRowsTo, rows)) store([rows](TkorFillable& item) { item.RowsTo = rows; });
+  });
+  connect(edRowsDistribution, &QLineEdit::textEdited, this, [this, store](const QString& text) {
+    try {
+      TDistribution shape = TDistribution::Parse(text.toStdString());
+      MarkRowsDistribution(edRowsDistribution, "");
+      store([&shape](TkorFillable& item) { item.RowsDistribution = std::move(shape); });
+    } catch (const EConvertError& e) {
+      MarkRowsDistribution(edRowsDistribution, e.what());
+    }
   });
   connect(edRowsPerTransaction, &QLineEdit::textEdited, this, [this, store] {
     std::int64_t rows = 0;
@@ -717,6 +742,8 @@ void TfrmProjectEditor::LoadItem(TkorFillable& item) {
   edRowsTo->setText(QString::number(item.RowsTo));
   edRowsPerTransaction->setText(QString::number(item.RowsPerTransaction));
   for (QLineEdit* edit : {edRows, edRowsFrom, edRowsTo, edRowsPerTransaction}) MarkInvalid(edit, false);
+  edRowsDistribution->setText(Q(item.RowsDistribution.Text()));
+  MarkRowsDistribution(edRowsDistribution, "");
   TkorFillableRelation* table = AsTable(item);
   chkEmptyTable->setEnabled(table != nullptr);
   chkEmptyTable->setChecked(table && table->EmptyTable);
@@ -733,6 +760,7 @@ void TfrmProjectEditor::ShowMethodControls() {
   auto* form = static_cast<QFormLayout*>(edRows->parentWidget()->layout());
   form->setRowVisible(edRows, mode == fmFixedRows);
   form->setRowVisible(edRowsFrom->parentWidget(), mode == fmRandomRows || mode == fmForEachMaster);
+  form->setRowVisible(edRowsDistribution, mode == fmRandomRows || mode == fmForEachMaster);
   form->setRowVisible(cbMasterItem, mode == fmForEachMaster);
   form->setRowVisible(cbLookup, mode == fmAllFromLookup);
 }

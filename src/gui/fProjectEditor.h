@@ -120,6 +120,7 @@ public:
   QLineEdit* edRows;
   QLineEdit* edRowsFrom;
   QLineEdit* edRowsTo;
+  QLineEdit* edRowsDistribution;
   QComboBox* cbMasterItem;
   QComboBox* cbLookup;
   QLineEdit* edRowsPerTransaction;

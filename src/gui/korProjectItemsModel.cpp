@@ -21,10 +21,13 @@ constexpr quintptr ItemLine = 0;
 }  // namespace
 
 std::string ItemRowsText(const TkorFillable& item) {
+  const std::string shape = item.RowsDistribution.IsUniform() ? "" : ", " + item.RowsDistribution.Text();
   switch (item.GetFillMode()) {
     case fmFixedRows: return Format("%d rows", item.Rows);
-    case fmRandomRows: return Format("%d - %d rows", item.Rows, item.RowsTo);
-    case fmForEachMaster: return Format("%d - %d rows per \"%s\"", item.Rows, item.RowsTo, item.MasterObject);
+    case fmRandomRows:
+      return Format("%d - %d rows%s", item.Rows, item.RowsTo, shape);
+    case fmForEachMaster:
+      return Format("%d - %d rows per \"%s\"%s", item.Rows, item.RowsTo, item.MasterObject, shape);
     case fmAllFromLookup: return Format("All from lookup \"%s\"", item.AllFromLookupName);
   }
   return {};

@@ -4,10 +4,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +32,7 @@
 #include "app/korAppProjects.h"
 #include "app/korProgramStart.h"
 #include "config/korFillProjectInfo.h"
+#include "filler/project/korFillProject.h"
 #include "foundation/korFolders.h"
 #include "foundation/lxIniFile.h"
 #include "foundation/lxSettings.h"
@@ -38,11 +42,13 @@
 #include "gui/fListProjectsFrame.h"
 #include "gui/fMain.h"
 #include "gui/fMessage.h"
+#include "gui/fProjectEditor.h"
 #include "gui/fRunProject.h"
 #include "gui/fSplash.h"
 #include "gui/fWelcomeFrame.h"
 #include "gui/korApplication.h"
 #include "gui/korHelp.h"
+#include "gui/korProjectItemsModel.h"
 #include "korCountRows.h"
 #include "korGuiFixture.h"
 #include "korGuiModal.h"
@@ -597,6 +603,54 @@ private slots:
     QVERIFY(!window);
     QCOMPARE(shown, QString("The project \"shop-project\" names an additional database that is not registered: "
                             "{00000000-0000-0000-0000-000000000001}"));
+  }
+
+  // The editor's line for the spread of rows: shown only for rows in a range, stored when it
+  // reads, marked with the reason and kept out when it does not; the items list names the shape.
+  void RowsDistributionLine() {
+    std::unique_ptr<TkorFillProjectInfo> header = TkorFillProjectManager::Instance().NewHeader();
+    header->SetDefaultDatabase(FindRegistrationByAlias("shop"));
+    std::unique_ptr<TfrmProjectEditor> editor = TfrmProjectEditor::Create(main_.get(), *header);
+    QVERIFY(editor);
+    TkorFillable* orders = editor->Project().FindItem("ORDERS");
+    QVERIFY(orders);
+    editor->SelectItem(*orders);
+    QLineEdit* shape = editor->edRowsDistribution;
+    auto rowsText = [&] { return editor->ItemsModel().IndexOf(*orders).siblingAtColumn(1).data().toString(); };
+    auto edit = [](QLineEdit* line, const QString& text) {
+      line->setText(text);
+      emit line->textEdited(text);
+    };
+    const std::pair<TItemFillMode, bool> shownFor[] = {
+        {fmFixedRows, false}, {fmRandomRows, true}, {fmAllFromLookup, false}, {fmForEachMaster, true}};
+    for (const auto& [mode, shown] : shownFor) {
+      editor->cbMethod->setCurrentIndex(mode);
+      QCOMPARE(shape->isVisibleTo(editor->grpItem), shown);
+    }
+    QVERIFY(editor->ChooseMaster("CUSTOMER"));
+    edit(editor->edRowsFrom, "0");
+    edit(editor->edRowsTo, "10");
+    QVERIFY(shape->toolTip().contains("poisson(3)"));
+
+    edit(shape, "poisson(3)");
+    QCOMPARE(orders->RowsDistribution.Text(), std::string("poisson(3)"));
+    QCOMPARE(rowsText(), QString("0 - 10 rows per \"CUSTOMER\", poisson(3)"));
+    edit(shape, "normal(1)");
+    QCOMPARE(orders->RowsDistribution.Text(), std::string("poisson(3)"));
+    QCOMPARE(shape->toolTip(),
+             QString("\"normal(1)\": normal takes a mean and a standard deviation, e.g. normal(50, 10)."));
+    // Left marked, it is named on the way to another item; back on the item, the stored shape.
+    QString told;
+    AnswerBox(QMessageBox::Ok, &told);
+    editor->SelectItem(*editor->Project().FindItem("CUSTOMER"));
+    QCOMPARE(told, QString("ORDERS: \"normal(1)\" is not a valid value for \"Rows distribution\"; the value before it "
+                           "is kept."));
+    editor->SelectItem(*orders);
+    QCOMPARE(shape->text(), QString("poisson(3)"));
+    QVERIFY(shape->toolTip().contains("histogram("));
+    edit(shape, "");
+    QVERIFY(orders->RowsDistribution.IsUniform());
+    QCOMPARE(rowsText(), QString("0 - 10 rows per \"CUSTOMER\""));
   }
 
   // Last, as it closes the main window: a restore brings back what the backup held, then the
