@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -610,6 +611,86 @@ TEST(DatabaseRun, AnItemWhoseLookupRunsOutSaysSoAndTheRunGoesOn) {
     EXPECT_EQ(p.Database.Query("select (select count(*) from DST), (select count(*) from NEXT_ONE) from rdb$database"),
               (Rows{{IntToStr(free), "2"}}));
   }
+}
+
+// Children per parent follow the shape of the rows per master row: the shares of customers
+// with no order, one or a few, as the database holds them; four standard deviations of
+// sampling either way. A shape the range cannot take stops the item before its first row.
+TEST(DatabaseRun, ChildrenPerParentFollowTheShapeOfRows) {
+  constexpr int Customers = 2000;
+  struct Share {
+    int from, to;  // orders per customer
+    double share;  // of the customers
+  };
+  const struct {
+    const char* Shape;
+    std::int64_t Rows, RowsTo;
+    std::vector<Share> Shares;
+    double Mean;
+    const char* Error = "";  // refused with this message, no order written
+  } cases[] = {
+      {"poisson(3)", 0, 10, {{0, 0, 0.0498}, {1, 1, 0.1494}, {3, 3, 0.2240}}, 3},
+      {"histogram(-0.5, 0.5, 1.5, 4.5: 20, 50, 30)", 0, 10, {{0, 0, 0.2}, {1, 1, 0.5}, {2, 4, 0.3}, {5, 10, 0}}, 1.4},
+      {"weighted(40, 0, 60)", 0, 2, {{0, 0, 0.4}, {1, 1, 0}, {2, 2, 0.6}}, 1.2},
+      {"weighted(1, 2)", 0, 10, {}, 0, "Item \"ORDERS\": weighted(1, 2) gives 2 weights for 11 values."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Shape);
+    Rng().SetSeed(20260315);
+    TDatabaseProject p({"create table CUSTOMER (ID integer not null primary key)",
+                        "create table ORDERS (ID integer not null primary key, "
+                        "CUSTOMER_ID integer not null references CUSTOMER)"});
+    TkorFillableRelation& customer = p.Table("CUSTOMER");
+    customer.Rows = Customers;
+    p.Increasing(customer, "ID");
+    TkorFillableRelation& orders = p.Table("ORDERS");
+    orders.SetFillMode(fmForEachMaster);
+    orders.MasterObject = "CUSTOMER";
+    orders.MasterObjectType = motRelation;
+    orders.Rows = c.Rows;
+    orders.RowsTo = c.RowsTo;
+    orders.RowsDistribution = TDistribution::Parse(c.Shape);
+    p.Increasing(orders, "ID");
+    auto& customerID = p.Field<TCustomFillField>(orders, "CUSTOMER_ID");
+    customerID.SetFillType(fltValueFromMaster);
+    customerID.RefColumn = "ID";
+    p.Project.ShuffleTables(smAllTables);
+    p.Run();
+    if (*c.Error) {
+      EXPECT_EQ(p.Messages(1, c.Error).size(), 1u) << p.LogText();
+      EXPECT_EQ(p.Database.Query("select count(*) from ORDERS"), (Rows{{"0"}}));
+      continue;
+    }
+    ASSERT_TRUE(p.Messages(1, "").empty()) << p.LogText();
+    std::map<int, int> customersWith;  // orders -> customers
+    for (const auto& row : p.Database.Query("select N, count(*) from (select (select count(*) from ORDERS O where "
+                                            "O.CUSTOMER_ID = C.ID) N from CUSTOMER C) group by N"))
+      customersWith[StrToInt(row[0])] = StrToInt(row[1]);
+    int orderCount = 0;
+    for (const auto& [n, count] : customersWith) orderCount += n * count;
+    EXPECT_NEAR(static_cast<double>(orderCount) / Customers, c.Mean, 0.15);
+    for (const Share& share : c.Shares) {
+      int count = 0;
+      for (int n = share.from; n <= share.to; ++n) count += customersWith[n];
+      EXPECT_NEAR(static_cast<double>(count) / Customers, share.share,
+                  4 * std::sqrt(share.share * (1 - share.share) / Customers))
+          << share.from << " to " << share.to << " orders";
+    }
+  }
+}
+
+// The rows of a random-row item are drawn once per run, from the shape.
+TEST(DatabaseRun, ARandomRowCountIsDrawnFromTheShapeOfRows) {
+  Rng().SetSeed(20260316);
+  TDatabaseProject p({"create table NOTE (N integer)"});
+  TkorFillableRelation& note = p.Table("NOTE");
+  note.SetFillMode(fmRandomRows);
+  note.Rows = 0;
+  note.RowsTo = 1000;
+  note.RowsDistribution = TDistribution::Parse("histogram(699.5, 700.5: 1)");
+  p.Increasing(note, "N");
+  p.Run();
+  EXPECT_EQ(p.Database.Query("select count(*), max(N) from NOTE"), (Rows{{"700", "700"}}));
 }
 
 }  // namespace

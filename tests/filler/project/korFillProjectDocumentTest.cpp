@@ -147,6 +147,25 @@ TEST(ProjectDocument, CompatibilityEdgeCases) {
          EXPECT_EQ(fresh.Project.Item(0).RowsTo, 5000000000);
          EXPECT_EQ(fresh.Project.Item(0).RowsPerTransaction, 0);
        }},
+      {"ROWS_DISTRIBUTION is written only when set and read back; without it the rows spread evenly",
+       [](DocumentProject& p) {
+         // A shape from before goes when the document names none.
+         ItemOf(p.Project, "U").RowsDistribution = TDistribution::Parse("zipf(1.2)");
+         p.Load(Document(
+             Entry("T", 1, " FILLMODE=\"1\" ROWS_TO=\"9\" ROWS_DISTRIBUTION=\"poisson(3)\"", IncreasingColumn) +
+             Entry("U", 2, " FILLMODE=\"1\" ROWS_TO=\"9\"", IncreasingColumn)));
+         EXPECT_EQ(ItemOf(p.Project, "T").RowsDistribution.Text(), "poisson(3)");
+         EXPECT_TRUE(ItemOf(p.Project, "U").RowsDistribution.IsUniform());
+         std::string text = ProjectDocumentText(p.Project);
+         EXPECT_NE(text.find("ROWS_TO=\"9\" ROWS_DISTRIBUTION=\"poisson(3)\""), std::string::npos);
+         EXPECT_EQ(text.find("ROWS_DISTRIBUTION"), text.rfind("ROWS_DISTRIBUTION"));
+         DocumentProject fresh;
+         fresh.Load(text);
+         EXPECT_EQ(ItemOf(fresh.Project, "T").RowsDistribution.Text(), "poisson(3)");
+         // Fixed rows have no range to spread.
+         ItemOf(p.Project, "T").SetFillMode(fmFixedRows);
+         EXPECT_EQ(ProjectDocumentText(p.Project).find("ROWS_DISTRIBUTION"), std::string::npos);
+       }},
       {"DONT_FILL is written only for items not to fill; without it an item is filled",
        [](DocumentProject& p) {
          p.Field(p.Project.Item(0), 0).SetFillType(fltRandomValues);
@@ -271,6 +290,9 @@ TEST(ProjectDocument, BadDocumentsFailNamingWhatIsWrongAndChangeNothing) {
        "Attribute \"DBGID\" of node \"LOOKUP\" is not a valid GUID: \"{1234}\" (line 5)"},
       {Document(Entry("T", 1, " FILLMODE=\"7\"")),
        "Attribute \"FILLMODE\" of node \"TABLE_PROJECT\" is not a value from 0 to 3: \"7\" (line 3)"},
+      {Document(Entry("T", 1, " FILLMODE=\"2\" ROWS_DISTRIBUTION=\"normal(1)\"")),
+       "Attribute \"ROWS_DISTRIBUTION\" of node \"TABLE_PROJECT\": \"normal(1)\": normal takes a mean and a standard "
+       "deviation, e.g. normal(50, 10). (line 3)"},
       {Document(Entry("T", 1).replace(Entry("T", 1).find("ROWS=\"5\""), 8, "ROWS=\"5x\"")),
        "Attribute \"ROWS\" of node \"TABLE_PROJECT\" is not a valid integer: \"5x\" (line 3)"},
       {Document(Entry("T", 1, "", "<COLUMNS>\r\n<COLUMN NAME=\"A\" FILL_TYPE=\"5\" INCLUDE_NULLS=\"1\">\r\n</COLUMN>\r\n"
