@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
-#include <string_view>
 #include <ostream>
+#include <string_view>
 
 #include "app/korCommandLineSwitches.h"
 #include "app/korProgramStart.h"
@@ -16,9 +16,33 @@
 #include "commandline/korSchemaCommand.h"
 #include "commandline/korStoreCommands.h"
 #include "foundation/korException.h"
+#include "foundation/korText.h"
 #include "foundation/korVersion.h"
 
 namespace kor {
+
+void PrintColumns(const std::vector<std::string>& headers, const std::vector<std::vector<std::string>>& rows,
+                  std::ostream& out) {
+  auto width = [](std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+  };
+  std::vector<std::size_t> widths;
+  for (const std::string& header : headers) widths.push_back(width(header));
+  for (const auto& row : rows)
+    for (std::size_t c = 0; c + 1 < row.size(); ++c) widths[c] = std::max(widths[c], width(row[c]));
+  auto line = [&](const std::vector<std::string>& row) {
+    std::string text;
+    for (std::size_t c = 0; c < row.size(); ++c)
+      text += (c > 0 ? " | " : "") + row[c] + (c + 1 < row.size() ? std::string(widths[c] - width(row[c]), ' ') : "");
+    out << TrimRight(text) << '\n';
+  };
+  line(headers);
+  std::string rule;
+  for (std::size_t c = 0; c < widths.size(); ++c) rule += (c > 0 ? "-+-" : "") + std::string(widths[c], '-');
+  out << rule << '\n';
+  for (const auto& row : rows) line(row);
+}
+
 namespace {
 
 using TCommandArgs = std::vector<std::string>;
@@ -68,10 +92,18 @@ const std::vector<TCommand>& Commands() {
       {"schema", "schema DB    show the tables, procedures and generators read from a database", RunSchemaCommand},
       {"init",
        "init DB --out PROJECT-FILE [--rows N] [--locale LOCALE]\n"
+       "             [--like SOURCE [--scale F] [--copy-values none|categories] [--sample N]]\n"
        "             write a project with suggested settings for every table, and why;\n"
        "             LOCALE (en_US, de_DE, fr_FR, es_ES, nl_NL, it_IT, pt_BR, pl_PL or mixed)\n"
-       "             chooses the country of names, streets and places",
+       "             chooses the country of names, streets and places; --like learns rows,\n"
+       "             NULLs, spreads, few-valued columns and children per parent from SOURCE",
        RunInitCommand},
+      {"compare",
+       "compare DB1 DB2 [--tables T,...] [--max-distance D] [--sample N]\n"
+       "             how far the second database's data lies from the shape of the first's:\n"
+       "             per column NULLs, distinct values, spread or values, per reference\n"
+       "             children per parent; exit code 1 when a distance is above D",
+       RunCompareCommand},
       {"run",
        "run PROJECT-FILE --database DB [--target db|sql|csv|xml|yaml] [--out PATH]\n"
        "             [--extra-database DB]... [--seed N] [--now \"YYYY-MM-DD hh:mm:ss\"] [--quiet | --verbose]\n"
@@ -88,8 +120,7 @@ const std::vector<TCommand>& Commands() {
        RunProjectCommand},
       {"log", "log list|show|remove ...   the stored run logs (korvane log --help)", RunLogCommand},
       {"preset", "preset list|show ...   the stored templates (korvane preset --help)", RunPresetCommand},
-      {"config",
-       "config backup|restore|export|import FILE   the configuration database (korvane config --help)",
+      {"config", "config backup|restore|export|import FILE   the configuration database (korvane config --help)",
        RunConfigCommand},
   };
   return commands;

@@ -12,6 +12,11 @@ constexpr int ExitOk = 0;
 constexpr int ExitErrors = 1;
 constexpr int ExitUsage = 2;
 
+// Rows of cells in columns as wide as their widest cell (in characters), under the headers
+// and a rule; the last column is not padded.
+void PrintColumns(const std::vector<std::string>& headers, const std::vector<std::vector<std::string>>& rows,
+                  std::ostream& out);
+
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace kor

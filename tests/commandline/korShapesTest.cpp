@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "commandline/korCommandLine.h"
@@ -110,6 +111,133 @@ TEST_F(Shapes, AShapeTheFieldCannotTakeIsRefusedByName) {
     EXPECT_TRUE(Contains(run.output, c.message)) << c.status << "\n" << run.output;
     EXPECT_EQ(CountRows(database_, "select count(*) from ORDERS"), 0) << c.status;
   }
+}
+
+// A shop with known shapes, as production data has them: a few customers place most orders,
+// amounts are log-normal, statuses mostly one value, 30 % of the balances NULL.
+std::string SourceProject() {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<TEST_DATA_GENERATOR FILETYPE=\"FILLPROJECT\" DATA_TARGET=\"0\">\n<OPTIONS></OPTIONS>\n<TABLE_PROJECTS>\n" +
+         Table("CUSTOMER", 3000,
+               "<COLUMN NAME=\"NAME\" FILL_TYPE=\"5\" STR_FILL_TYPE=\"8\" LOCALE=\"en_US\"></COLUMN>\n"
+               "<COLUMN NAME=\"CITY\" FILL_TYPE=\"4\" LIST_VALUES=\"Berlin&#13;&#10;Paris&#13;&#10;Rome&#13;&#10;\" "
+               "DISTRIBUTION=\"zipf(1.2)\"></COLUMN>\n"
+               "<COLUMN NAME=\"BALANCE\" FILL_TYPE=\"5\" RAN_FROM=\"-500\" RAN_TO=\"10000\" ROUND_TO=\"0.01\" "
+               "DISTRIBUTION=\"normal(2000, 1500)\" INCLUDE_NULLS=\"1\" NULL_PERC=\"30\"></COLUMN>\n"
+               "<COLUMN NAME=\"SIGNUP\" FILL_TYPE=\"5\" RAN_FROM=\"43000\" RAN_TO=\"45000\" "
+               "DISTRIBUTION=\"exponential(-200)\"></COLUMN>\n") +
+         Table("ORDERS", 30000,
+               "<COLUMN NAME=\"CUSTOMER_ID\" FILL_TYPE=\"6\" REF_TAB=\"CUSTOMER\" REF_COL=\"ID\" "
+               "DISTRIBUTION=\"zipf(1.1)\"></COLUMN>\n"
+               "<COLUMN NAME=\"AMOUNT\" FILL_TYPE=\"5\" RAN_FROM=\"0\" RAN_TO=\"100000\" ROUND_TO=\"0.01\" "
+               "DISTRIBUTION=\"lognormal(50, 1)\"></COLUMN>\n"
+               "<COLUMN NAME=\"QTY\" FILL_TYPE=\"5\" RAN_FROM=\"1\" RAN_TO=\"20\" DISTRIBUTION=\"normal(5, "
+               "2)\"></COLUMN>\n"
+               "<COLUMN NAME=\"STATUS\" FILL_TYPE=\"4\" LIST_VALUES=\"PAID&#13;&#10;NEW&#13;&#10;CANCELLED&#13;&#10;\" "
+               "DISTRIBUTION=\"weighted(70, 20, 10)\"></COLUMN>\n"
+               "<COLUMN NAME=\"ORDERED\" FILL_TYPE=\"5\" RAN_FROM=\"45292\" RAN_TO=\"45658\" "
+               "DISTRIBUTION=\"exponential(-30)\"></COLUMN>\n") +
+         "</TABLE_PROJECTS>\n</TEST_DATA_GENERATOR>\n";
+}
+
+const char* const LikeSchema =
+    "create table CUSTOMER (ID integer not null primary key, NAME varchar(40), CITY varchar(30),\n"
+    "  BALANCE numeric(12, 2), SIGNUP timestamp);\n"
+    "create table ORDERS (ID integer not null primary key, CUSTOMER_ID integer not null references CUSTOMER (ID),\n"
+    "  AMOUNT numeric(10, 2), QTY integer, STATUS varchar(10), ORDERED date);\n";
+
+class ShapesLike : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    folder_ = new TempFolder();
+    source_ = CreateDatabase(*folder_, "source.fdb", LikeSchema);
+    WriteFile(folder_->File("source.xml"), SourceProject());
+    ProcessResult filled =
+        RunKorvane("", "run '" + folder_->File("source.xml") + "' --database '" + source_ + "' --seed 5 --quiet");
+    ASSERT_EQ(filled.exitCode, ExitOk) << filled.output;
+  }
+  static void TearDownTestSuite() {
+    delete folder_;
+    folder_ = nullptr;
+  }
+  static std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+  static TempFolder* folder_;
+  static std::string source_;
+};
+
+TempFolder* ShapesLike::folder_ = nullptr;
+std::string ShapesLike::source_;
+
+TEST_F(ShapesLike, AProjectLearnedFromADatabaseFillsAnotherOfTheSameShape) {
+  const std::string target = CreateDatabase(*folder_, "target.fdb", LikeSchema);
+  const std::string project = folder_->File("learned.xml");
+  ProcessResult init =
+      RunKorvane("", "init " + Quoted(target) + " --like " + Quoted(source_) + " --out " + Quoted(project));
+  ASSERT_EQ(init.exitCode, ExitOk) << init.output;
+  EXPECT_TRUE(Contains(init.output, "ORDERS   | STATUS      | one of 3 values")) << init.output;
+  EXPECT_TRUE(Contains(init.output, "for each CUSTOMER row")) << init.output;
+  EXPECT_TRUE(Contains(ReadFile(project), "Berlin")) << "a category is copied";
+  EXPECT_FALSE(Contains(init.output, "CUSTOMER | NAME        | one of")) << "names are never copied";
+
+  ProcessResult run = RunKorvane("", "run " + Quoted(project) + " --database " + Quoted(target) + " --seed 3 --quiet");
+  ASSERT_EQ(run.exitCode, ExitOk) << run.output;
+  ProcessResult compare = RunKorvane("", "compare " + Quoted(source_) + " " + Quoted(target) + " --max-distance 0.05");
+  EXPECT_EQ(compare.exitCode, ExitOk) << compare.output;
+  EXPECT_TRUE(Contains(compare.output, "ORDERS(CUSTOMER_ID) -> CUSTOMER | children per parent")) << compare.output;
+  EXPECT_NEAR(CountRows(target, "select count(*) from ORDERS") / 30000.0, 1, 0.25);
+  EXPECT_EQ(CountRows(target, "select count(*) from CUSTOMER"), 3000);
+  // Nothing outside the source's range.
+  EXPECT_EQ(CountRows(target,
+                      "select count(*) from ORDERS where QTY not between 1 and 20 or AMOUNT < 0 or "
+                      "ORDERED not between date '2024-01-01' and date '2025-01-01'"),
+            0);
+
+  // Without copies a category keeps its suggestion; a tenth of the rows with --scale.
+  ProcessResult none = RunKorvane("", "init " + Quoted(target) + " --like " + Quoted(source_) +
+                                          " --copy-values none --scale 0.1 --out " + Quoted(project));
+  ASSERT_EQ(none.exitCode, ExitOk) << none.output;
+  EXPECT_FALSE(Contains(ReadFile(project), "Berlin"));
+  EXPECT_TRUE(Contains(none.output, "| 300 rows ") && Contains(none.output, "3000 rows in the source times 0.1"))
+      << none.output;
+}
+
+TEST_F(ShapesLike, BadInputSaysWhatIsWrongAndWritesNothing) {
+  const std::string empty = CreateDatabase(*folder_, "empty.fdb", LikeSchema);
+  const std::string foreign = CreateDatabase(*folder_, "foreign.fdb", "create table BOOKS (ID integer);\n");
+  const std::string project = folder_->File("bad.xml");
+  struct Case {
+    std::string arguments;
+    int exitCode;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"init " + Quoted(empty) + " --like " + Quoted(foreign), ExitErrors,
+       "--like " + foreign + ": The database has no table \"CUSTOMER\"."},
+      {"init " + Quoted(empty) + " --like " + Quoted(empty), ExitErrors, "The database has no rows to learn from."},
+      {"init " + Quoted(empty) + " --scale 2", ExitUsage, "init: --scale goes with --like SOURCE"},
+      {"init " + Quoted(empty) + " --like " + Quoted(source_) + " --copy-values all", ExitUsage,
+       "init: --copy-values takes none or categories, not \"all\""},
+      {"init " + Quoted(empty) + " --like " + Quoted(source_) + " --scale 0", ExitUsage,
+       "init: --scale takes a number above 0, not \"0\""},
+      {"compare " + Quoted(source_) + " " + Quoted(foreign), ExitErrors,
+       foreign + " has none of the tables of " + source_ + "."},
+      {"compare " + Quoted(source_) + " " + Quoted(empty) + " --tables ORDERS,NOPE", ExitErrors,
+       source_ + ": The database has no table \"NOPE\"."},
+      {"compare " + Quoted(source_) + " " + Quoted(empty) + " --max-distance 2", ExitUsage,
+       "compare: --max-distance takes a number from 0 to 1, not \"2\""},
+      {"compare " + Quoted(source_) + " " + Quoted(empty) + " --max-distance 0.05", ExitErrors,
+       "the shapes differ by more than 0.05."},
+      {"compare " + Quoted(source_), ExitUsage, "compare takes two databases"},
+  };
+  for (const Case& c : cases) {
+    ProcessResult result =
+        RunKorvane("", c.arguments + (c.arguments.starts_with("init") ? " --out " + Quoted(project) : ""));
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
+    EXPECT_TRUE(Contains(result.output, c.message)) << c.arguments << "\n" << result.output;
+    EXPECT_FALSE(std::filesystem::exists(project)) << c.arguments;
+  }
+  EXPECT_EQ(CountRows(empty, "select count(*) from ORDERS"), 0);
 }
 
 }  // namespace

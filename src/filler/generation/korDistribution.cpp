@@ -277,20 +277,39 @@ TDistribution TDistribution::HistogramOf(const std::vector<double>& sorted, doub
       weights.push_back(count);
     }
   } else {
-    // Many: bins between quantiles; a value that fills several quantiles gets one bin with their share.
-    const auto size = static_cast<double>(sorted.size());
-    edges.push_back(sorted.front());
-    std::size_t taken = 0;
-    for (int b = 1; b <= bins; ++b) {
-      const auto at = std::min(sorted.size(), static_cast<std::size_t>(std::ceil(size * b / bins)));
-      const double edge = at < sorted.size() ? sorted[at]
-                          : unit > 0         ? sorted.back() + unit
-                                             : sorted.back() + std::max(std::fabs(sorted.back()) * 1e-9, 1e-9);
-      if (edge <= edges.back()) continue;
-      const auto upTo = static_cast<std::size_t>(std::lower_bound(sorted.begin(), sorted.end(), edge) - sorted.begin());
-      edges.push_back(edge);
-      weights.push_back(static_cast<double>(upTo - taken));
-      taken = upTo;
+    // Many: a bin closes once it holds its share of the values, or once the next value lies a
+    // quarter further from the lowest than the bin's start does, so that a long tail keeps its
+    // mass and its mean. A bin reaches up to the next value; for whole values, a gap wider than
+    // the bin's own values becomes a bin of no weight.
+    const std::size_t size = sorted.size();
+    const double low = sorted.front(), half = unit > 0 ? unit / 2 : 0;
+    const double narrowest = unit > 0 ? unit : (sorted.back() - low) / (4.0 * bins);
+    const double share = static_cast<double>(size) / bins;
+    edges.push_back(low - half);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < size;) {
+      const auto next =
+          static_cast<std::size_t>(std::upper_bound(sorted.begin(), sorted.end(), sorted[i]) - sorted.begin());
+      const double begin = edges.back() + half;
+      const bool last = next == size;
+      if (!last && static_cast<double>(next - start) < share &&
+          sorted[next] - begin <= std::max(narrowest, (begin - low) / 4)) {
+        i = next;
+        continue;
+      }
+      double end = last ? sorted.back() + (unit > 0 ? half : std::max(std::fabs(sorted.back()) * 1e-9, 1e-9))
+                        : sorted[next] - half;
+      // A gap wider than the bin's own values (and than a unit) is a bin of no weight.
+      const double gap = last ? 0 : sorted[next] - sorted[next - 1];
+      const bool empty = unit > 0 && gap > 1.5 * unit && gap > sorted[next - 1] - begin;
+      if (empty) end = sorted[next - 1] + half;
+      edges.push_back(end);
+      weights.push_back(static_cast<double>(next - start));
+      if (empty) {
+        edges.push_back(sorted[next] - half);
+        weights.push_back(0);
+      }
+      start = i = next;
     }
   }
   result.parameters_ = std::move(edges);

@@ -46,8 +46,10 @@ public:
   double DrawValue(double low, double high) const;
   // A whole number of [low, high]: a rank counted from low, or the nearest to a drawn value.
   std::int64_t DrawWhole(std::int64_t low, std::int64_t high) const;
-  // A histogram's bin edges and weights, from a sample's sorted values: equal shares between
-  // quantiles, or a bin of width `unit` around each value when there are few.
+  // A histogram's bin edges and weights, from a sample's sorted values: a bin of width `unit`
+  // around each value when there are at most `bins` of them, else bins of about 1/bins of the
+  // values, narrower where values lie far apart. Whole values (unit > 0) sit in the middle of
+  // their bins.
   static TDistribution HistogramOf(const std::vector<double>& sorted, double unit, int bins);
   // A rank of [0, count) for the rank shapes; rank 0 is the first entry.
   std::uint64_t DrawRank(std::uint64_t count) const;

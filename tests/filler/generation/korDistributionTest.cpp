@@ -167,19 +167,23 @@ TEST(Distribution, WholeNumbersAndLearnedHistograms) {
   }
 
   // Learned from a sample: few values keep their shares in bins of a unit around each; many
-  // get bins of equal shares between quantiles.
+  // get bins of about equal shares, narrower where the values lie far apart.
   struct Learned {
     std::vector<double> sorted;
     double unit;
     const char* text;
   };
   std::vector<double> many;
-  for (int i = 0; i < 1000; ++i) many.push_back(i * i);
+  for (int i = 0; i < 20; ++i) many.push_back(i * i);
   const Learned learned[] = {
       {{1, 1, 1, 2, 4}, 1, "histogram(0.5, 1.5, 2.5, 3.5, 4.5: 3, 1, 0, 1)"},
       {{0.25, 0.25, 0.5}, 0.25, "histogram(0.125, 0.375, 0.625: 2, 1)"},
       {{7, 7, 7}, 0, "histogram(7, 7.000000007: 3)"},
-      {many, 1, "histogram(0, 62500, 250000, 562500, 998002: 250, 250, 250, 250)"},
+      // Squares: bins no wider than a quarter of their distance from 0, gaps between them empty.
+      {many, 1,
+       "histogram(-0.5, 1.5, 3.5, 4.5, 8.5, 9.5, 15.5, 16.5, 24.5, 25.5, 35.5, 36.5, 48.5, 49.5, 63.5, 64.5, 80.5, "
+       "100.5, 120.5, 144.5, 168.5, 196.5, 224.5, 256.5, 288.5, 361.5: 2, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, "
+       "2, 0, 2, 0, 2, 0, 2, 0, 3)"},
   };
   for (const Learned& l : learned) EXPECT_EQ(TDistribution::HistogramOf(l.sorted, l.unit, 4).Text(), l.text);
 }
