@@ -197,10 +197,7 @@ double TDistribution::DrawValue(double low, double high) const {
         value = DrawPoisson(parameters_[0]);
         break;
       case dsHistogram: {
-        const std::vector<double>& sums = Cumulative();
-        const auto bin = static_cast<std::size_t>(
-            std::upper_bound(sums.begin(), sums.end(), Rng().RandomFloat() * sums.back()) - sums.begin());
-        const std::size_t b = std::min(bin, sums.size() - 1);
+        const std::size_t b = DrawBin();
         value = parameters_[b] + Rng().RandomFloat() * (parameters_[b + 1] - parameters_[b]);
         break;
       }
@@ -241,6 +238,31 @@ const std::vector<double>& TDistribution::Cumulative() const {
       cumulative_.push_back(sum += parameters_[i]);
   }
   return cumulative_;
+}
+
+std::size_t TDistribution::DrawBin() const {
+  const std::vector<double>& sums = Cumulative();
+  if (deck_.empty()) {
+    // Whole weights, not too many of them in all: a deck with a card per unit of weight.
+    const std::size_t bins = HistogramBins();
+    const bool whole =
+        sums.back() <= MaxDeck && std::all_of(parameters_.begin() + static_cast<std::ptrdiff_t>(bins + 1),
+                                              parameters_.end(), [](double w) { return w == std::floor(w); });
+    for (std::size_t b = 0; whole && b < bins; ++b)
+      deck_.insert(deck_.end(), static_cast<std::size_t>(parameters_[bins + 1 + b]), static_cast<std::uint32_t>(b));
+    if (!whole) deck_.push_back(NoDeck);
+    dealt_ = 0;
+  }
+  if (deck_.front() != NoDeck || deck_.size() > 1) {
+    // Dealt without putting back, shuffled as it goes; a new round once all are dealt.
+    if (dealt_ == deck_.size()) dealt_ = 0;
+    const std::size_t pick = dealt_ + static_cast<std::size_t>(Rng().Random(deck_.size() - dealt_));
+    std::swap(deck_[dealt_], deck_[pick]);
+    return deck_[dealt_++];
+  }
+  const auto bin = static_cast<std::size_t>(
+      std::upper_bound(sums.begin(), sums.end(), Rng().RandomFloat() * sums.back()) - sums.begin());
+  return std::min(bin, sums.size() - 1);
 }
 
 std::int64_t TDistribution::DrawWhole(std::int64_t low, std::int64_t high) const {

@@ -5,10 +5,12 @@
 // Values: normal(mean, standard deviation) and lognormal(median, sigma) in the field's own
 // units; exponential(mean) measured from the lower bound, or from the upper one when the mean
 // is negative; poisson(mean), whole numbers; histogram(e0, e1, ..., en: w1, ..., wn), bins
-// [e0, e1), [e1, e2), ... with their weights, even within a bin. Ranks (list entries, parents, whole steps of a range):
-// zipf(exponent), the first most often; weighted(w1, w2, ...), one weight per entry. Dates count in days after the
-// range's first day. A drawn value outside the range is drawn again, and after 100 tries it is
-// clamped to the range.
+// [e0, e1), [e1, e2), ... with their weights, even within a bin; whole weights are dealt as a
+// deck of cards, so every round of draws as many as the weights' sum holds each bin exactly
+// as often as its weight (a learned histogram of children per parent keeps its long tail). Ranks (list entries,
+// parents, whole steps of a range): zipf(exponent), the first most often; weighted(w1, w2, ...), one weight per entry.
+// Dates count in days after the range's first day. A drawn value outside the range is drawn again, and after 100 tries
+// it is clamped to the range.
 
 #include <cstdint>
 #include <string>
@@ -65,6 +67,10 @@ private:
   // The running sums of the weights (of weighted, or of a histogram's bins).
   const std::vector<double>& Cumulative() const;
   std::size_t HistogramBins() const { return parameters_.size() / 2; }
+  // A histogram's bin: dealt from the deck, or drawn by weight when the weights are not whole.
+  std::size_t DrawBin() const;
+  static constexpr double MaxDeck = 1 << 22;
+  static constexpr std::uint32_t NoDeck = ~0U;
   double ZipfH(double x) const;
   double ZipfHIntegral(double x) const;
   double ZipfHIntegralInverse(double x) const;
@@ -73,6 +79,10 @@ private:
   std::vector<double> parameters_;
   // Set on the first draw of a count: the weights' running sums, Zipf's constants.
   mutable std::vector<double> cumulative_;
+  // A histogram's bins, a card per unit of weight; dealt_ of them are dealt this round. Only
+  // NoDeck: the weights are not whole.
+  mutable std::vector<std::uint32_t> deck_;
+  mutable std::size_t dealt_ = 0;
   mutable std::uint64_t zipfCount_ = 0;
   mutable double zipfIntegralX1_ = 0;
   mutable double zipfIntegralCount_ = 0;

@@ -96,22 +96,17 @@ std::optional<TShapeKind> KindOf(TFieldType type) {
   }
 }
 
-std::string Quoted(std::string_view name) {
-  std::string text = "\"";
-  for (char c : name) text += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return text + '"';
-}
-
-std::string ColumnList(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + Quoted(name);
-  return text;
-}
-
 class TReader {
 public:
-  TReader(TZPL_Connection& connection, TZPL_Transaction& transaction)
-      : connection_(connection), transaction_(transaction) {}
+  TReader(TZPL_Connection& connection, TZPL_Transaction& transaction, IZPL_Schema& schema)
+      : connection_(connection), transaction_(transaction), schema_(schema) {}
+
+  std::string Quoted(std::string_view name) const { return schema_.QuoteName(name, true); }
+  std::string ColumnList(const std::vector<std::string>& names) const {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + Quoted(name);
+    return text;
+  }
 
   std::unique_ptr<TZPL_Cursor> Open(const std::string& sql) {
     std::unique_ptr<TZPL_Cursor> cursor = CreateCursor(connection_);
@@ -128,6 +123,7 @@ public:
 private:
   TZPL_Connection& connection_;
   TZPL_Transaction& transaction_;
+  IZPL_Schema& schema_;
 };
 
 std::set<std::string> KeyColumns(IZPL_Table& table) {
@@ -154,7 +150,7 @@ TTableShape MeasureTable(TReader& reader, IZPL_Table& schemaTable, std::int64_t 
   // Every n-th row's values: a sample spread over the whole table, the same on every read.
   const std::int64_t every =
       std::max<std::int64_t>(1, (shape.Rows + sampleRows - 1) / std::max<std::int64_t>(sampleRows, 1));
-  auto cursor = reader.Open("select * from " + Quoted(table));
+  auto cursor = reader.Open("select * from " + reader.Quoted(table));
   struct TColumn {
     int Field;
     bool FixedChar;
@@ -236,9 +232,9 @@ TParentShape MeasureParents(TReader& reader, const std::string& table, IZPL_Fore
   shape.ParentColumns = key.GetReferencedColumnNames();
   std::string notNull;
   for (const std::string& column : shape.Columns)
-    notNull += (notNull.empty() ? " where " : " and ") + Quoted(column) + " is not null";
-  auto cursor = reader.Open("select n, count(*) from (select count(*) n from " + Quoted(table) + notNull +
-                            " group by " + ColumnList(shape.Columns) + ") group by n");
+    notNull += (notNull.empty() ? " where " : " and ") + reader.Quoted(column) + " is not null";
+  auto cursor = reader.Open("select n, count(*) from (select count(*) n from " + reader.Quoted(table) + notNull +
+                            " group by " + reader.ColumnList(shape.Columns) + ") group by n");
   std::int64_t withChildren = 0;
   for (; !cursor->GetEof(); cursor->Next()) {
     shape.ParentsByChildren[cursor->FieldAsInt64(0)] = cursor->FieldAsInt64(1);
@@ -304,7 +300,7 @@ TDatabaseShape MeasureShapes(TZPL_Connection& connection, IZPL_Schema& schema, c
   transaction->StartTransaction();
   TDatabaseShape shape;
   try {
-    TReader reader(connection, *transaction);
+    TReader reader(connection, *transaction, schema);
     for (IZPL_Table* table : tables) shape.Tables.push_back(MeasureTable(reader, *table, options.SampleRows));
     for (IZPL_Table* table : tables)
       for (IZPL_ForeignKey& key : ListOf<IZPL_ForeignKey>(table->GetForeignKeys())) {

@@ -166,6 +166,23 @@ TEST(Distribution, WholeNumbersAndLearnedHistograms) {
     EXPECT_NEAR(hits / static_cast<double>(Draws), w.share, 0.006);
   }
 
+  // Whole weights are dealt as a deck: each round of 4 draws holds three 0s and one 9, however
+  // the draws fall; weights that are not whole are drawn by weight.
+  const TDistribution deck = TDistribution::Parse("histogram(-0.5, 0.5, 8.5, 9.5: 3, 0, 1)");
+  for (int round = 0; round < 1000; ++round) {
+    std::int64_t sum = 0;
+    for (int i = 0; i < 4; ++i) sum += deck.DrawWhole(0, 9);
+    ASSERT_EQ(sum, 9) << round;
+  }
+  const TDistribution notWhole = TDistribution::Parse("histogram(-0.5, 0.5, 8.5, 9.5: 0.75, 0, 0.25)");
+  int unevenRounds = 0;
+  for (int round = 0; round < 1000; ++round) {
+    std::int64_t sum = 0;
+    for (int i = 0; i < 4; ++i) sum += notWhole.DrawWhole(0, 9);
+    unevenRounds += sum != 9;
+  }
+  EXPECT_GT(unevenRounds, 400);
+
   // Learned from a sample: few values keep their shares in bins of a unit around each; many
   // get bins of about equal shares, narrower where the values lie far apart.
   struct Learned {
