@@ -26,27 +26,32 @@ std::string Table(const std::string& name, int rows, const std::string& columns)
          "</COLUMNS>\n</TABLE_PROJECT>\n";
 }
 
-// The shop's orders, each column with its shape; `status` is the STATUS column's shape.
-std::string ShopProject(const std::string& status = "weighted(70, 20, 10)") {
+std::string Project(const std::string& tables) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<TEST_DATA_GENERATOR FILETYPE=\"FILLPROJECT\" DATA_TARGET=\"0\">\n<OPTIONS></OPTIONS>\n<TABLE_PROJECTS>\n" +
-         Table("CUSTOMER", 100,
-               "<COLUMN NAME=\"NAME\" FILL_TYPE=\"1\" STATIC_VALUE=\"n\" STR_FILL_TYPE=\"0\"></COLUMN>\n") +
-         Table("ORDERS", 5000,
-               "<COLUMN NAME=\"CUSTOMER_ID\" FILL_TYPE=\"6\" REF_TAB=\"CUSTOMER\" REF_COL=\"ID\" "
-               "DISTRIBUTION=\"zipf(1.1)\"></COLUMN>\n"
-               "<COLUMN NAME=\"AMOUNT\" FILL_TYPE=\"5\" RAN_FROM=\"0\" RAN_TO=\"100000\" ROUND_TO=\"0.01\" "
-               "DISTRIBUTION=\"lognormal(50, 1)\"></COLUMN>\n"
-               "<COLUMN NAME=\"QTY\" FILL_TYPE=\"5\" RAN_FROM=\"1\" RAN_TO=\"20\" DISTRIBUTION=\"normal(5, "
-               "2)\"></COLUMN>\n"
-               "<COLUMN NAME=\"STATUS\" FILL_TYPE=\"4\" LIST_VALUES=\"PAID&#13;&#10;NEW&#13;&#10;CANCELLED&#13;&#10;\" "
-               "DISTRIBUTION=\"" +
-                   status +
-                   "\"></COLUMN>\n"
-                   // 45292 is 2024-01-01, 45658 is 2025-01-01: most orders in the last weeks.
-                   "<COLUMN NAME=\"ORDERED\" FILL_TYPE=\"5\" RAN_FROM=\"45292\" RAN_TO=\"45658\" "
-                   "DISTRIBUTION=\"exponential(-30)\"></COLUMN>\n") +
-         "</TABLE_PROJECTS>\n</TEST_DATA_GENERATOR>\n";
+         tables + "</TABLE_PROJECTS>\n</TEST_DATA_GENERATOR>\n";
+}
+
+// The orders' columns, each with its shape; `status` is the STATUS column's shape.
+std::string OrderColumns(const std::string& status) {
+  return "<COLUMN NAME=\"CUSTOMER_ID\" FILL_TYPE=\"6\" REF_TAB=\"CUSTOMER\" REF_COL=\"ID\" "
+         "DISTRIBUTION=\"zipf(1.1)\"></COLUMN>\n"
+         "<COLUMN NAME=\"AMOUNT\" FILL_TYPE=\"5\" RAN_FROM=\"0\" RAN_TO=\"100000\" ROUND_TO=\"0.01\" "
+         "DISTRIBUTION=\"lognormal(50, 1)\"></COLUMN>\n"
+         "<COLUMN NAME=\"QTY\" FILL_TYPE=\"5\" RAN_FROM=\"1\" RAN_TO=\"20\" DISTRIBUTION=\"normal(5, 2)\"></COLUMN>\n"
+         "<COLUMN NAME=\"STATUS\" FILL_TYPE=\"4\" LIST_VALUES=\"PAID&#13;&#10;NEW&#13;&#10;CANCELLED&#13;&#10;\" "
+         "DISTRIBUTION=\"" +
+         status +
+         "\"></COLUMN>\n"
+         // 45292 is 2024-01-01, 45658 is 2025-01-01: most orders in the last weeks.
+         "<COLUMN NAME=\"ORDERED\" FILL_TYPE=\"5\" RAN_FROM=\"45292\" RAN_TO=\"45658\" "
+         "DISTRIBUTION=\"exponential(-30)\"></COLUMN>\n";
+}
+
+std::string ShopProject(const std::string& status = "weighted(70, 20, 10)") {
+  return Project(
+      Table("CUSTOMER", 100, "<COLUMN NAME=\"NAME\" FILL_TYPE=\"1\" STATIC_VALUE=\"n\" STR_FILL_TYPE=\"0\"></COLUMN>\n") +
+      Table("ORDERS", 5000, OrderColumns(status)));
 }
 
 class Shapes : public ::testing::Test {
@@ -116,28 +121,16 @@ TEST_F(Shapes, AShapeTheFieldCannotTakeIsRefusedByName) {
 // A shop with known shapes, as production data has them: a few customers place most orders,
 // amounts are log-normal, statuses mostly one value, 30 % of the balances NULL.
 std::string SourceProject() {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<TEST_DATA_GENERATOR FILETYPE=\"FILLPROJECT\" DATA_TARGET=\"0\">\n<OPTIONS></OPTIONS>\n<TABLE_PROJECTS>\n" +
-         Table("CUSTOMER", 3000,
-               "<COLUMN NAME=\"NAME\" FILL_TYPE=\"5\" STR_FILL_TYPE=\"8\" LOCALE=\"en_US\"></COLUMN>\n"
-               "<COLUMN NAME=\"CITY\" FILL_TYPE=\"4\" LIST_VALUES=\"Berlin&#13;&#10;Paris&#13;&#10;Rome&#13;&#10;\" "
-               "DISTRIBUTION=\"zipf(1.2)\"></COLUMN>\n"
-               "<COLUMN NAME=\"BALANCE\" FILL_TYPE=\"5\" RAN_FROM=\"-500\" RAN_TO=\"10000\" ROUND_TO=\"0.01\" "
-               "DISTRIBUTION=\"normal(2000, 1500)\" INCLUDE_NULLS=\"1\" NULL_PERC=\"30\"></COLUMN>\n"
-               "<COLUMN NAME=\"SIGNUP\" FILL_TYPE=\"5\" RAN_FROM=\"43000\" RAN_TO=\"45000\" "
-               "DISTRIBUTION=\"exponential(-200)\"></COLUMN>\n") +
-         Table("ORDERS", 30000,
-               "<COLUMN NAME=\"CUSTOMER_ID\" FILL_TYPE=\"6\" REF_TAB=\"CUSTOMER\" REF_COL=\"ID\" "
-               "DISTRIBUTION=\"zipf(1.1)\"></COLUMN>\n"
-               "<COLUMN NAME=\"AMOUNT\" FILL_TYPE=\"5\" RAN_FROM=\"0\" RAN_TO=\"100000\" ROUND_TO=\"0.01\" "
-               "DISTRIBUTION=\"lognormal(50, 1)\"></COLUMN>\n"
-               "<COLUMN NAME=\"QTY\" FILL_TYPE=\"5\" RAN_FROM=\"1\" RAN_TO=\"20\" DISTRIBUTION=\"normal(5, "
-               "2)\"></COLUMN>\n"
-               "<COLUMN NAME=\"STATUS\" FILL_TYPE=\"4\" LIST_VALUES=\"PAID&#13;&#10;NEW&#13;&#10;CANCELLED&#13;&#10;\" "
-               "DISTRIBUTION=\"weighted(70, 20, 10)\"></COLUMN>\n"
-               "<COLUMN NAME=\"ORDERED\" FILL_TYPE=\"5\" RAN_FROM=\"45292\" RAN_TO=\"45658\" "
-               "DISTRIBUTION=\"exponential(-30)\"></COLUMN>\n") +
-         "</TABLE_PROJECTS>\n</TEST_DATA_GENERATOR>\n";
+  return Project(
+      Table("CUSTOMER", 3000,
+            "<COLUMN NAME=\"NAME\" FILL_TYPE=\"5\" STR_FILL_TYPE=\"8\" LOCALE=\"en_US\"></COLUMN>\n"
+            "<COLUMN NAME=\"CITY\" FILL_TYPE=\"4\" LIST_VALUES=\"Berlin&#13;&#10;Paris&#13;&#10;Rome&#13;&#10;\" "
+            "DISTRIBUTION=\"zipf(1.2)\"></COLUMN>\n"
+            "<COLUMN NAME=\"BALANCE\" FILL_TYPE=\"5\" RAN_FROM=\"-500\" RAN_TO=\"10000\" ROUND_TO=\"0.01\" "
+            "DISTRIBUTION=\"normal(2000, 1500)\" INCLUDE_NULLS=\"1\" NULL_PERC=\"30\"></COLUMN>\n"
+            "<COLUMN NAME=\"SIGNUP\" FILL_TYPE=\"5\" RAN_FROM=\"43000\" RAN_TO=\"45000\" "
+            "DISTRIBUTION=\"exponential(-200)\"></COLUMN>\n") +
+      Table("ORDERS", 30000, OrderColumns("weighted(70, 20, 10)")));
 }
 
 const char* const LikeSchema =
