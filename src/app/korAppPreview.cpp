@@ -243,6 +243,8 @@ std::optional<TValueSpread> SpreadOfPicks(const TCustomFillField& field, TCustom
 bool TakesDistribution(const TCustomFillField& field) {
   const TFillType fillType = field.GetFillType();
   const TDataType dataType = field.GetDataType();
+  // BLOB picks are drawn evenly: no line that offers otherwise.
+  if (dataType == dtLargeBinary || dataType == dtLargeText) return false;
   const bool randomValues =
       fillType == fltRandomValues && (dataType == dtInteger || dataType == dtNumber || dataType == dtDateTime);
   const bool randomPicks =
@@ -253,10 +255,7 @@ bool TakesDistribution(const TCustomFillField& field) {
 
 std::optional<TValueSpread> SampleValueSpread(TkorFillable& item, const TCustomFillField& field, int sample, int bars) {
   const TFillType fillType = field.GetFillType();
-  // BLOB picks are drawn evenly whatever the shape: no picture that says otherwise.
-  if (!TakesDistribution(field) || !field.GetReadForFilling() || field.GetDataType() == dtLargeBinary ||
-      field.GetDataType() == dtLargeText)
-    return std::nullopt;
+  if (!TakesDistribution(field) || !field.GetReadForFilling()) return std::nullopt;
   TFillStructureEngine& engine = item.GetStructureEngine();
   const bool readsRows = fillType == fltReferentialLink || fillType == fltValueFromLookup;
   if (readsRows && !(engine.GetConnection() && engine.GetConnection()->GetConnected())) return std::nullopt;

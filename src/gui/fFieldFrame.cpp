@@ -68,6 +68,11 @@ void MarkInvalid(QLineEdit* edit, bool invalid) {
   edit->setProperty(InvalidProperty, invalid);
 }
 
+void MarkInvalid(QLineEdit* edit, const std::string& reason, const QString& hint) {
+  MarkInvalid(edit, !reason.empty());
+  edit->setToolTip(reason.empty() ? hint : Q(reason));
+}
+
 QLineEdit* FirstInvalidLine(const QWidget* parent) {
   for (QLineEdit* edit : parent->findChildren<QLineEdit*>())
     if (edit->property(InvalidProperty).toBool()) return edit;
@@ -124,9 +129,11 @@ void TfraFieldFrame::BuildDistributionRow() {
   auto* shape = new QLineEdit(distributionRow_);
   shape->setAccessibleName("Distribution");
   shape->setPlaceholderText("uniform");
-  shape->setToolTip(
+  static const QString hint =
       "How the random values spread: normal(50, 10), lognormal(50, 1.2), exponential(30) (from the lower bound; "
-      "-30 from the upper one); picks from a list, parents or a lookup: zipf(1.1), weighted(70, 20, 10)");
+      "-30 from the upper one), poisson(3), histogram(0, 10, 100: 30, 70); picks from a list, parents or a lookup: "
+      "zipf(1.1), weighted(70, 20, 10)";
+  shape->setToolTip(hint);
   form->addRow("Distribution", shape);
   histogram_ = new TValueHistogram(distributionRow_);
   form->addRow(QString(), histogram_);
@@ -146,16 +153,15 @@ void TfraFieldFrame::BuildDistributionRow() {
   });
   OnLoad([this, shape] {
     shape->setText(Q(field_->Distribution.Text()));
-    MarkInvalid(shape, false);
+    MarkInvalid(shape, "", hint);
   });
   connect(shape, &QLineEdit::textEdited, this, [this, shape](const QString& text) {
     try {
       TDistribution parsed = TDistribution::Parse(text.toStdString());
-      MarkInvalid(shape, false);
+      MarkInvalid(shape, "", hint);
       Store([&] { field_->Distribution = std::move(parsed); });
     } catch (const EConvertError& e) {
-      MarkInvalid(shape, true);
-      shape->setToolTip(Q(e.what()));
+      MarkInvalid(shape, e.what(), hint);
     }
     emit InputChecked();
   });

@@ -34,6 +34,8 @@ class TkorFillable;
 // number yet (empty, a lone sign) is marked; Save refuses while a line is marked.
 void MakeNumberLine(QLineEdit* edit, const QString& caption, bool whole);
 void MarkInvalid(QLineEdit* edit, bool invalid);
+// Marked with the reason as its tooltip, or unmarked with its hint back.
+void MarkInvalid(QLineEdit* edit, const std::string& reason, const QString& hint);
 // The first marked line below the widget, or nullptr.
 QLineEdit* FirstInvalidLine(const QWidget* parent);
 

@@ -117,11 +117,6 @@ const QString RowsDistributionHint =
     "histogram(-0.5, 0.5, 1.5, 4.5: 20, 50, 30) for 20 % none, 50 % one, 30 % two to four; zipf(1.2) or "
     "weighted(20, 50, 30), one weight per row count from the lower bound";
 
-// Marked with the reason, or given its hint back (MarkInvalid leaves a valid line none).
-void MarkRowsDistribution(QLineEdit* edit, const std::string& error) {
-  MarkInvalid(edit, !error.empty());
-  edit->setToolTip(error.empty() ? RowsDistributionHint : Q(error));
-}
 }  // namespace
 
 std::unique_ptr<TfrmProjectEditor> TfrmProjectEditor::Create(QWidget* parent, TkorFillProjectInfo& header) {
@@ -604,10 +599,10 @@ QWidget* TfrmProjectEditor::BuildItemSettings() {
   connect(edRowsDistribution, &QLineEdit::textEdited, this, [this, store](const QString& text) {
     try {
       TDistribution shape = TDistribution::Parse(text.toStdString());
-      MarkRowsDistribution(edRowsDistribution, "");
+      MarkInvalid(edRowsDistribution, "", RowsDistributionHint);
       store([&shape](TkorFillable& item) { item.RowsDistribution = std::move(shape); });
     } catch (const EConvertError& e) {
-      MarkRowsDistribution(edRowsDistribution, e.what());
+      MarkInvalid(edRowsDistribution, e.what(), RowsDistributionHint);
     }
   });
   connect(edRowsPerTransaction, &QLineEdit::textEdited, this, [this, store] {
@@ -743,7 +738,7 @@ void TfrmProjectEditor::LoadItem(TkorFillable& item) {
   edRowsPerTransaction->setText(QString::number(item.RowsPerTransaction));
   for (QLineEdit* edit : {edRows, edRowsFrom, edRowsTo, edRowsPerTransaction}) MarkInvalid(edit, false);
   edRowsDistribution->setText(Q(item.RowsDistribution.Text()));
-  MarkRowsDistribution(edRowsDistribution, "");
+  MarkInvalid(edRowsDistribution, "", RowsDistributionHint);
   TkorFillableRelation* table = AsTable(item);
   chkEmptyTable->setEnabled(table != nullptr);
   chkEmptyTable->setChecked(table && table->EmptyTable);
