@@ -245,8 +245,11 @@ bool TakesDistribution(const TCustomFillField& field) {
   const TDataType dataType = field.GetDataType();
   // BLOB picks are drawn evenly: no line that offers otherwise.
   if (dataType == dtLargeBinary || dataType == dtLargeText) return false;
-  const bool randomValues =
-      fillType == fltRandomValues && (dataType == dtInteger || dataType == dtNumber || dataType == dtDateTime);
+  const auto* text = dynamic_cast<const TTextFillField*>(&field);
+  // Random letters and words: the shape of their lengths.
+  const bool randomLengths = text && (text->StringFillType == sftRandom || text->StringFillType == sftWords);
+  const bool randomValues = fillType == fltRandomValues &&
+                            (dataType == dtInteger || dataType == dtNumber || dataType == dtDateTime || randomLengths);
   const bool randomPicks =
       field.ItemGetMode == igmRandom &&
       (fillType == fltValuesFromList || fillType == fltReferentialLink || fillType == fltValueFromLookup);

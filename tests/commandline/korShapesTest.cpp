@@ -129,13 +129,15 @@ std::string SourceProject() {
             "<COLUMN NAME=\"BALANCE\" FILL_TYPE=\"5\" RAN_FROM=\"-500\" RAN_TO=\"10000\" ROUND_TO=\"0.01\" "
             "DISTRIBUTION=\"normal(2000, 1500)\" INCLUDE_NULLS=\"1\" NULL_PERC=\"30\"></COLUMN>\n"
             "<COLUMN NAME=\"SIGNUP\" FILL_TYPE=\"5\" RAN_FROM=\"43000\" RAN_TO=\"45000\" "
-            "DISTRIBUTION=\"exponential(-200)\"></COLUMN>\n") +
+            "DISTRIBUTION=\"exponential(-200)\"></COLUMN>\n"
+            "<COLUMN NAME=\"NOTE\" FILL_TYPE=\"5\" STR_FILL_TYPE=\"9\" RAN_FROM=\"5\" RAN_TO=\"200\" "
+            "DISTRIBUTION=\"lognormal(30, 0.7)\"></COLUMN>\n") +
       Table("ORDERS", 30000, OrderColumns("weighted(70, 20, 10)")));
 }
 
 const char* const LikeSchema =
     "create table CUSTOMER (ID integer not null primary key, NAME varchar(40), CITY varchar(30),\n"
-    "  BALANCE numeric(12, 2), SIGNUP timestamp);\n"
+    "  BALANCE numeric(12, 2), SIGNUP timestamp, NOTE varchar(200));\n"
     "create table ORDERS (ID integer not null primary key, CUSTOMER_ID integer not null references CUSTOMER (ID),\n"
     "  AMOUNT numeric(10, 2), QTY integer, STATUS varchar(10), ORDERED date);\n";
 
@@ -172,6 +174,7 @@ TEST_F(ShapesLike, AProjectLearnedFromADatabaseFillsAnotherOfTheSameShape) {
   EXPECT_TRUE(Contains(init.output, "for each CUSTOMER row")) << init.output;
   EXPECT_TRUE(Contains(ReadFile(project), "Berlin")) << "a category is copied";
   EXPECT_FALSE(Contains(init.output, "CUSTOMER | NAME        | one of")) << "names are never copied";
+  EXPECT_TRUE(Contains(init.output, "the lengths of the source's texts")) << init.output;
 
   ProcessResult run = RunKorvane("", "run " + Quoted(project) + " --database " + Quoted(target) + " --seed 3 --quiet");
   ASSERT_EQ(run.exitCode, ExitOk) << run.output;
@@ -180,6 +183,11 @@ TEST_F(ShapesLike, AProjectLearnedFromADatabaseFillsAnotherOfTheSameShape) {
   EXPECT_TRUE(Contains(compare.output, "ORDERS(CUSTOMER_ID) -> CUSTOMER | children per parent")) << compare.output;
   EXPECT_NEAR(CountRows(target, "select count(*) from ORDERS") / 30000.0, 1, 0.25);
   EXPECT_EQ(CountRows(target, "select count(*) from CUSTOMER"), 3000);
+  // Free texts: words up to lengths spread as the source's.
+  for (int length : {20, 40, 80}) {
+    const std::string longer = "select count(*) from CUSTOMER where char_length(NOTE) > " + std::to_string(length);
+    EXPECT_NEAR(CountRows(target, longer) / 3000.0, CountRows(source_, longer) / 3000.0, 0.05) << length;
+  }
   // Nothing outside the source's range.
   EXPECT_EQ(CountRows(target,
                       "select count(*) from ORDERS where QTY not between 1 and 20 or AMOUNT < 0 or "

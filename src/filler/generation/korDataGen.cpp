@@ -535,6 +535,17 @@ void TTextDataGenerator::Validate() {
   if (fillType == fltIncreasingValues && IncStep <= 0)
     throw Exception(
         Format("Column/parameter \"%s\": cannot use increasing values without a \"step size\".", GetColumnName()));
+  // Random letters and words take a shape of their lengths.
+  if (fillType == fltRandomValues && (StringFillType == sftRandom || StringFillType == sftWords))
+    CheckDistribution(static_cast<std::uint64_t>(std::max(LengthTo - LengthFrom, 0)) + 1, true, true);
+}
+
+std::int64_t TTextDataGenerator::DrawLength(std::int32_t lowest) const {
+  // An upper bound below the lower one gives texts of the lower bound's length.
+  const std::int64_t from = std::max(LengthFrom, lowest);
+  if (!Distribution.IsUniform()) return Distribution.DrawWhole(from, std::max<std::int64_t>(LengthTo, from));
+  const std::int64_t span = std::max<std::int64_t>(std::int64_t{LengthTo} - LengthFrom + 1, lowest);
+  return from + Rng().Random(static_cast<std::uint32_t>(span));
 }
 
 std::string_view TTextDataGenerator::ItemValue() {
@@ -550,10 +561,8 @@ std::string_view TTextDataGenerator::ItemValue() {
 void TTextDataGenerator::AppendRandomText(std::string& out) {
   switch (StringFillType) {
     case sftRandom: {
-      // An upper bound below the lower one gives texts of the lower bound's length.
-      std::int64_t span = std::max<std::int64_t>(std::int64_t{LengthTo} - LengthFrom + 1, 0);
-      int length = LengthFrom + static_cast<int>(Rng().Random(static_cast<std::uint32_t>(span)));
-      for (int i = 0; i < length; ++i)
+      const std::int64_t length = DrawLength(0);
+      for (std::int64_t i = 0; i < length; ++i)
         out.push_back(RandomCharacters[Rng().Random(static_cast<std::uint32_t>(RandomCharacters.size()))]);
       break;
     }
@@ -607,13 +616,14 @@ void TTextDataGenerator::AppendRandomText(std::string& out) {
       // Words up to a length between the bounds, the first one capitalised; a first word
       // longer than the upper bound is cut to it.
       const std::size_t start = out.size();
-      const std::int64_t span = std::max<std::int64_t>(std::int64_t{LengthTo} - LengthFrom + 1, 1);
-      const std::size_t target =
-          static_cast<std::size_t>(std::max(LengthFrom, 1)) + Rng().Random(static_cast<std::uint32_t>(span));
+      const auto target = static_cast<std::size_t>(DrawLength(1));
+      // With a shape of lengths the text ends nearest its length, so that lengths keep the shape.
+      const bool nearest = !Distribution.IsUniform();
       do {
         std::string_view word = PickItem(Items);
         if (out.size() > start) {
-          if (out.size() - start + 1 + word.size() > target) break;
+          const std::size_t length = out.size() - start, longer = length + 1 + word.size();
+          if (longer > target && (!nearest || longer - target >= target - length)) break;
           out.push_back(' ');
         }
         out.append(word);

@@ -275,6 +275,8 @@ private:
 
   // The random text, appended to out.
   void AppendRandomText(std::string& out);
+  // A text's length between the bounds (at least `lowest`), spread as the shape says.
+  std::int64_t DrawLength(std::int32_t lowest) const;
   // Another value where this one was taken; the value is taken then.
   void MakeUnique(std::string& out);
   // A number after the text (before an address's "@"), the text cut to leave it room.

@@ -531,9 +531,13 @@ private:
     const TFillType type = field.GetFillType();
     if (type != fltRandomValues && type != fltValuesFromList && type != fltFixedValue) return;
     if (column.Kind == skText) {
-      if (!options_.CopyCategories || !column.IsCategory() || column.Categories.empty() ||
-          dynamic_cast<TTextFillField*>(&field) == nullptr)
+      auto* text = dynamic_cast<TTextFillField*>(&field);
+      if (!text) return;
+      if (!column.IsCategory()) {
+        LearnLengths(item, *text, column);
         return;
+      }
+      if (!options_.CopyCategories) return;
       std::vector<std::pair<std::string, std::int64_t>> values(column.Categories.begin(), column.Categories.end());
       std::ranges::stable_sort(values, [](const auto& a, const auto& b) { return a.second > b.second; });
       std::vector<double> weights;
@@ -587,6 +591,20 @@ private:
         "random, histogram of " + IntToStr(static_cast<std::int64_t>(field.Distribution.Parameters().size() / 2)) +
             " bins",
         "the range and spread of the source's values");
+  }
+
+  // Random letters and words take the lengths of the source's texts.
+  void LearnLengths(const TkorFillable& item, TTextFillField& text, const TColumnShape& column) {
+    if (column.Lengths.empty() || text.GetFillType() != fltRandomValues ||
+        (text.StringFillType != sftRandom && text.StringFillType != sftWords))
+      return;
+    text.LengthFrom = static_cast<std::int64_t>(column.Lengths.front());
+    text.LengthTo = static_cast<std::int64_t>(column.Lengths.back());
+    text.Distribution = TDistribution::HistogramOf(column.Lengths, 1, LearnedBins);
+    Add(item, column.Name,
+        Format("%d to %d characters, histogram of %d bins", text.LengthFrom, text.LengthTo,
+               static_cast<std::int64_t>(text.Distribution.Parameters().size() / 2)),
+        "the lengths of the source's texts");
   }
 
   static std::string WeightedText(const std::vector<double>& weights) {
