@@ -544,8 +544,10 @@ std::int64_t TTextDataGenerator::DrawLength(std::int32_t lowest) const {
   // An upper bound below the lower one gives texts of the lower bound's length.
   const std::int64_t from = std::max(LengthFrom, lowest);
   if (!Distribution.IsUniform()) return Distribution.DrawWhole(from, std::max<std::int64_t>(LengthTo, from));
+  // Even lengths as they always were drawn: letters from the lower bound as set (one below 0
+  // gives some empty texts), words from at least one.
   const std::int64_t span = std::max<std::int64_t>(std::int64_t{LengthTo} - LengthFrom + 1, lowest);
-  return from + Rng().Random(static_cast<std::uint32_t>(span));
+  return (lowest > 0 ? from : LengthFrom) + Rng().Random(static_cast<std::uint32_t>(span));
 }
 
 std::string_view TTextDataGenerator::ItemValue() {
