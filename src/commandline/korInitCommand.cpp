@@ -53,11 +53,9 @@ std::int64_t SampleRows(const TCommandLineArgs& args, const char* command) {
 }
 
 // The shape of the source's tables that the target has too; a table it lacks is an error.
-TDatabaseShape SourceShape(const TCommandLineArgs& args, IZPL_Schema& target,
+TDatabaseShape SourceShape(const TCommandLineArgs& args, IZPL_Schema& target, TMeasureOptions options,
                            std::vector<std::unique_ptr<TCustomDBRegistration>>& made) {
   TOpenDatabase source = OpenDatabase(ResolveDatabase(args.Value("like"), args, made));
-  TMeasureOptions options;
-  options.SampleRows = SampleRows(args, "init");
   for (IZPL_Table& table : ListOf<IZPL_Table>(target.GetTables())) options.Tables.push_back(table.GetName());
   try {
     return MeasureShapes(*source.Connection, *source.Schema, options);
@@ -86,6 +84,7 @@ int RunInitCommand(const std::vector<std::string>& arguments, std::ostream& out,
   }
 
   TLearnOptions learn;
+  TMeasureOptions measure;
   if (args.Has("like")) {
     if (args.Has("scale") &&
         (!TryStrToFloat(args.Value("scale"), learn.Scale) || !(learn.Scale > 0) || learn.Scale > 1e6))
@@ -94,7 +93,7 @@ int RunInitCommand(const std::vector<std::string>& arguments, std::ostream& out,
     if (copy != "none" && copy != "categories")
       throw EUsageError(Format("init: --copy-values takes none or categories, not \"%s\"", copy));
     learn.CopyCategories = copy == "categories";
-    SampleRows(args, "init");
+    measure.SampleRows = SampleRows(args, "init");
   } else {
     for (const char* option : {"scale", "copy-values", "sample"})
       if (args.Has(option)) throw EUsageError(Format("init: --%s goes with --like SOURCE", option));
@@ -105,7 +104,7 @@ int RunInitCommand(const std::vector<std::string>& arguments, std::ostream& out,
   std::vector<std::unique_ptr<TCustomDBRegistration>> made;
   TOpenDatabase database = OpenDatabase(ResolveDatabase(args.Positional(0), args, made));
   std::optional<TDatabaseShape> shape;
-  if (args.Has("like")) shape = SourceShape(args, *database.Schema, made);
+  if (args.Has("like")) shape = SourceShape(args, *database.Schema, measure, made);
   TFillStructureEngine engine(database.Connection.get(), database.Schema.get());
   TkorFillProject project;
   project.SetNew();

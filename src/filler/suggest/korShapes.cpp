@@ -219,7 +219,8 @@ TTableShape MeasureTable(TReader& reader, IZPL_Table& schemaTable, std::int64_t 
     std::ranges::sort(column.Values);
     std::ranges::sort(column.Lengths);
   }
-  // Rows added since the count was taken cannot be seen in this transaction, but be sure.
+  // The rows read, not the count that spaced the sample: a transaction that reads committed
+  // rows may see others by now.
   shape.Rows = shape.Columns.empty() ? shape.Rows : shape.Columns.front().Rows;
   return shape;
 }
